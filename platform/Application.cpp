@@ -1,0 +1,55 @@
+#include "platform/Application.h"
+
+#include <filesystem>
+#include <system_error>
+
+TApplication* Application = nullptr;
+
+namespace {
+
+std::string executableName() {
+  std::error_code error;
+  const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
+  return error ? std::string("Anwendung") : path.filename().string();
+}
+
+}  // namespace
+
+TApplication::TApplication(std::unique_ptr<Backend> backend) : Title(executableName()), backend_(std::move(backend)) {
+  if (::Application == nullptr) ::Application = this;
+}
+
+TApplication::~TApplication() {
+  // Forms go before the back-end whose windows they hold, the last created first.
+  while (!forms_.empty()) forms_.pop_back();
+  if (::Application == this) ::Application = nullptr;
+}
+
+void TApplication::ShowException(const std::exception& error) {
+  if (mainForm_ != nullptr) mainForm_->PresentIfDirty();
+  backend_->showError(Title, error.what());
+}
+
+void TApplication::dispatch(const Event& event) {
+  for (TForm* form : live_) {
+    if (!form->HasWindow(event.window)) continue;
+    guarded([&] { form->HandleEvent(event); });
+    form->PresentIfDirty();
+    return;
+  }
+}
+
+void TApplication::Run() {
+  if (mainForm_ == nullptr) return;
+  guarded([&] {
+    mainForm_->Show();
+    mainForm_->FocusFirstControl();
+  });
+  Event event;
+  while (!terminated_ && backend_->waitEvent(event)) dispatch(event);
+}
+
+void TApplication::ProcessMessages() {
+  Event event;
+  while (!terminated_ && backend_->pollEvent(event)) dispatch(event);
+}

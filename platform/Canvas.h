@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/Brush.h"
+#include "platform/DrawTarget.h"
+#include "platform/Geometry.h"
+#include "platform/Pen.h"
+
+// Drawing surface of a control. Pen, brush and current position stay as the last drawing left
+// them; every operation goes straight to the pixels that the target supplies at that moment.
+class TCanvas {
+ public:
+  using TargetSource = std::function<DrawTarget()>;
+
+  explicit TCanvas(TargetSource target);
+
+  TPen Pen;
+  TBrush Brush;
+
+  void MoveTo(int X, int Y);
+  // Draws with the pen from the current position to (X, Y), which becomes the current position.
+  void LineTo(int X, int Y);
+  // The ellipse that fits the box from (X1, Y1) to (X2, Y2), right and bottom edge excluded:
+  // filled with the brush, outlined with the pen.
+  void Ellipse(int X1, int Y1, int X2, int Y2);
+  TPoint PenPos() const { return penPos_; }
+
+ private:
+  void applyPen(cairo_t* cr) const;
+
+  TargetSource target_;
+  TPoint penPos_;
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "platform/Geometry.h"
+#include "platform/Input.h"
+#include "platform/NotifyEvent.h"
+#include "platform/Object.h"
+
+class TForm;
+
+// A rectangle on a form that can paint itself and take input. Positions are logical pixels in
+// the form's client coordinates; input arrives in the control's own coordinates.
+class TControl : public TObject {
+ public:
+  explicit TControl(TForm* owner) : owner_(owner) {}
+
+  int Left = 0;
+  int Top = 0;
+  int Width = 0;
+  int Height = 0;
+  bool Visible = true;
+  bool Enabled = true;
+  // Among the controls that can take the focus, the lowest gets it when the form is shown.
+  int TabOrder = 0;
+  TNotifyEvent OnClick;
+
+  void SetBounds(int left, int top, int width, int height);
+  TRect BoundsRect() const { return {Left, Top, Left + Width, Top + Height}; }
+  bool ContainsLocal(int x, int y) const { return 0 <= x && x < Width && 0 <= y && y < Height; }
+  TForm* Owner() const { return owner_; }
+
+  // A windowed control lies above every control without a window of its own.
+  virtual bool IsWindowed() const { return false; }
+  virtual bool CanFocus() const { return false; }
+  bool Focused() const;
+
+  virtual void MouseDown(TMouseButton button, int x, int y, bool doubleClick);
+  virtual void MouseMove(int x, int y);
+  virtual void MouseUp(TMouseButton button, int x, int y);
+  virtual void KeyDown(Key) {}
+  virtual void KeyUp(Key) {}
+  // Called when the platform repaints the control, with a context in its own coordinates.
+  virtual void Paint(cairo_t*) {}
+  virtual void Click();
+
+ protected:
+  // Paints the control again at once, and nothing else.
+  void Invalidate();
+  // The left button went down here and its release inside will make a click.
+  bool clickPending_ = false;
+
+ private:
+  TForm* owner_;
+};

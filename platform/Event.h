@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/Input.h"
+
+class NativeWindow;
+
+// What a back-end reports from the window system, in logical client pixels.
+struct Event {
+  enum Type { MouseDown, MouseUp, MouseMove, MouseWheel, KeyDown, KeyUp, Resized, Exposed, CloseRequested };
+
+  Type type = Exposed;
+  // The window the event is for.
+  NativeWindow* window = nullptr;
+  int x = 0;
+  int y = 0;
+  TMouseButton button = mbLeft;
+  bool doubleClick = false;
+  int wheelX = 0;
+  int wheelY = 0;  // positive: away from the user
+  Key key = Key::Other;
+  bool alt = false;
+  bool shift = false;
+};

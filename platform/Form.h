@@ -1,0 +1,109 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Color.h"
+#include "platform/Control.h"
+#include "platform/DrawTarget.h"
+#include "platform/Event.h"
+#include "platform/Font.h"
+#include "platform/NotifyEvent.h"
+#include "platform/ScrollBar.h"
+
+class TApplication;
+
+// A top-level window with its controls. Left, Top, Width and Height are the outer bounds of the
+// window when it is not maximized; the client area is that less a fixed frame and title bar.
+class TForm : public TControl {
+ public:
+  static constexpr int FrameWidth = 4;
+  static constexpr int CaptionHeight = 19;
+
+  explicit TForm(TApplication* owner);
+  ~TForm() override;
+
+  TColor Color = clBtnFace;
+  TFont Font;
+  TWindowState WindowState = wsNormal;
+  TNotifyEvent OnCreate;
+  // Raised after the client area has been filled with Color, before the controls paint.
+  TNotifyEvent OnPaint;
+  TControlScrollBar HorzScrollBar{true};
+  TControlScrollBar VertScrollBar{false};
+
+  const std::string& Caption() const { return caption_; }
+  void SetCaption(const std::string& caption);
+
+  // Controls are created, and later painted and hit-tested, in the order of these calls.
+  template <class T>
+  T* CreateControl() {
+    auto control = std::make_unique<T>(this);
+    T* raw = control.get();
+    controls_.push_back(std::move(control));
+    return raw;
+  }
+  const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
+
+  TApplication* Application() const { return application_; }
+  TControl* ActiveControl() const { return activeControl_; }
+  void SetActiveControl(TControl* control);
+  void FocusFirstControl();
+
+  void DoCreate();
+  void Show();
+  // Closing the main form ends the application once the running handler has returned.
+  void Close();
+  bool Showing() const { return showing_; }
+
+  // Client size in logical pixels, inside the scroll bars.
+  int ClientWidth() const;
+  int ClientHeight() const;
+
+  void HandleEvent(const Event& event);
+  // Fills the client area with Color, raises OnPaint, then paints the controls.
+  void Repaint();
+  void RepaintControl(TControl& control);
+  // Puts what was drawn since the last call on the screen.
+  void PresentIfDirty();
+
+  // The topmost enabled and visible control at a point of the scrolled client area.
+  TControl* ControlAt(int x, int y) const;
+  DrawTarget TargetFor(const TControl& control);
+  NativeWindow* Window() { return handleNeeded(); }
+  bool HasWindow(const NativeWindow* window) const { return window != nullptr && window == window_.get(); }
+  // The bounds of the content, from the client origin to the farthest control edge.
+  TPoint ContentExtent() const;
+  void UpdateScrollBars();
+
+ private:
+  NativeWindow* handleNeeded();
+  DrawTarget windowTarget(const TRect& clip);
+  TRect horzBarRect() const;
+  TRect vertBarRect() const;
+  bool handleScrollBarPress(const Event& event);
+  void handleScrollBarDrag(const Event& event);
+  void handleWheel(const Event& event);
+  void mouseDown(const Event& event);
+  void mouseMove(const Event& event);
+  void mouseUp(const Event& event);
+  void keyDown(const Event& event);
+  void focusNext();
+  void captureMouse(bool on);
+  void paintControl(TControl& control);
+  void paintScrollBars();
+
+  TApplication* application_;
+  std::string caption_;
+  std::vector<std::unique_ptr<TControl>> controls_;
+  std::unique_ptr<NativeWindow> window_;
+  TControl* activeControl_ = nullptr;
+  TControl* capture_ = nullptr;
+  TControlScrollBar* barPressed_ = nullptr;
+  TControlScrollBar::Part partPressed_ = TControlScrollBar::None;
+  int thumbGrip_ = 0;
+  bool showing_ = false;
+  bool dirty_ = false;
+};

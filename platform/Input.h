@@ -1,0 +1,5 @@
+#pragma once
+
+enum TMouseButton { mbLeft, mbRight, mbMiddle };
+
+enum class Key { Space, Enter, Escape, Tab, F4, Other };

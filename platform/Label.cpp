@@ -1,0 +1,31 @@
+#include "platform/Label.h"
+
+#include "platform/Form.h"
+#include "platform/Painting.h"
+#include "platform/Text.h"
+
+TLabel::TLabel(TForm* owner) : TControl(owner) {}
+
+void TLabel::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  AdjustSize();
+}
+
+void TLabel::SetFont(const TFont& font) {
+  font_ = font;
+  parentFont_ = false;
+  AdjustSize();
+}
+
+const TFont& TLabel::Font() const { return parentFont_ ? Owner()->Font : font_; }
+
+void TLabel::AdjustSize() {
+  const TextExtent extent = MeasureText(Font(), caption_);
+  Width = extent.Width;
+  Height = extent.Height;
+}
+
+void TLabel::Paint(cairo_t* cr) {
+  FillRect(cr, {0, 0, Width, Height}, Owner()->Color);
+  DrawText(cr, Font(), 0, 0, caption_);
+}

@@ -1,0 +1,95 @@
+#include "platform/OffscreenBackend.h"
+
+namespace {
+
+TColor pixelAt(cairo_surface_t* surface, int x, int y) {
+  if (surface == nullptr || x < 0 || y < 0 || x >= cairo_image_surface_get_width(surface) ||
+      y >= cairo_image_surface_get_height(surface))
+    return -1;
+  cairo_surface_flush(surface);
+  const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
+  const auto xrgb = reinterpret_cast<const std::uint32_t*>(row)[x];
+  return RGB((xrgb >> 16) & 0xFF, (xrgb >> 8) & 0xFF, xrgb & 0xFF);
+}
+
+}  // namespace
+
+OffscreenWindow::OffscreenWindow(OffscreenBackend& backend, const WindowSpec& spec)
+    : backend_(backend), spec_(spec), title_(spec.title) {
+  allocate(spec.clientWidth, spec.clientHeight);
+}
+
+OffscreenWindow::~OffscreenWindow() {
+  if (backend_.window_ == this) backend_.window_ = nullptr;
+  cairo_surface_destroy(surface_);
+  cairo_surface_destroy(screen_);
+}
+
+void OffscreenWindow::allocate(int width, int height) {
+  cairo_surface_destroy(surface_);
+  cairo_surface_destroy(screen_);
+  width_ = width;
+  height_ = height;
+  surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  screen_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+}
+
+void OffscreenWindow::show(TWindowState state) {
+  state_ = state;
+  visible_ = state != wsMinimized;
+  if (state == wsMaximized) {
+    resize(backend_.screenWidth, backend_.screenHeight);
+  } else if (visible_ && (width_ != spec_.clientWidth || height_ != spec_.clientHeight)) {
+    resize(spec_.clientWidth, spec_.clientHeight);
+  } else if (visible_) {
+    expose();
+  }
+}
+
+void OffscreenWindow::resize(int width, int height) {
+  allocate(width, height);
+  backend_.post({.type = Event::Resized, .window = this});
+  expose();
+}
+
+void OffscreenWindow::expose() { backend_.post({.type = Event::Exposed, .window = this}); }
+
+void OffscreenWindow::present() {
+  ++presentCount_;
+  if (!visible_) return;
+  cairo_t* cr = cairo_create(screen_);
+  cairo_set_source_surface(cr, surface_, 0, 0);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+}
+
+TColor OffscreenWindow::screenPixel(int x, int y) const { return pixelAt(screen_, x, y); }
+
+TColor OffscreenWindow::drawnPixel(int x, int y) const { return pixelAt(surface_, x, y); }
+
+bool OffscreenWindow::saveScreen(const std::string& pngPath) const {
+  return cairo_surface_write_to_png(screen_, pngPath.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+std::unique_ptr<NativeWindow> OffscreenBackend::createWindow(const WindowSpec& spec) {
+  auto window = std::make_unique<OffscreenWindow>(*this, spec);
+  window_ = window.get();
+  return window;
+}
+
+void OffscreenBackend::post(Event event) {
+  if (event.window == nullptr) event.window = window_;
+  events_.push_back(event);
+}
+
+bool OffscreenBackend::pollEvent(Event& event) {
+  if (events_.empty()) return false;
+  event = events_.front();
+  events_.pop_front();
+  return true;
+}
+
+void OffscreenBackend::showError(const std::string& title, const std::string& message) {
+  errors_.emplace_back(title, message);
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/Backend.h"
+#include "platform/Color.h"
+
+class OffscreenBackend;
+
+// A window that exists only in memory. What was presented is kept apart from what is being
+// drawn, as on a real screen.
+class OffscreenWindow : public NativeWindow {
+ public:
+  OffscreenWindow(OffscreenBackend& backend, const WindowSpec& spec);
+  ~OffscreenWindow() override;
+
+  void show(TWindowState state) override;
+  void hide() override { visible_ = false; }
+  void setTitle(const std::string& title) override { title_ = title; }
+  cairo_surface_t* surface() override { return surface_; }
+  int clientWidth() const override { return width_; }
+  int clientHeight() const override { return height_; }
+  void present() override;
+  void captureMouse(bool on) override { captured_ = on; }
+
+  // As the user's dragging of the frame would: new pixels, then Resized and Exposed.
+  void resize(int width, int height);
+  // As uncovering the window would.
+  void expose();
+
+  bool visible() const { return visible_; }
+  TWindowState state() const { return state_; }
+  const std::string& title() const { return title_; }
+  bool mouseCaptured() const { return captured_; }
+  int presentCount() const { return presentCount_; }
+  // What the screen shows at a client point, as of the last present.
+  TColor screenPixel(int x, int y) const;
+  // What has been drawn at a client point, presented or not.
+  TColor drawnPixel(int x, int y) const;
+  bool saveScreen(const std::string& pngPath) const;
+
+ private:
+  void allocate(int width, int height);
+
+  OffscreenBackend& backend_;
+  WindowSpec spec_;
+  std::string title_;
+  cairo_surface_t* surface_ = nullptr;
+  cairo_surface_t* screen_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+  TWindowState state_ = wsNormal;
+  bool visible_ = false;
+  bool captured_ = false;
+  int presentCount_ = 0;
+};
+
+// The window system without a display: events are posted by the caller, error boxes recorded.
+class OffscreenBackend : public Backend {
+ public:
+  // The client size that a maximized window gets.
+  int screenWidth = 1024;
+  int screenHeight = 720;
+
+  std::unique_ptr<NativeWindow> createWindow(const WindowSpec& spec) override;
+  bool waitEvent(Event& event) override { return pollEvent(event); }
+  bool pollEvent(Event& event) override;
+  void showError(const std::string& title, const std::string& message) override;
+
+  // Events without a window go to the last window created.
+  void post(Event event);
+  OffscreenWindow* window() const { return window_; }
+  const std::vector<std::pair<std::string, std::string>>& errors() const { return errors_; }
+
+ private:
+  friend class OffscreenWindow;
+  std::deque<Event> events_;
+  std::vector<std::pair<std::string, std::string>> errors_;
+  OffscreenWindow* window_ = nullptr;
+};

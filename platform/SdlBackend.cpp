@@ -1,0 +1,203 @@
+#include "platform/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <string>
+
+class SdlBackend::Window : public NativeWindow {
+ public:
+  Window(SdlBackend& backend, const WindowSpec& spec) : backend_(backend) {
+    window_ = SDL_CreateWindow(spec.title.c_str(), spec.left, spec.top, spec.clientWidth, spec.clientHeight,
+                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+    if (window_ == nullptr) throw std::runtime_error(std::string("Fenster nicht erstellt: ") + SDL_GetError());
+    if (spec.icon != nullptr && !spec.icon->Pixels.empty()) setIcon(*spec.icon);
+  }
+
+  ~Window() override {
+    if (backend_.window_ == this) backend_.window_ = nullptr;
+    dropSurface();
+    SDL_DestroyWindow(window_);
+  }
+
+  SDL_Window* sdl() const { return window_; }
+
+  void show(TWindowState state) override {
+    if (state == wsMaximized) SDL_MaximizeWindow(window_);
+    SDL_ShowWindow(window_);
+    if (state == wsMinimized) SDL_MinimizeWindow(window_);
+  }
+
+  void hide() override { SDL_HideWindow(window_); }
+  void setTitle(const std::string& title) override { SDL_SetWindowTitle(window_, title.c_str()); }
+
+  cairo_surface_t* surface() override {
+    if (cairo_ != nullptr) return cairo_;
+    SDL_Surface* pixels = SDL_GetWindowSurface(window_);
+    if (pixels == nullptr) return nullptr;
+    if (pixels->format->format == SDL_PIXELFORMAT_RGB888 || pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
+      cairo_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels->pixels), CAIRO_FORMAT_RGB24,
+                                                   pixels->w, pixels->h, pixels->pitch);
+    } else {
+      // Some other pixel layout: draw aside and let SDL convert on the way to the screen.
+      cairo_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixels->w, pixels->h);
+      converted_ = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(cairo_), pixels->w, pixels->h, 32,
+                                                      cairo_image_surface_get_stride(cairo_), SDL_PIXELFORMAT_RGB888);
+    }
+    return cairo_;
+  }
+
+  // SDL replaces the window's pixels whenever the size changes.
+  void dropSurface() {
+    if (converted_ != nullptr) SDL_FreeSurface(converted_);
+    converted_ = nullptr;
+    if (cairo_ != nullptr) cairo_surface_destroy(cairo_);
+    cairo_ = nullptr;
+  }
+
+  int clientWidth() const override {
+    int w = 0;
+    SDL_GetWindowSize(window_, &w, nullptr);
+    return w;
+  }
+
+  int clientHeight() const override {
+    int h = 0;
+    SDL_GetWindowSize(window_, nullptr, &h);
+    return h;
+  }
+
+  void present() override {
+    if (cairo_ == nullptr) return;
+    cairo_surface_flush(cairo_);
+    if (converted_ != nullptr) SDL_BlitSurface(converted_, nullptr, SDL_GetWindowSurface(window_), nullptr);
+    SDL_UpdateWindowSurface(window_);
+  }
+
+  void captureMouse(bool on) override { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
+
+ private:
+  void setIcon(const TIcon& icon) {
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.Pixels.data()), icon.Width,
+                                                            icon.Height, 32, icon.Width * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (image == nullptr) return;
+    SDL_SetWindowIcon(window_, image);
+    SDL_FreeSurface(image);
+  }
+
+  SdlBackend& backend_;
+  SDL_Window* window_ = nullptr;
+  cairo_surface_t* cairo_ = nullptr;
+  SDL_Surface* converted_ = nullptr;
+};
+
+std::unique_ptr<SdlBackend> SdlBackend::Open() {
+  // Without this SDL loads OpenGL for the plain framebuffer, some hundred megabytes for nothing.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0)
+    throw DisplayUnavailable(std::string("Keine grafische Anzeige verfügbar: ") + SDL_GetError());
+  const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
+  if (driver != "x11" && driver != "wayland") {
+    SDL_Quit();
+    throw DisplayUnavailable("Keine grafische Anzeige verfügbar (ist DISPLAY gesetzt?)");
+  }
+  return std::unique_ptr<SdlBackend>(new SdlBackend());
+}
+
+SdlBackend::~SdlBackend() { SDL_Quit(); }
+
+std::unique_ptr<NativeWindow> SdlBackend::createWindow(const WindowSpec& spec) {
+  auto window = std::make_unique<Window>(*this, spec);
+  window_ = window.get();
+  return window;
+}
+
+namespace {
+
+Key translateKey(SDL_Keycode code) {
+  switch (code) {
+    case SDLK_SPACE: return Key::Space;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return Key::Enter;
+    case SDLK_ESCAPE: return Key::Escape;
+    case SDLK_TAB: return Key::Tab;
+    case SDLK_F4: return Key::F4;
+    default: return Key::Other;
+  }
+}
+
+bool translateButton(Uint8 sdlButton, TMouseButton& button) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: button = mbLeft; return true;
+    case SDL_BUTTON_RIGHT: button = mbRight; return true;
+    case SDL_BUTTON_MIDDLE: button = mbMiddle; return true;
+    default: return false;
+  }
+}
+
+}  // namespace
+
+bool SdlBackend::translate(const SDL_Event& in, Event& out) {
+  // One window at a time: every event is for it.
+  out = Event{.window = window_};
+  switch (in.type) {
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      out.type = in.type == SDL_MOUSEBUTTONDOWN ? Event::MouseDown : Event::MouseUp;
+      out.x = in.button.x;
+      out.y = in.button.y;
+      // Every second press in a quick series is the second half of a double click.
+      out.doubleClick = in.type == SDL_MOUSEBUTTONDOWN && in.button.clicks % 2 == 0;
+      return translateButton(in.button.button, out.button);
+    case SDL_MOUSEMOTION:
+      out.type = Event::MouseMove;
+      out.x = in.motion.x;
+      out.y = in.motion.y;
+      return true;
+    case SDL_MOUSEWHEEL:
+      out.type = Event::MouseWheel;
+      out.wheelX = in.wheel.x;
+      out.wheelY = in.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -in.wheel.y : in.wheel.y;
+      out.shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
+      return true;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+      out.type = in.type == SDL_KEYDOWN ? Event::KeyDown : Event::KeyUp;
+      out.key = translateKey(in.key.keysym.sym);
+      out.alt = (in.key.keysym.mod & KMOD_ALT) != 0;
+      out.shift = (in.key.keysym.mod & KMOD_SHIFT) != 0;
+      return true;
+    case SDL_WINDOWEVENT:
+      switch (in.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+          if (window_ != nullptr) window_->dropSurface();
+          out.type = Event::Resized;
+          return true;
+        case SDL_WINDOWEVENT_EXPOSED: out.type = Event::Exposed; return true;
+        case SDL_WINDOWEVENT_CLOSE: out.type = Event::CloseRequested; return true;
+        default: return false;
+      }
+    case SDL_QUIT: out.type = Event::CloseRequested; return true;
+    default: return false;
+  }
+}
+
+bool SdlBackend::waitEvent(Event& event) {
+  SDL_Event sdlEvent;
+  while (SDL_WaitEvent(&sdlEvent) != 0)
+    if (translate(sdlEvent, event)) return true;
+  return false;
+}
+
+bool SdlBackend::pollEvent(Event& event) {
+  SDL_Event sdlEvent;
+  while (SDL_PollEvent(&sdlEvent) != 0)
+    if (translate(sdlEvent, event)) return true;
+  return false;
+}
+
+void SdlBackend::showError(const std::string& title, const std::string& message) {
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(),
+                           window_ != nullptr ? window_->sdl() : nullptr);
+}

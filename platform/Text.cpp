@@ -1,0 +1,57 @@
+#include "platform/Text.h"
+
+#include <cmath>
+
+namespace {
+
+void selectFont(cairo_t* cr, const TFont& font) {
+  cairo_select_font_face(cr, ResolveFontFamily(font.Name).c_str(),
+                         font.Style.contains(fsItalic) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                         font.Style.contains(fsBold) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  // A positive height includes the internal leading; a close enough reading is the em size.
+  cairo_set_font_size(cr, std::abs(font.Height));
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+}
+
+struct MeasuringContext {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+  cairo_t* cr = cairo_create(surface);
+  ~MeasuringContext() {
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+  }
+};
+
+}  // namespace
+
+std::string ResolveFontFamily(const std::string& name) {
+  // Liberation Sans has nearly the widths of the classic bitmap sans; fontconfig falls back
+  // to the system's sans-serif when it is not installed.
+  if (name == "MS Sans Serif" || name == "Microsoft Sans Serif" || name == "Arial") return "Liberation Sans";
+  return name;
+}
+
+TextExtent MeasureText(const TFont& font, const std::string& text) {
+  static MeasuringContext ctx;
+  selectFont(ctx.cr, font);
+  cairo_font_extents_t fe;
+  cairo_font_extents(ctx.cr, &fe);
+  cairo_text_extents_t te;
+  cairo_text_extents(ctx.cr, text.c_str(), &te);
+  return {static_cast<int>(std::ceil(te.x_advance)), static_cast<int>(std::ceil(fe.ascent + fe.descent))};
+}
+
+void DrawText(cairo_t* cr, const TFont& font, int x, int y, const std::string& text) {
+  cairo_save(cr);
+  selectFont(cr, font);
+  cairo_font_extents_t fe;
+  cairo_font_extents(cr, &fe);
+  cairo_set_source_rgb(cr, RedOf(font.Color) / 255.0, GreenOf(font.Color) / 255.0, BlueOf(font.Color) / 255.0);
+  cairo_move_to(cr, x, y + std::round(fe.ascent));
+  cairo_show_text(cr, text.c_str());
+  cairo_restore(cr);
+}

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Installs the Debian packages that building (and, with "test", testing) needs, when missing.
+set -euo pipefail
+
+packages=(cmake g++ make pkg-config libsdl2-dev libcairo2-dev fonts-liberation fonts-dejavu-core)
+if [[ "${1:-}" == "test" ]]; then
+  packages+=(libgtest-dev xvfb openbox xdotool wmctrl x11-utils imagemagick)
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[[ ${#missing[@]} -eq 0 ]] && exit 0
+
+command=(apt-get install -y --no-install-recommends "${missing[@]}")
+if [[ $(id -u) -ne 0 ]]; then
+  if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
+    sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive "${command[@]}"
+    exit 0
+  fi
+  echo "Missing packages: ${missing[*]}" >&2
+  echo "Install them as root with:  apt-get update && ${command[*]}" >&2
+  exit 1
+fi
+echo "Installing: ${missing[*]}"
+apt-get update -qq
+DEBIAN_FRONTEND=noninteractive "${command[@]}" >/dev/null
