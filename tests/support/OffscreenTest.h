@@ -36,11 +36,8 @@ class OffscreenTest : public ::testing::Test {
 
   TColor pixel(int x, int y) { return window().screenPixel(x, y); }
 
-  // Where a test may leave pictures for a person to look at.
-  static std::string artifactPath(const std::string& name) {
-    const char* dir = std::getenv("TEST_ARTIFACTS");
-    return std::string(dir != nullptr ? dir : ".") + "/" + name;
-  }
+  // Where a test may leave pictures for a person to look at: the working directory.
+  static std::string artifactPath(const std::string& name) { return name; }
 
  private:
   OffscreenBackend* backend_;

@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "support/ClickLog.h"
+#include "support/OffscreenTest.h"
+#include "support/SampleForm.h"
+
+namespace {
+
+class ApplicationTest : public OffscreenTest {};
+
+TEST_F(ApplicationTest, FirstFormCreatedIsTheMainFormAndRunShowsItInItsState) {
+  SampleForm* first = nullptr;
+  SampleForm* second = nullptr;
+  app().CreateForm(first);
+  app().CreateForm(second);
+  EXPECT_EQ(app().MainForm(), first);
+  first->WindowState = wsMaximized;
+  app().Run();
+  EXPECT_TRUE(first->Showing());
+  EXPECT_FALSE(second->Showing());
+  EXPECT_EQ(window().state(), wsMaximized);
+  EXPECT_EQ(window().title(), "Beispiel");
+  EXPECT_EQ(first->ActiveControl(), first->Button);
+}
+
+TEST_F(ApplicationTest, TitleDefaultsToTheExecutableName) { EXPECT_EQ(app().Title, "platform_tests"); }
+
+TEST_F(ApplicationTest, ErrorInAHandlerIsShownAndTheLoopGoesOn) {
+  SampleForm* form = nullptr;
+  app().CreateForm(form);
+  ClickLog log;
+  form->Right->OnClick = TNotifyEvent(&log, &ClickLog::Fail);
+  form->Left_->OnClick = log.handler();
+  form->WindowState = wsMaximized;
+  app().Run();
+  click(420, 320);
+  click(120, 320);
+  ASSERT_EQ(backend().errors().size(), 1u);
+  EXPECT_EQ(backend().errors()[0].first, app().Title);
+  EXPECT_EQ(backend().errors()[0].second, "Testfehler im Handler");
+  EXPECT_EQ(log.senders, std::vector<TObject*>{form->Left_});
+  EXPECT_FALSE(app().Terminated());
+}
+
+}  // namespace
