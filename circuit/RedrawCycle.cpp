@@ -1,0 +1,30 @@
+// Setting and flipping the switch positions, each followed by drawing the whole schematic.
+#include "circuit/SwitchPositions.h"
+#include "window/Form1.h"
+
+void TForm1::zeichneAlles() {
+  zeichneSchalter_l();
+  zeichneSchalter_r();
+  // The switch boxes' places in the window, taken as coordinates of the picture beneath.
+  zeichneLeitungen(100, 300, 400, 300);
+  zeichneStromkreis(80, 150, 40);
+}
+
+void TForm1::zeichneClick(TObject*) {
+  Stellung_r = 1;
+  Stellung_l = 0;
+  zeichneAlles();
+}
+
+// A repaint shows what the user has switched; only creating the window starts afresh.
+void TForm1::FormPaint(TObject*) { zeichneAlles(); }
+
+void TForm1::Schalter_lClick(TObject*) {
+  Stellung_l = Stellung_l == 0 ? 1 : 0;
+  zeichneAlles();
+}
+
+void TForm1::Schalter_rClick(TObject*) {
+  Stellung_r = Stellung_r == 0 ? 1 : 0;
+  zeichneAlles();
+}

@@ -1,0 +1,49 @@
+#include "window/Form1.h"
+
+TForm1* Form1 = nullptr;
+
+namespace {
+
+template <class T>
+T* place(TForm* form, int left, int top, int width, int height) {
+  T* control = form->template CreateControl<T>();
+  control->SetBounds(left, top, width, height);
+  return control;
+}
+
+}  // namespace
+
+TForm1::TForm1(TApplication* owner) : TForm(owner) {
+  // The window.
+  SetCaption("Simulation eines Wechselschalters");
+  SetBounds(192, 107, 544, 375);
+  Color = clBtnFace;
+  Font = {.Name = "MS Sans Serif", .Height = -11, .Color = clWindowText, .Style = {}};
+  WindowState = wsMaximized;
+  OnCreate = TNotifyEvent(this, &TForm1::zeichneClick);
+  OnPaint = TNotifyEvent(this, &TForm1::FormPaint);
+
+  // The controls, in the order in which they are created and stacked.
+  PB1 = place<TPaintBox>(this, -3, 0, 556, 369);
+
+  Schalter_r = place<TPaintBox>(this, 400, 300, 60, 60);
+  Schalter_r->OnClick = TNotifyEvent(this, &TForm1::Schalter_rClick);
+
+  Schalter_l = place<TPaintBox>(this, 100, 300, 60, 60);
+  Schalter_l->OnClick = TNotifyEvent(this, &TForm1::Schalter_lClick);
+
+  // Labels size themselves to their text.
+  Anweisung = place<TLabel>(this, 64, 408, 442, 24);
+  Anweisung->SetFont({.Name = "MS Sans Serif", .Height = -19, .Color = clWindowText, .Style = {fsBold}});
+  Anweisung->SetCaption("Klicke zum Umschalten einfach auf die Schalter");
+
+  Autor = place<TLabel>(this, 624, 416, 136, 13);
+  Autor->SetCaption("Projektteam Wechselschalter, 2026");
+
+  Ende = place<TButton>(this, 624, 144, 75, 25);
+  Ende->Caption = "Ende";
+  Ende->TabOrder = 0;
+  Ende->OnClick = TNotifyEvent(this, &TForm1::EndeClick);
+}
+
+void TForm1::EndeClick(TObject*) { Close(); }

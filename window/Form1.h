@@ -1,0 +1,37 @@
+#pragma once
+
+#include "platform/Button.h"
+#include "platform/Form.h"
+#include "platform/Label.h"
+#include "platform/PaintBox.h"
+
+// The program's one window: the schematic on three paint boxes, an instruction line, a credit
+// line and the button that ends the program.
+class TForm1 : public TForm {
+ public:
+  explicit TForm1(TApplication* owner);
+
+  TPaintBox* PB1;
+  TButton* Ende;
+  TPaintBox* Schalter_r;
+  TPaintBox* Schalter_l;
+  TLabel* Anweisung;
+  TLabel* Autor;
+
+  void zeichneClick(TObject* Sender);
+  void EndeClick(TObject* Sender);
+  void Schalter_lClick(TObject* Sender);
+  void Schalter_rClick(TObject* Sender);
+  void FormPaint(TObject* Sender);
+
+  void zeichneSchalter_l();
+  void zeichneSchalter_r();
+  void zeichneLeitungen(int X1, int Y1, int X2, int Y2);
+  void zeichneStromkreis(int X, int Y, int R);
+
+ private:
+  // Both switches, the traveller wires, the supply loop, the source and the lamp, in this order.
+  void zeichneAlles();
+};
+
+extern TForm1* Form1;
