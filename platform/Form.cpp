@@ -252,14 +252,16 @@ void TForm::handleScrollBarDrag(const Event& event) {
 }
 
 void TForm::handleWheel(const Event& event) {
+  // Turning the wheel towards the user scrolls down, or right with Shift or without a vertical bar.
+  int down = -event.wheelY;
+  int right = event.wheelX;
+  if (event.shift || !VertScrollBar.Visible()) {
+    right += down;
+    down = 0;
+  }
   const int lines = 3 * TControlScrollBar::Increment;
-  bool changed = false;
-  int vertical = event.shift ? 0 : event.wheelY;
-  int horizontal = event.shift ? event.wheelY : event.wheelX;
-  if (!VertScrollBar.Visible()) std::swap(vertical, horizontal);
-  if (vertical != 0) changed |= VertScrollBar.ScrollBy(-vertical * lines);
-  if (horizontal != 0) changed |= HorzScrollBar.ScrollBy(horizontal * lines);
-  if (changed) Repaint();
+  const bool moved = VertScrollBar.ScrollBy(down * lines) | HorzScrollBar.ScrollBy(right * lines);
+  if (moved) Repaint();
 }
 
 void TForm::mouseDown(const Event& event) {

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Color.h"
+
+// Runs a shell command and returns what it printed, without the last line break.
+std::string Shell(const std::string& command);
+
+// Waits until the condition holds, checking every few milliseconds; false on time-out.
+bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
+
+// The program under test in a process of its own.
+class ProgramProcess {
+ public:
+  // Without a display the program is started with DISPLAY and WAYLAND_DISPLAY removed.
+  explicit ProgramProcess(const std::string& path, bool withDisplay = true);
+  ~ProgramProcess();
+
+  pid_t pid() const { return pid_; }
+  // The exit code, or nothing if it is still running after the time-out.
+  std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
+  std::string ErrorOutput() const;
+
+ private:
+  pid_t pid_ = -1;
+  std::optional<int> exitCode_;
+  std::string errorFile_;
+};
+
+// A picture of a rectangle of the screen.
+struct Picture {
+  int width = 0;
+  int height = 0;
+  std::vector<TColor> pixels;
+
+  TColor at(int x, int y) const { return pixels[y * width + x]; }
+  Picture crop(int x, int y, int w, int h) const;
+  // Where the other picture stands within this one, if anywhere.
+  bool contains(const Picture& part) const;
+};
+
+// The program's top-level window, found by its title, driven through xdotool and wmctrl.
+class DesktopWindow {
+ public:
+  static std::optional<DesktopWindow> Find(const std::string& title, std::chrono::milliseconds timeout);
+
+  const std::string& id() const { return id_; }
+  std::string Title() const;
+  bool Maximized() const;
+  // The client area on the screen: origin and size.
+  void ClientGeometry(int& x, int& y, int& width, int& height) const;
+  TColor Pixel(int x, int y) const;
+  Picture Grab() const;
+
+  // Client coordinates; every call waits past the double-click time unless told otherwise.
+  void Click(int x, int y, int button = 1, bool pauseAfter = true) const;
+  void DoubleClick(int x, int y) const;
+  void Drag(int fromX, int fromY, int toX, int toY) const;
+  void Key(const std::string& keys) const;
+  void Wheel(int x, int y, int button, int times, bool shift = false) const;
+  void Restore() const;
+  void Maximize() const;
+  void CloseByWindowManager() const;
+
+ private:
+  explicit DesktopWindow(std::string id) : id_(std::move(id)) {}
+  std::string id_;
+};

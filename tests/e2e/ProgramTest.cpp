@@ -1,0 +1,173 @@
+// The real program in a real X server with a window manager, used as a person would.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <thread>
+
+#include "e2e/Desktop.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const std::string kTitle = "Simulation eines Wechselschalters";
+
+// What the picture shows of the circuit, read from a few pixels of the client area.
+struct Circuit {
+  bool leftUp, rightUp, lit;
+  bool operator==(const Circuit&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Circuit& c) {
+  return out << "{left " << (c.leftUp ? "up" : "down") << ", right " << (c.rightUp ? "up" : "down") << ", lamp "
+             << (c.lit ? "lit" : "dark") << "}";
+}
+
+constexpr Circuit kStart{false, true, false};
+
+class ProgramE2E : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    program = std::make_unique<ProgramProcess>(WECHSELSCHALTER_PATH);
+    auto found = DesktopWindow::Find(kTitle, 10s);
+    ASSERT_TRUE(found.has_value()) << "no window titled \"" << kTitle << "\"; " << program->ErrorOutput();
+    window = std::make_unique<DesktopWindow>(*found);
+    // The first frame is on the screen once the lamp's outline is.
+    ASSERT_TRUE(WaitUntil([&] { return window->Pixel(37, 150) == clBlack; }, 10s)) << "nothing painted";
+  }
+
+  Circuit circuit() const {
+    const Picture p = window->Grab();
+    return {p.at(130, 320) != clSilver, p.at(430, 320) != clSilver, p.at(77, 130) == clYellow};
+  }
+
+  // The picture changes at once after a click; a short wait allows for the X server.
+  ::testing::AssertionResult shows(const Circuit& expected) const {
+    Circuit seen{};
+    if (WaitUntil([&] { return (seen = circuit()) == expected; }, 2s)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "shows " << seen << ", expected " << expected;
+  }
+
+  std::unique_ptr<ProgramProcess> program;
+  std::unique_ptr<DesktopWindow> window;
+};
+
+TEST_F(ProgramE2E, StartsMaximizedAndTitledWithTheStartingPicture) {
+  EXPECT_EQ(window->Title(), kTitle);
+  EXPECT_TRUE(WaitUntil([&] { return window->Maximized(); }, 3s));
+  EXPECT_TRUE(shows(kStart));
+  const Picture p = window->Grab();
+  EXPECT_EQ(p.at(77, 130), clSilver) << "lamp";
+  EXPECT_EQ(p.at(277, 310), clBlack) << "upper traveller wire";
+  EXPECT_EQ(p.at(277, 350), clBlack) << "lower traveller wire";
+  EXPECT_EQ(p.at(297, 50), clBlack) << "supply loop";
+  EXPECT_EQ(p.at(130, 340), clBlack) << "left lever down";
+  EXPECT_EQ(p.at(430, 320), clBlack) << "right lever up";
+}
+
+TEST_F(ProgramE2E, ClicksFlipASwitchOnlyInsideItsBox) {
+  struct Step {
+    int x, y;
+    Circuit after;
+  };
+  const Step steps[] = {
+      {160, 300, kStart},                   // just right of the left box
+      {100, 300, {true, true, true}},       // its top-left corner: the upper wire is live
+      {460, 359, {true, true, true}},       // just right of the right box
+      {459, 359, {true, false, false}},     // its bottom-right corner
+      {400, 300, {true, true, true}},       // the right box's top-left corner
+      {159, 359, kStart},                   // the left box's bottom-right corner
+  };
+  for (const Step& s : steps) {
+    window->Click(s.x, s.y);
+    EXPECT_TRUE(shows(s.after)) << "after a click at (" << s.x << ", " << s.y << ")";
+  }
+}
+
+TEST_F(ProgramE2E, OnlyACompleteLeftClickInsideFlipsAndADoubleClickFlipsOnce) {
+  window->Drag(430, 330, 600, 330);
+  window->Drag(600, 200, 430, 330);
+  window->Click(430, 330, 3);
+  window->Click(430, 330, 2);
+  EXPECT_TRUE(shows(kStart));
+  window->DoubleClick(130, 330);
+  EXPECT_TRUE(shows({true, true, true}));
+  // The drawing happened at once: no second flip arrives later.
+  std::this_thread::sleep_for(300ms);
+  EXPECT_TRUE(shows({true, true, true}));
+}
+
+TEST_F(ProgramE2E, RestoringKeepsThePositionsAndScrollingBringsTheControlsIntoView) {
+  const Picture maximized = window->Grab();
+  const Picture ende = maximized.crop(624, 144, 75, 25);
+  const Picture credit = maximized.crop(624, 416, 60, 13);
+  const Picture instruction = maximized.crop(64, 408, 120, 20);
+
+  window->Click(430, 330);
+  const Circuit lowerLive{false, false, true};
+  ASSERT_TRUE(shows(lowerLive));
+
+  window->Restore();
+  int x, y, w, h;
+  ASSERT_TRUE(WaitUntil(
+      [&] {
+        window->ClientGeometry(x, y, w, h);
+        return w == 536 && h == 348;
+      },
+      3s))
+      << "restored client area " << w << " x " << h;
+  EXPECT_TRUE(shows(lowerLive));
+  Picture restored = window->Grab();
+  // Both scroll bars, their tracks showing beyond the thumbs, with the square between them.
+  EXPECT_EQ(restored.at(527, 300), clScrollBar) << "vertical bar";
+  EXPECT_EQ(restored.at(480, 342), clScrollBar) << "horizontal bar";
+  EXPECT_EQ(restored.at(530, 342), clBtnFace) << "corner";
+  EXPECT_FALSE(restored.contains(ende));
+
+  window->Wheel(200, 150, 5, 30);
+  EXPECT_TRUE(WaitUntil([&] { return window->Grab().contains(instruction); }, 3s)) << "instruction line";
+  window->Wheel(200, 150, 5, 30, true);
+  EXPECT_TRUE(WaitUntil([&] { return window->Grab().contains(ende); }, 3s)) << "button";
+  EXPECT_TRUE(window->Grab().contains(credit)) << "credit line";
+
+  window->Maximize();
+  ASSERT_TRUE(WaitUntil([&] { return window->Maximized(); }, 3s));
+  EXPECT_TRUE(shows(lowerLive));
+  window->Click(130, 330);
+  EXPECT_TRUE(shows({true, false, false}));
+}
+
+enum class Ending { EndeButton, Space, Enter, AltF4, WindowManagerClose };
+
+class ProgramEnds : public ProgramE2E, public ::testing::WithParamInterface<Ending> {};
+
+TEST_P(ProgramEnds, AtOnceWithExitCodeZero) {
+  // Escape, and clicks on the switches, leave the focus on the button and the program running.
+  window->Key("Escape");
+  window->Click(130, 330);
+  EXPECT_FALSE(program->WaitForExit(300ms).has_value());
+  switch (GetParam()) {
+    case Ending::EndeButton: window->Click(660, 156, 1, false); break;
+    case Ending::Space: window->Key("space"); break;
+    case Ending::Enter: window->Key("Return"); break;
+    case Ending::AltF4: window->Key("alt+F4"); break;
+    case Ending::WindowManagerClose: window->CloseByWindowManager(); break;
+  }
+  const auto code = program->WaitForExit(5s);
+  ASSERT_TRUE(code.has_value()) << "still running";
+  EXPECT_EQ(*code, 0) << program->ErrorOutput();
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, ProgramEnds,
+                         ::testing::Values(Ending::EndeButton, Ending::Space, Ending::Enter, Ending::AltF4,
+                                           Ending::WindowManagerClose));
+
+TEST(ProgramWithoutDisplay, SaysSoAndFails) {
+  ProgramProcess program(WECHSELSCHALTER_PATH, false);
+  const auto code = program.WaitForExit(10s);
+  ASSERT_TRUE(code.has_value()) << "waits forever without a display";
+  EXPECT_NE(*code, 0);
+  EXPECT_NE(program.ErrorOutput().find("Keine grafische Anzeige"), std::string::npos) << program.ErrorOutput();
+}
+
+}  // namespace
