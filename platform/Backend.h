@@ -18,7 +18,7 @@ struct TIcon {
   std::vector<std::uint32_t> Pixels;
 };
 
-struct WindowSpec {
+struct WindowOptions {
   std::string title;
   int left = 0;
   int top = 0;
@@ -49,7 +49,7 @@ class NativeWindow {
 class Backend {
  public:
   virtual ~Backend() = default;
-  virtual std::unique_ptr<NativeWindow> createWindow(const WindowSpec& spec) = 0;
+  virtual std::unique_ptr<NativeWindow> createWindow(const WindowOptions& options) = 0;
   // Blocks until an event arrives; false when no event will ever come.
   virtual bool waitEvent(Event& event) = 0;
   // Takes a pending event without waiting; false when there is none.

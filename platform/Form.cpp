@@ -47,13 +47,13 @@ void TForm::DoCreate() { OnCreate(this); }
 
 NativeWindow* TForm::handleNeeded() {
   if (!window_) {
-    WindowSpec spec{caption_,
-                    Left,
-                    Top,
-                    Width - 2 * FrameWidth,
-                    Height - 2 * FrameWidth - CaptionHeight,
-                    application_ != nullptr ? &application_->Icon : nullptr};
-    window_ = application_->GetBackend().createWindow(spec);
+    WindowOptions options{caption_,
+                          Left,
+                          Top,
+                          Width - 2 * FrameWidth,
+                          Height - 2 * FrameWidth - CaptionHeight,
+                          application_ != nullptr ? &application_->Icon : nullptr};
+    window_ = application_->GetBackend().createWindow(options);
     UpdateScrollBars();
   }
   return window_.get();
@@ -235,8 +235,10 @@ bool TForm::handleScrollBarPress(const Event& event) {
     partPressed_ = bar->HitTest(along, length);
     thumbGrip_ = along - bar->ThumbStart(length);
     captureMouse(true);
-    if (!bar->Step(partPressed_)) paintScrollBars();
-    else Repaint();
+    if (!bar->Step(partPressed_))
+      paintScrollBars();
+    else
+      Repaint();
     return true;
   }
   // The square between both bars belongs to neither.

@@ -21,8 +21,8 @@ struct TRect {
 };
 
 inline TRect Intersect(const TRect& a, const TRect& b) {
-  TRect r{a.Left > b.Left ? a.Left : b.Left, a.Top > b.Top ? a.Top : b.Top,
-          a.Right < b.Right ? a.Right : b.Right, a.Bottom < b.Bottom ? a.Bottom : b.Bottom};
+  TRect r{a.Left > b.Left ? a.Left : b.Left, a.Top > b.Top ? a.Top : b.Top, a.Right < b.Right ? a.Right : b.Right,
+          a.Bottom < b.Bottom ? a.Bottom : b.Bottom};
   if (r.IsEmpty()) return {};
   return r;
 }

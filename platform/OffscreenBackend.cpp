@@ -14,9 +14,9 @@ TColor pixelAt(cairo_surface_t* surface, int x, int y) {
 
 }  // namespace
 
-OffscreenWindow::OffscreenWindow(OffscreenBackend& backend, const WindowSpec& spec)
-    : backend_(backend), spec_(spec), title_(spec.title) {
-  allocate(spec.clientWidth, spec.clientHeight);
+OffscreenWindow::OffscreenWindow(OffscreenBackend& backend, const WindowOptions& options)
+    : backend_(backend), options_(options), title_(options.title) {
+  allocate(options.clientWidth, options.clientHeight);
 }
 
 OffscreenWindow::~OffscreenWindow() {
@@ -39,8 +39,8 @@ void OffscreenWindow::show(TWindowState state) {
   visible_ = state != wsMinimized;
   if (state == wsMaximized) {
     resize(backend_.screenWidth, backend_.screenHeight);
-  } else if (visible_ && (width_ != spec_.clientWidth || height_ != spec_.clientHeight)) {
-    resize(spec_.clientWidth, spec_.clientHeight);
+  } else if (visible_ && (width_ != options_.clientWidth || height_ != options_.clientHeight)) {
+    resize(options_.clientWidth, options_.clientHeight);
   } else if (visible_) {
     expose();
   }
@@ -72,8 +72,8 @@ bool OffscreenWindow::saveScreen(const std::string& pngPath) const {
   return cairo_surface_write_to_png(screen_, pngPath.c_str()) == CAIRO_STATUS_SUCCESS;
 }
 
-std::unique_ptr<NativeWindow> OffscreenBackend::createWindow(const WindowSpec& spec) {
-  auto window = std::make_unique<OffscreenWindow>(*this, spec);
+std::unique_ptr<NativeWindow> OffscreenBackend::createWindow(const WindowOptions& options) {
+  auto window = std::make_unique<OffscreenWindow>(*this, options);
   window_ = window.get();
   return window;
 }

@@ -14,7 +14,7 @@ class OffscreenBackend;
 // drawn, as on a real screen.
 class OffscreenWindow : public NativeWindow {
  public:
-  OffscreenWindow(OffscreenBackend& backend, const WindowSpec& spec);
+  OffscreenWindow(OffscreenBackend& backend, const WindowOptions& options);
   ~OffscreenWindow() override;
 
   void show(TWindowState state) override;
@@ -46,7 +46,7 @@ class OffscreenWindow : public NativeWindow {
   void allocate(int width, int height);
 
   OffscreenBackend& backend_;
-  WindowSpec spec_;
+  WindowOptions options_;
   std::string title_;
   cairo_surface_t* surface_ = nullptr;
   cairo_surface_t* screen_ = nullptr;
@@ -65,7 +65,7 @@ class OffscreenBackend : public Backend {
   int screenWidth = 1024;
   int screenHeight = 720;
 
-  std::unique_ptr<NativeWindow> createWindow(const WindowSpec& spec) override;
+  std::unique_ptr<NativeWindow> createWindow(const WindowOptions& options) override;
   bool waitEvent(Event& event) override { return pollEvent(event); }
   bool pollEvent(Event& event) override;
   void showError(const std::string& title, const std::string& message) override;

@@ -2,15 +2,20 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <string>
+
+namespace {
+constexpr const char* kNoDisplay = "Keine grafische Anzeige verfügbar (ist DISPLAY gesetzt?)";
+}
 
 class SdlBackend::Window : public NativeWindow {
  public:
-  Window(SdlBackend& backend, const WindowSpec& spec) : backend_(backend) {
-    window_ = SDL_CreateWindow(spec.title.c_str(), spec.left, spec.top, spec.clientWidth, spec.clientHeight,
-                               SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  Window(SdlBackend& backend, const WindowOptions& options) : backend_(backend) {
+    window_ = SDL_CreateWindow(options.title.c_str(), options.left, options.top, options.clientWidth,
+                               options.clientHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) throw std::runtime_error(std::string("Fenster nicht erstellt: ") + SDL_GetError());
-    if (spec.icon != nullptr && !spec.icon->Pixels.empty()) setIcon(*spec.icon);
+    if (options.icon != nullptr && !options.icon->Pixels.empty()) setIcon(*options.icon);
   }
 
   ~Window() override {
@@ -91,6 +96,10 @@ class SdlBackend::Window : public NativeWindow {
 };
 
 std::unique_ptr<SdlBackend> SdlBackend::Open() {
+  // Probing for a display that is not announced only adds the probes' own complaints.
+  if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
+    throw DisplayUnavailable(kNoDisplay);
+  if (std::getenv("WAYLAND_DISPLAY") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
   // Without this SDL loads OpenGL for the plain framebuffer, some hundred megabytes for nothing.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
@@ -100,15 +109,15 @@ std::unique_ptr<SdlBackend> SdlBackend::Open() {
   const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
   if (driver != "x11" && driver != "wayland") {
     SDL_Quit();
-    throw DisplayUnavailable("Keine grafische Anzeige verfügbar (ist DISPLAY gesetzt?)");
+    throw DisplayUnavailable(kNoDisplay);
   }
   return std::unique_ptr<SdlBackend>(new SdlBackend());
 }
 
 SdlBackend::~SdlBackend() { SDL_Quit(); }
 
-std::unique_ptr<NativeWindow> SdlBackend::createWindow(const WindowSpec& spec) {
-  auto window = std::make_unique<Window>(*this, spec);
+std::unique_ptr<NativeWindow> SdlBackend::createWindow(const WindowOptions& options) {
+  auto window = std::make_unique<Window>(*this, options);
   window_ = window.get();
   return window;
 }

@@ -21,7 +21,7 @@ class SdlBackend : public Backend {
   static std::unique_ptr<SdlBackend> Open();
   ~SdlBackend() override;
 
-  std::unique_ptr<NativeWindow> createWindow(const WindowSpec& spec) override;
+  std::unique_ptr<NativeWindow> createWindow(const WindowOptions& options) override;
   bool waitEvent(Event& event) override;
   bool pollEvent(Event& event) override;
   void showError(const std::string& title, const std::string& message) override;

@@ -19,9 +19,7 @@ struct Expected {
 
   TColor live(bool on) const { return on ? clRed : clBlack; }
   // A lever's place shows the lever when it rests there, else the silver of the erase stroke.
-  TColor leverAt(bool upper, int position) const {
-    return (position == 1) == upper ? live(lit) : clSilver;
-  }
+  TColor leverAt(bool upper, int position) const { return (position == 1) == upper ? live(lit) : clSilver; }
 };
 
 class CircuitPicture : public ProgramTest, public ::testing::WithParamInterface<Positions> {};

@@ -11,7 +11,8 @@ class FormInputTest : public OffscreenTest {
   FormInputTest() {
     app().CreateForm(form);
     form->WindowState = wsMaximized;
-    for (TControl* c : std::initializer_list<TControl*>{form->Under, form->Left_, form->Right, form->Text, form->Button})
+    for (TControl* c :
+         std::initializer_list<TControl*>{form->Under, form->Left_, form->Right, form->Text, form->Button})
       c->OnClick = log.handler();
     showAndSettle(*form);
   }

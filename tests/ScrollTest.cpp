@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "platform/PaintBox.h"
 #include "support/ClickLog.h"
 #include "support/OffscreenTest.h"
-#include "platform/PaintBox.h"
 
 namespace {
 

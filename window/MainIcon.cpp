@@ -11,6 +11,7 @@ constexpr std::array<std::uint32_t, 16> kPalette{0x000000, 0x800000, 0x008000, 0
                                                  0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
 // One hexadecimal digit a pixel: the palette index; '.' is transparent.
+// clang-format off
 constexpr std::array<const char*, 32> kRows{
     "................................",
     "................................",
@@ -45,6 +46,7 @@ constexpr std::array<const char*, 32> kRows{
     "...99999999999999999999999999...",
     "...99999999999999999999999999...",
 };
+// clang-format on
 
 std::uint32_t argb(char digit) {
   if (digit == '.') return 0;

@@ -71,12 +71,12 @@ TEST_F(ProgramE2E, ClicksFlipASwitchOnlyInsideItsBox) {
     Circuit after;
   };
   const Step steps[] = {
-      {160, 300, kStart},                   // just right of the left box
-      {100, 300, {true, true, true}},       // its top-left corner: the upper wire is live
-      {460, 359, {true, true, true}},       // just right of the right box
-      {459, 359, {true, false, false}},     // its bottom-right corner
-      {400, 300, {true, true, true}},       // the right box's top-left corner
-      {159, 359, kStart},                   // the left box's bottom-right corner
+      {160, 300, kStart},                // just right of the left box
+      {100, 300, {true, true, true}},    // its top-left corner: the upper wire is live
+      {460, 359, {true, true, true}},    // just right of the right box
+      {459, 359, {true, false, false}},  // its bottom-right corner
+      {400, 300, {true, true, true}},    // the right box's top-left corner
+      {159, 359, kStart},                // the left box's bottom-right corner
   };
   for (const Step& s : steps) {
     window->Click(s.x, s.y);
