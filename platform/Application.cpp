@@ -45,6 +45,8 @@ void TApplication::Run() {
     mainForm_->Show();
     mainForm_->FocusFirstControl();
   });
+  // Without a window there is nothing to wait for; the error box has said why.
+  if (!mainForm_->Showing()) return;
   Event event;
   while (!terminated_ && backend_->waitEvent(event)) dispatch(event);
 }

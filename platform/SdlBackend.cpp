@@ -35,28 +35,16 @@ class SdlBackend::Window : public NativeWindow {
   void hide() override { SDL_HideWindow(window_); }
   void setTitle(const std::string& title) override { SDL_SetWindowTitle(window_, title.c_str()); }
 
+  // SDL replaces the window's pixels when the size changes; the drawing follows them.
   cairo_surface_t* surface() override {
-    if (cairo_ != nullptr) return cairo_;
     SDL_Surface* pixels = SDL_GetWindowSurface(window_);
-    if (pixels == nullptr) return nullptr;
-    if (pixels->format->format == SDL_PIXELFORMAT_RGB888 || pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
-      cairo_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels->pixels), CAIRO_FORMAT_RGB24,
-                                                   pixels->w, pixels->h, pixels->pitch);
-    } else {
-      // Some other pixel layout: draw aside and let SDL convert on the way to the screen.
-      cairo_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixels->w, pixels->h);
-      converted_ = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(cairo_), pixels->w, pixels->h, 32,
-                                                      cairo_image_surface_get_stride(cairo_), SDL_PIXELFORMAT_RGB888);
+    if (pixels == nullptr) {
+      dropSurface();
+      return nullptr;
     }
+    const Layout layout{pixels->pixels, pixels->w, pixels->h, pixels->pitch};
+    if (cairo_ == nullptr || !(layout == layout_)) rebuild(pixels, layout);
     return cairo_;
-  }
-
-  // SDL replaces the window's pixels whenever the size changes.
-  void dropSurface() {
-    if (converted_ != nullptr) SDL_FreeSurface(converted_);
-    converted_ = nullptr;
-    if (cairo_ != nullptr) cairo_surface_destroy(cairo_);
-    cairo_ = nullptr;
   }
 
   int clientWidth() const override {
@@ -81,6 +69,35 @@ class SdlBackend::Window : public NativeWindow {
   void captureMouse(bool on) override { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
 
  private:
+  // Where and how the window's pixels lie: all that the drawing surface depends on.
+  struct Layout {
+    void* pixels = nullptr;
+    int w = 0, h = 0, pitch = 0;
+    bool operator==(const Layout&) const = default;
+  };
+
+  void rebuild(SDL_Surface* pixels, const Layout& layout) {
+    dropSurface();
+    layout_ = layout;
+    if (pixels->format->format == SDL_PIXELFORMAT_RGB888 || pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
+      cairo_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels->pixels), CAIRO_FORMAT_RGB24,
+                                                   pixels->w, pixels->h, pixels->pitch);
+    } else {
+      // Some other pixel layout: draw aside and let SDL convert on the way to the screen.
+      cairo_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, pixels->w, pixels->h);
+      converted_ = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(cairo_), pixels->w, pixels->h, 32,
+                                                      cairo_image_surface_get_stride(cairo_), SDL_PIXELFORMAT_RGB888);
+    }
+  }
+
+  void dropSurface() {
+    if (converted_ != nullptr) SDL_FreeSurface(converted_);
+    converted_ = nullptr;
+    if (cairo_ != nullptr) cairo_surface_destroy(cairo_);
+    cairo_ = nullptr;
+    layout_ = {};
+  }
+
   void setIcon(const TIcon& icon) {
     SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint32_t*>(icon.Pixels.data()), icon.Width,
                                                             icon.Height, 32, icon.Width * 4, SDL_PIXELFORMAT_ARGB8888);
@@ -91,6 +108,7 @@ class SdlBackend::Window : public NativeWindow {
 
   SdlBackend& backend_;
   SDL_Window* window_ = nullptr;
+  Layout layout_;
   cairo_surface_t* cairo_ = nullptr;
   SDL_Surface* converted_ = nullptr;
 };
@@ -179,10 +197,7 @@ bool SdlBackend::translate(const SDL_Event& in, Event& out) {
       return true;
     case SDL_WINDOWEVENT:
       switch (in.window.event) {
-        case SDL_WINDOWEVENT_SIZE_CHANGED:
-          if (window_ != nullptr) window_->dropSurface();
-          out.type = Event::Resized;
-          return true;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: out.type = Event::Resized; return true;
         case SDL_WINDOWEVENT_EXPOSED: out.type = Event::Exposed; return true;
         case SDL_WINDOWEVENT_CLOSE: out.type = Event::CloseRequested; return true;
         default: return false;
