@@ -1,7 +1,5 @@
 // How a form hands on what the user does: to the control under the pointer or holding the
 // mouse, to the focused control, or to its scroll bars.
-#include <algorithm>
-
 #include "platform/Form.h"
 
 void TForm::captureMouse(bool on) {
