@@ -72,7 +72,6 @@ class TForm : public TControl {
   // The topmost enabled and visible control at a point of the scrolled client area.
   TControl* ControlAt(int x, int y) const;
   DrawTarget TargetFor(const TControl& control);
-  NativeWindow* Window() { return handleNeeded(); }
   bool HasWindow(const NativeWindow* window) const { return window != nullptr && window == window_.get(); }
   // The bounds of the content, from the client origin to the farthest control edge.
   TPoint ContentExtent() const;

@@ -17,8 +17,6 @@ class TControlScrollBar {
   bool Horizontal() const { return horizontal_; }
   bool Visible() const { return visible_; }
   int Position() const { return position_; }
-  int Range() const { return range_; }
-  int Page() const { return page_; }
   int MaxPosition() const { return range_ > page_ ? range_ - page_ : 0; }
 
   // range: the extent of the content; page: how much of it the client area shows.
