@@ -21,7 +21,7 @@ void TCanvas::MoveTo(int X, int Y) { penPos_ = {X, Y}; }
 
 void TCanvas::applyPen(cairo_t* cr) const {
   setColor(cr, Pen.Color);
-  cairo_set_line_width(cr, Pen.Width < 1 ? 1 : Pen.Width);
+  cairo_set_line_width(cr, strokeWidth());
   cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
 }
@@ -32,7 +32,7 @@ void TCanvas::LineTo(int X, int Y) {
   const DrawTarget target = target_();
   if (target.surface == nullptr) return;
   DrawContext cr(target);
-  const double o = strokeOffset(Pen.Width);
+  const double o = strokeOffset(strokeWidth());
   cairo_move_to(cr, from.X + o, from.Y + o);
   cairo_line_to(cr, X + o, Y + o);
   applyPen(cr);
@@ -43,7 +43,7 @@ void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
   const DrawTarget target = target_();
   if (target.surface == nullptr) return;
   DrawContext cr(target);
-  const double o = strokeOffset(Pen.Width);
+  const double o = strokeOffset(strokeWidth());
   const double rx = (X2 - X1) / 2.0 - o;
   const double ry = (Y2 - Y1) / 2.0 - o;
   if (rx <= 0 || ry <= 0) return;

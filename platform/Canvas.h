@@ -27,6 +27,8 @@ class TCanvas {
   TPoint PenPos() const { return penPos_; }
 
  private:
+  // A pen narrower than a pixel still draws one pixel wide.
+  int strokeWidth() const { return Pen.Width < 1 ? 1 : Pen.Width; }
   void applyPen(cairo_t* cr) const;
 
   TargetSource target_;

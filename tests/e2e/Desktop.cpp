@@ -132,9 +132,10 @@ void DesktopWindow::ClientGeometry(int& x, int& y, int& width, int& height) cons
   }
 }
 
-Picture DesktopWindow::Grab() const {
-  int x = 0, y = 0, w = 0, h = 0;
-  ClientGeometry(x, y, w, h);
+namespace {
+
+// A rectangle of the screen, read straight from the X server.
+Picture grabScreen(int x, int y, int w, int h) {
   Picture picture{w, h, {}};
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) throw std::runtime_error("cannot open the X display");
@@ -152,10 +153,20 @@ Picture DesktopWindow::Grab() const {
   return picture;
 }
 
+}  // namespace
+
+Picture DesktopWindow::Grab() const {
+  int x = 0, y = 0, w = 0, h = 0;
+  ClientGeometry(x, y, w, h);
+  return grabScreen(x, y, w, h);
+}
+
 TColor DesktopWindow::Pixel(int x, int y) const {
-  const Picture picture = Grab();
-  if (x < 0 || y < 0 || x >= picture.width || y >= picture.height) return -1;
-  return picture.at(x, y);
+  int left = 0, top = 0, w = 0, h = 0;
+  ClientGeometry(left, top, w, h);
+  if (x < 0 || y < 0 || x >= w || y >= h) return -1;
+  const Picture one = grabScreen(left + x, top + y, 1, 1);
+  return one.pixels.empty() ? -1 : one.at(0, 0);
 }
 
 namespace {
