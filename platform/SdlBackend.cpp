@@ -1,5 +1,7 @@
 #include "platform/SdlBackend.h"
 
+#include "platform/X11Session.h"
+
 #include <SDL.h>
 
 #include <cstdlib>
@@ -118,6 +120,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open() {
   if (std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr)
     throw DisplayUnavailable(kNoDisplay);
   if (std::getenv("WAYLAND_DISPLAY") == nullptr) SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+  PrepareX11Session();
   // Without this SDL loads OpenGL for the plain framebuffer, some hundred megabytes for nothing.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

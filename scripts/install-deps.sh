@@ -2,9 +2,9 @@
 # Installs the Debian packages that building (and, with "test", testing) needs, when missing.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libsdl2-dev libcairo2-dev fonts-liberation fonts-dejavu-core)
+packages=(cmake g++ make pkg-config libsdl2-dev libcairo2-dev libx11-dev fonts-liberation fonts-dejavu-core)
 if [[ "${1:-}" == "test" ]]; then
-  packages+=(libgtest-dev xvfb openbox xdotool wmctrl x11-utils imagemagick)
+  packages+=(libgtest-dev xvfb openbox xdotool wmctrl x11-utils imagemagick dbus-x11)
 fi
 
 missing=()

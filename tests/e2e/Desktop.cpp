@@ -37,16 +37,18 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
   return condition();
 }
 
-ProgramProcess::ProgramProcess(const std::string& path, bool withDisplay) {
+ProgramProcess::ProgramProcess(const std::string& path, const ProgramOptions& options) {
   errorFile_ = "/tmp/wechselschalter-e2e-" + std::to_string(getpid()) + "-" +
                std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".err";
   pid_ = fork();
   if (pid_ == 0) {
     const int err = open(errorFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (err >= 0) dup2(err, STDERR_FILENO);
-    if (!withDisplay) {
-      unsetenv("DISPLAY");
-      unsetenv("WAYLAND_DISPLAY");
+    for (const std::string& name : options.unset) unsetenv(name.c_str());
+    if (!options.preload.empty()) {
+      setenv("LD_PRELOAD", options.preload.c_str(), 1);
+      // AddressSanitizer wants its own runtime first; the preloaded library is not instrumented.
+      setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
     }
     execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
     _exit(127);

@@ -16,11 +16,17 @@ std::string Shell(const std::string& command);
 // Waits until the condition holds, checking every few milliseconds; false on time-out.
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
 
+struct ProgramOptions {
+  // Environment variables the program starts without.
+  std::vector<std::string> unset{};
+  // A library loaded into the program before all others.
+  std::string preload{};
+};
+
 // The program under test in a process of its own.
 class ProgramProcess {
  public:
-  // Without a display the program is started with DISPLAY and WAYLAND_DISPLAY removed.
-  explicit ProgramProcess(const std::string& path, bool withDisplay = true);
+  explicit ProgramProcess(const std::string& path, const ProgramOptions& options = {});
   ~ProgramProcess();
 
   pid_t pid() const { return pid_; }

@@ -27,8 +27,10 @@ constexpr Circuit kStart{false, true, false};
 
 class ProgramE2E : public ::testing::Test {
  protected:
+  virtual ProgramOptions startOptions() const { return {}; }
+
   void SetUp() override {
-    program = std::make_unique<ProgramProcess>(WECHSELSCHALTER_PATH);
+    program = std::make_unique<ProgramProcess>(WECHSELSCHALTER_PATH, startOptions());
     auto found = DesktopWindow::Find(kTitle, 10s);
     ASSERT_TRUE(found.has_value()) << "no window titled \"" << kTitle << "\"; " << program->ErrorOutput();
     window = std::make_unique<DesktopWindow>(*found);
@@ -139,7 +141,12 @@ TEST_F(ProgramE2E, RestoringKeepsThePositionsAndScrollingBringsTheControlsIntoVi
 
 enum class Ending { EndeButton, Space, Enter, AltF4, WindowManagerClose };
 
-class ProgramEnds : public ProgramE2E, public ::testing::WithParamInterface<Ending> {};
+// SDL's wake-up messages are held back until the window is gone, so that each way of ending
+// meets the late wake-up that otherwise comes only now and then.
+class ProgramEnds : public ProgramE2E, public ::testing::WithParamInterface<Ending> {
+ protected:
+  ProgramOptions startOptions() const override { return {.preload = HOLD_WAKE_UPS_PATH}; }
+};
 
 TEST_P(ProgramEnds, AtOnceWithExitCodeZero) {
   // Escape, and clicks on the switches, leave the focus on the button and the program running.
@@ -163,11 +170,26 @@ INSTANTIATE_TEST_SUITE_P(Ways, ProgramEnds,
                                            Ending::WindowManagerClose));
 
 TEST(ProgramWithoutDisplay, SaysSoAndFails) {
-  ProgramProcess program(WECHSELSCHALTER_PATH, false);
+  ProgramProcess program(WECHSELSCHALTER_PATH, {.unset = {"DISPLAY", "WAYLAND_DISPLAY"}});
   const auto code = program.WaitForExit(10s);
   ASSERT_TRUE(code.has_value()) << "waits forever without a display";
   EXPECT_NE(*code, 0);
   EXPECT_NE(program.ErrorOutput().find("Keine grafische Anzeige"), std::string::npos) << program.ErrorOutput();
+}
+
+// Where no session bus runs, asking for one would start a bus daemon that outlives the program.
+TEST(ProgramWithoutSessionBus, LeavesNoHelperProcessBehind) {
+  const auto helpers = [] { return Shell("pgrep -c -x 'dbus-launch|dbus-daemon' || true"); };
+  ASSERT_FALSE(Shell("command -v dbus-launch").empty()) << "dbus-launch is needed to show the fault";
+  const std::string before = helpers();
+  {
+    ProgramProcess program(WECHSELSCHALTER_PATH, {.unset = {"DBUS_SESSION_BUS_ADDRESS", "XDG_RUNTIME_DIR"}});
+    auto window = DesktopWindow::Find(kTitle, 10s);
+    ASSERT_TRUE(window.has_value()) << program.ErrorOutput();
+    window->Key("Return");
+    ASSERT_EQ(program.WaitForExit(5s), 0) << program.ErrorOutput();
+  }
+  EXPECT_EQ(helpers(), before);
 }
 
 }  // namespace
