@@ -28,6 +28,10 @@ TApplication::~TApplication() {
 void TApplication::ShowException(const std::exception& error) {
   if (mainForm_ != nullptr) mainForm_->PresentIfDirty();
   backend_->showError(Title, error.what());
+  if (mainForm_ != nullptr) {
+    mainForm_->CancelMode();
+    mainForm_->PresentIfDirty();
+  }
 }
 
 void TApplication::dispatch(const Event& event) {

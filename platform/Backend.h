@@ -54,5 +54,7 @@ class Backend {
   virtual bool waitEvent(Event& event) = 0;
   // Takes a pending event without waiting; false when there is none.
   virtual bool pollEvent(Event& event) = 0;
+  // Modal: returns when the user has closed the box; input that reached the program's windows
+  // meanwhile is dropped.
   virtual void showError(const std::string& title, const std::string& message) = 0;
 };

@@ -13,7 +13,7 @@ void TButton::MouseDown(TMouseButton button, int x, int y, bool) {
 }
 
 void TButton::MouseMove(int x, int y) {
-  if (clickPending_) setDown(ContainsLocal(x, y));
+  if (clickPending_) setDown(ShowsLocal(x, y));
 }
 
 void TButton::MouseUp(TMouseButton button, int x, int y) {
@@ -35,6 +35,12 @@ void TButton::KeyUp(Key key) {
   spaceHeld_ = false;
   setDown(false);
   Click();
+}
+
+void TButton::CancelMode() {
+  TControl::CancelMode();
+  spaceHeld_ = false;
+  setDown(false);
 }
 
 void TButton::setDown(bool down) {

@@ -21,6 +21,7 @@ class TButton : public TControl {
   void MouseUp(TMouseButton button, int x, int y) override;
   void KeyDown(Key key) override;
   void KeyUp(Key key) override;
+  void CancelMode() override;
   void Paint(cairo_t* cr) override;
 
  private:

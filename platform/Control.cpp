@@ -9,6 +9,12 @@ void TControl::SetBounds(int left, int top, int width, int height) {
   Height = height;
 }
 
+bool TControl::ShowsLocal(int x, int y) const {
+  return ContainsLocal(x, y) &&
+         (owner_ == nullptr || owner_->ClientRect().Contains(x + Left - owner_->HorzScrollBar.Position(),
+                                                             y + Top - owner_->VertScrollBar.Position()));
+}
+
 bool TControl::Focused() const { return owner_ != nullptr && owner_->ActiveControl() == this; }
 
 void TControl::MouseDown(TMouseButton button, int, int, bool doubleClick) {
@@ -20,7 +26,7 @@ void TControl::MouseMove(int, int) {}
 
 void TControl::MouseUp(TMouseButton button, int x, int y) {
   if (button != mbLeft) return;
-  const bool click = clickPending_ && ContainsLocal(x, y);
+  const bool click = clickPending_ && ShowsLocal(x, y);
   clickPending_ = false;
   if (click) Click();
 }

@@ -28,6 +28,8 @@ class TControl : public TObject {
   void SetBounds(int left, int top, int width, int height);
   TRect BoundsRect() const { return {Left, Top, Left + Width, Top + Height}; }
   bool ContainsLocal(int x, int y) const { return 0 <= x && x < Width && 0 <= y && y < Height; }
+  // Inside the control and in the visible part of the form's client area: where the user sees it.
+  bool ShowsLocal(int x, int y) const;
   TForm* Owner() const { return owner_; }
 
   // A windowed control lies above every control without a window of its own.
@@ -40,6 +42,9 @@ class TControl : public TObject {
   virtual void MouseUp(TMouseButton button, int x, int y);
   virtual void KeyDown(Key) {}
   virtual void KeyUp(Key) {}
+  // The window lost the user's attention (focus gone, a modal box opened): whatever press is
+  // under way ends without a click.
+  virtual void CancelMode() { clickPending_ = false; }
   // Called when the platform repaints the control, with a context in its own coordinates.
   virtual void Paint(cairo_t*) {}
   virtual void Click();

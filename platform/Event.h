@@ -6,7 +6,21 @@ class NativeWindow;
 
 // What a back-end reports from the window system, in logical client pixels.
 struct Event {
-  enum Type { MouseDown, MouseUp, MouseMove, MouseWheel, KeyDown, KeyUp, Resized, Exposed, CloseRequested };
+  enum Type {
+    MouseDown,
+    MouseUp,
+    MouseMove,
+    MouseWheel,
+    MouseEnter,
+    MouseLeave,
+    KeyDown,
+    KeyUp,
+    FocusIn,
+    FocusOut,
+    Resized,
+    Exposed,
+    CloseRequested
+  };
 
   Type type = Exposed;
   // The window the event is for.
@@ -20,4 +34,9 @@ struct Event {
   Key key = Key::Other;
   bool alt = false;
   bool shift = false;
+  // A key held down long enough to repeat.
+  bool repeat = false;
+
+  // What the user does with mouse and keyboard, as opposed to what the window system reports.
+  bool IsInput() const { return type <= KeyUp; }
 };

@@ -61,8 +61,12 @@ class TForm : public TControl {
   // Client size in logical pixels, inside the scroll bars.
   int ClientWidth() const;
   int ClientHeight() const;
+  // The visible client area, in window coordinates: scroll bars excluded.
+  TRect ClientRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
 
   void HandleEvent(const Event& event);
+  // Ends any press under way, of the mouse or of a key, without a click.
+  void CancelMode();
   // Fills the client area with Color, raises OnPaint, then paints the controls.
   void Repaint();
   void RepaintControl(TControl& control);

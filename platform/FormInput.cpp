@@ -22,13 +22,30 @@ void TForm::HandleEvent(const Event& event) {
       break;
     case Event::Exposed: Repaint(); break;
     case Event::CloseRequested: Close(); break;
+    case Event::FocusOut: CancelMode(); break;
+    case Event::FocusIn:
+    case Event::MouseEnter:
+    case Event::MouseLeave: break;
   }
 }
 
+void TForm::CancelMode() {
+  if (barPressed_ != nullptr) {
+    barPressed_ = nullptr;
+    partPressed_ = TControlScrollBar::None;
+    paintScrollBars();
+  }
+  for (TControl* control : {capture_, activeControl_})
+    if (control != nullptr) control->CancelMode();
+  capture_ = nullptr;
+  captureMouse(false);
+}
+
 void TForm::keyDown(const Event& event) {
-  // Handled here too, for window managers that leave Alt+F4 to the program.
-  if (event.alt && event.key == Key::F4) {
-    Close();
+  // Keys with Alt held are shortcuts, not presses of the focused control. Alt+F4 is handled
+  // here too, for window managers that leave it to the program.
+  if (event.alt) {
+    if (event.key == Key::F4) Close();
   } else if (event.key == Key::Tab) {
     focusNext();
   } else if (activeControl_ != nullptr) {
@@ -53,8 +70,7 @@ bool TForm::handleScrollBarPress(const Event& event) {
       Repaint();
     return true;
   }
-  // The square between both bars belongs to neither.
-  return event.x >= ClientWidth() || event.y >= ClientHeight();
+  return false;
 }
 
 void TForm::handleScrollBarDrag(const Event& event) {
@@ -80,6 +96,9 @@ void TForm::handleWheel(const Event& event) {
 
 void TForm::mouseDown(const Event& event) {
   if (handleScrollBarPress(event)) return;
+  // The square between the bars, and whatever lies beyond the window while the pointer is
+  // grabbed, is on no control.
+  if (!ClientRect().Contains(event.x, event.y)) return;
   const int x = event.x + HorzScrollBar.Position();
   const int y = event.y + VertScrollBar.Position();
   TControl* target = ControlAt(x, y);
@@ -111,7 +130,9 @@ void TForm::mouseUp(const Event& event) {
   }
   const int x = event.x + HorzScrollBar.Position();
   const int y = event.y + VertScrollBar.Position();
-  TControl* target = event.button == mbLeft ? capture_ : ControlAt(x, y);
+  TControl* target = event.button == mbLeft                    ? capture_
+                     : ClientRect().Contains(event.x, event.y) ? ControlAt(x, y)
+                                                               : nullptr;
   if (event.button == mbLeft) {
     capture_ = nullptr;
     captureMouse(false);

@@ -1,5 +1,7 @@
 #include "platform/Label.h"
 
+#include <algorithm>
+
 #include "platform/Form.h"
 #include "platform/Painting.h"
 #include "platform/Text.h"
@@ -20,9 +22,11 @@ void TLabel::SetFont(const TFont& font) {
 const TFont& TLabel::Font() const { return parentFont_ ? Owner()->Font : font_; }
 
 void TLabel::AdjustSize() {
+  // The layout's boxes were measured with the fonts it names; a stand-in font that runs smaller
+  // keeps the box, so that the window's scroll range stays what the layout says.
   const TextExtent extent = MeasureText(Font(), caption_);
-  Width = extent.Width;
-  Height = extent.Height;
+  Width = std::max(Width, extent.Width);
+  Height = std::max(Height, extent.Height);
 }
 
 void TLabel::Paint(cairo_t* cr) {

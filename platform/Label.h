@@ -5,7 +5,7 @@
 #include "platform/Control.h"
 #include "platform/Font.h"
 
-// Static text without a window of its own, sized to its text.
+// Static text without a window of its own, grown to fit its text.
 class TLabel : public TControl {
  public:
   explicit TLabel(TForm* owner);

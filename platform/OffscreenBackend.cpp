@@ -52,6 +52,16 @@ void OffscreenWindow::resize(int width, int height) {
   expose();
 }
 
+void OffscreenWindow::maximize() {
+  state_ = wsMaximized;
+  resize(backend_.screenWidth, backend_.screenHeight);
+}
+
+void OffscreenWindow::restore() {
+  state_ = wsNormal;
+  resize(options_.clientWidth, options_.clientHeight);
+}
+
 void OffscreenWindow::expose() { backend_.post({.type = Event::Exposed, .window = this}); }
 
 void OffscreenWindow::present() {
@@ -92,4 +102,5 @@ bool OffscreenBackend::pollEvent(Event& event) {
 
 void OffscreenBackend::showError(const std::string& title, const std::string& message) {
   errors_.emplace_back(title, message);
+  std::erase_if(events_, [](const Event& e) { return e.IsInput(); });
 }

@@ -20,7 +20,8 @@ class OffscreenWindow : public NativeWindow {
   void show(TWindowState state) override;
   void hide() override { visible_ = false; }
   void setTitle(const std::string& title) override { title_ = title; }
-  cairo_surface_t* surface() override { return surface_; }
+  // A window shrunk to nothing has no pixels.
+  cairo_surface_t* surface() override { return width_ > 0 && height_ > 0 ? surface_ : nullptr; }
   int clientWidth() const override { return width_; }
   int clientHeight() const override { return height_; }
   void present() override;
@@ -30,6 +31,9 @@ class OffscreenWindow : public NativeWindow {
   void resize(int width, int height);
   // As uncovering the window would.
   void expose();
+  // As the window manager's buttons would, after the window is shown.
+  void maximize();
+  void restore();
 
   bool visible() const { return visible_; }
   TWindowState state() const { return state_; }

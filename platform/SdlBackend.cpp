@@ -1,11 +1,11 @@
 #include "platform/SdlBackend.h"
 
-#include "platform/X11Session.h"
-
 #include <SDL.h>
 
 #include <cstdlib>
 #include <string>
+
+#include "platform/X11Session.h"
 
 namespace {
 constexpr const char* kNoDisplay = "Keine grafische Anzeige verfügbar (ist DISPLAY gesetzt?)";
@@ -197,12 +197,17 @@ bool SdlBackend::translate(const SDL_Event& in, Event& out) {
       out.key = translateKey(in.key.keysym.sym);
       out.alt = (in.key.keysym.mod & KMOD_ALT) != 0;
       out.shift = (in.key.keysym.mod & KMOD_SHIFT) != 0;
+      out.repeat = in.key.repeat != 0;
       return true;
     case SDL_WINDOWEVENT:
       switch (in.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: out.type = Event::Resized; return true;
         case SDL_WINDOWEVENT_EXPOSED: out.type = Event::Exposed; return true;
         case SDL_WINDOWEVENT_CLOSE: out.type = Event::CloseRequested; return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: out.type = Event::FocusIn; return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST: out.type = Event::FocusOut; return true;
+        case SDL_WINDOWEVENT_ENTER: out.type = Event::MouseEnter; return true;
+        case SDL_WINDOWEVENT_LEAVE: out.type = Event::MouseLeave; return true;
         default: return false;
       }
     case SDL_QUIT: out.type = Event::CloseRequested; return true;
@@ -227,4 +232,8 @@ bool SdlBackend::pollEvent(Event& event) {
 void SdlBackend::showError(const std::string& title, const std::string& message) {
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(),
                            window_ != nullptr ? window_->sdl() : nullptr);
+  // The box is modal: what the user did to the main window while it was open is void. SDL's
+  // box runs on a connection of its own, so that input is still queued for ours.
+  SDL_PumpEvents();
+  SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
 }

@@ -42,4 +42,28 @@ TEST_F(ApplicationTest, ErrorInAHandlerIsShownAndTheLoopGoesOn) {
   EXPECT_FALSE(app().Terminated());
 }
 
+TEST_F(ApplicationTest, InputMadeWhileTheErrorBoxIsOpenIsDropped) {
+  SampleForm* form = nullptr;
+  app().CreateForm(form);
+  ClickLog log;
+  form->Right->OnClick = TNotifyEvent(&log, &ClickLog::Fail);
+  form->Left_->OnClick = log.handler();
+  form->WindowState = wsMaximized;
+  app().Run();
+  // The user clicks the left box and presses Enter before the box has been closed.
+  post({.type = Event::MouseDown, .x = 420, .y = 320});
+  post({.type = Event::MouseUp, .x = 420, .y = 320});
+  post({.type = Event::MouseDown, .x = 120, .y = 320});
+  post({.type = Event::MouseUp, .x = 120, .y = 320});
+  post({.type = Event::KeyDown, .key = Key::Enter});
+  post({.type = Event::Exposed});
+  app().ProcessMessages();
+  EXPECT_EQ(backend().errors().size(), 1u);
+  EXPECT_TRUE(log.senders.empty());
+  EXPECT_FALSE(window().mouseCaptured());
+  // Afterwards input counts again.
+  click(120, 320);
+  EXPECT_EQ(log.senders, std::vector<TObject*>{form->Left_});
+}
+
 }  // namespace

@@ -61,6 +61,50 @@ INSTANTIATE_TEST_SUITE_P(Points, ClickDelivery,
                                            ClickCase{552, 368, "under"}, ClickCase{553, 100, "none"},
                                            ClickCase{100, 369, "none"}, ClickCase{66, 410, "label"}));
 
+// The restored window (536 x 348 client, both bars shown) scrolled to a position: a press and a
+// release count only inside the visible client area, not over the bars or beyond the window.
+struct ScrolledClickCase {
+  int scrollX, scrollY;
+  TPoint press, release;
+  const char* receiver;
+};
+
+class ScrolledClickDelivery : public FormInputTest, public ::testing::WithParamInterface<ScrolledClickCase> {};
+
+TEST_P(ScrolledClickDelivery, CountsOnlyInsideTheVisibleClientArea) {
+  const ScrolledClickCase c = GetParam();
+  window().restore();
+  app().ProcessMessages();
+  ASSERT_EQ(form->ClientWidth(), 519);
+  ASSERT_EQ(form->ClientHeight(), 331);
+  form->HorzScrollBar.SetPosition(c.scrollX);
+  form->VertScrollBar.SetPosition(c.scrollY);
+  press(c.press.X, c.press.Y);
+  post({.type = Event::MouseMove, .x = c.release.X, .y = c.release.Y});
+  release(c.release.X, c.release.Y);
+  const std::map<std::string, std::vector<TObject*>> receivers{
+      {"left", {form->Left_}}, {"under", {form->Under}}, {"none", {}}};
+  EXPECT_EQ(log.senders, receivers.at(c.receiver));
+  EXPECT_FALSE(window().mouseCaptured());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, ScrolledClickDelivery,
+    ::testing::Values(ScrolledClickCase{0, 0, {130, 320}, {130, 320}, "left"},
+                      ScrolledClickCase{0, 0, {130, 320}, {130, 340}, "none"},  // released on the horizontal bar
+                      ScrolledClickCase{0, 0, {500, 100}, {525, 100}, "none"},  // released on the vertical bar
+                      ScrolledClickCase{0, 0, {510, 320}, {525, 340}, "none"},  // released on the corner square
+                      ScrolledClickCase{0, 0, {-1, 320}, {130, 320}, "none"},   // pressed left of the window
+                      ScrolledClickCase{0, 0, {130, -1}, {130, 320}, "none"},   // pressed above it
+                      ScrolledClickCase{0, 0, {525, 100}, {500, 100}, "none"},  // pressed on the vertical bar
+                      ScrolledClickCase{0, 20, {130, 290}, {130, 330}, "left"},
+                      ScrolledClickCase{0, 20, {130, 290}, {130, 333}, "none"},
+                      ScrolledClickCase{120, 0, {10, 320}, {0, 320}, "left"},
+                      ScrolledClickCase{120, 0, {10, 320}, {-5, 320}, "none"},  // released left of the window
+                      ScrolledClickCase{120, 0, {-5, 320}, {10, 320}, "none"},
+                      ScrolledClickCase{30, 60, {430, 200}, {518, 200}, "under"},
+                      ScrolledClickCase{30, 60, {430, 200}, {519, 200}, "none"}));
+
 TEST_F(FormInputTest, ClickNeedsPressAndReleaseInsideTheSameControlWithTheLeftButton) {
   // A click that begins on the box beneath is that box's own; here only the small box counts.
   form->Under->OnClick = {};
@@ -115,6 +159,26 @@ TEST_F(FormInputTest, TheButtonHasTheFocusAndSpaceOrEnterClicksIt) {
   key(Key::Enter);
   EXPECT_EQ(log.senders, (std::vector<TObject*>{form->Button, form->Button}));
   EXPECT_FALSE(app().Terminated());
+}
+
+TEST_F(FormInputTest, KeysWithAltAreShortcutsAndOnlyAltF4DoesSomething) {
+  for (Key k : {Key::Enter, Key::Space, Key::Tab, Key::Escape, Key::Other}) key(k, true);
+  EXPECT_TRUE(log.senders.empty());
+  EXPECT_FALSE(app().Terminated());
+}
+
+TEST_F(FormInputTest, LosingTheFocusEndsAPressWithoutAClick) {
+  post({.type = Event::KeyDown, .key = Key::Space});
+  postAndSettle({.type = Event::FocusOut});
+  postAndSettle({.type = Event::KeyUp, .key = Key::Space});
+  press(630, 150);
+  EXPECT_TRUE(form->Button->Down());
+  postAndSettle({.type = Event::FocusOut});
+  EXPECT_FALSE(form->Button->Down());
+  EXPECT_FALSE(window().mouseCaptured());
+  release(630, 150);
+  EXPECT_TRUE(log.senders.empty());
+  EXPECT_EQ(pixel(624, 144), clWhite) << "the button looks raised again";
 }
 
 TEST_F(FormInputTest, AltF4AndTheCloseButtonCloseTheMainForm) {

@@ -38,7 +38,7 @@ TForm1::TForm1(TApplication* owner) : TForm(owner) {
   Anweisung->SetCaption("Klicke zum Umschalten einfach auf die Schalter");
 
   Autor = place<TLabel>(this, 624, 416, 136, 13);
-  Autor->SetCaption("Projektteam Wechselschalter, 2026");
+  Autor->SetCaption("Projektteam, 2026");
 
   Ende = place<TButton>(this, 624, 144, 75, 25);
   Ende->Caption = "Ende";
