@@ -89,6 +89,7 @@ class TForm : public TControl {
   bool handleScrollBarPress(const Event& event);
   void handleScrollBarDrag(const Event& event);
   void handleWheel(const Event& event);
+  void endLostPress();
   void mouseDown(const Event& event);
   void mouseMove(const Event& event);
   void mouseUp(const Event& event);

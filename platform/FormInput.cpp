@@ -30,14 +30,8 @@ void TForm::HandleEvent(const Event& event) {
 }
 
 void TForm::CancelMode() {
-  if (barPressed_ != nullptr) {
-    barPressed_ = nullptr;
-    partPressed_ = TControlScrollBar::None;
-    paintScrollBars();
-  }
-  for (TControl* control : {capture_, activeControl_})
-    if (control != nullptr) control->CancelMode();
-  capture_ = nullptr;
+  endLostPress();
+  if (activeControl_ != nullptr) activeControl_->CancelMode();
   captureMouse(false);
 }
 
@@ -94,7 +88,20 @@ void TForm::handleWheel(const Event& event) {
   if (moved) Repaint();
 }
 
+// A left press while another is under way means that release never reached us (it went to
+// another window, say): the earlier press ends as if released away from its control.
+void TForm::endLostPress() {
+  if (barPressed_ != nullptr) {
+    barPressed_ = nullptr;
+    partPressed_ = TControlScrollBar::None;
+    paintScrollBars();
+  }
+  if (capture_ != nullptr) capture_->MouseUp(mbLeft, -1, -1);
+  capture_ = nullptr;
+}
+
 void TForm::mouseDown(const Event& event) {
+  if (event.button == mbLeft) endLostPress();
   if (handleScrollBarPress(event)) return;
   // The square between the bars, and whatever lies beyond the window while the pointer is
   // grabbed, is on no control.
