@@ -3,6 +3,11 @@
 #include <cstdint>
 
 // Where each lever rests: 1 on the upper contact (the upper traveller wire), 0 on the lower.
-// The lamp is lit exactly when both are equal.
 extern std::int32_t Stellung_l;
 extern std::int32_t Stellung_r;
+
+// The lighting rule: the lamp is lit exactly when both levers rest on the same traveller wire,
+// and that wire is the live one.
+inline bool LampLit() { return Stellung_l == Stellung_r; }
+inline bool UpperWireLive() { return Stellung_l == 1 && Stellung_r == 1; }
+inline bool LowerWireLive() { return Stellung_l == 0 && Stellung_r == 0; }

@@ -1,27 +1,25 @@
 // The two changeover switches, each on its own 60 x 60 box. The right one mirrors the left, but
 // each draws in its own order; the erase strokes and the upper contact of the lit-lower case
 // take the pen width that the previous drawing left on the canvas.
+#include "circuit/SwitchSymbols.h"
+
 #include "circuit/Drawing.h"
 #include "circuit/SwitchPositions.h"
-#include "window/Form1.h"
 
 namespace {
 
 constexpr TPoint kLeftCommon{10, 30}, kLeftUpper{50, 10}, kLeftLower{50, 50};
 constexpr TPoint kRightCommon{50, 30}, kRightUpper{10, 10}, kRightLower{10, 50};
 
-bool lampDark() { return (Stellung_l ^ Stellung_r) == 1; }
-
 }  // namespace
 
-void TForm1::zeichneSchalter_l() {
-  TCanvas* c = Schalter_l->Canvas();
+void DrawLeftSwitch(TCanvas& c) {
   SetColors(c, clSilver);
   Line(c, kLeftCommon, kLeftUpper);
   Line(c, kLeftCommon, kLeftLower);
 
-  if (lampDark()) {
-    c->Pen.Width = 4;
+  if (!LampLit()) {
+    c.Pen.Width = 4;
     SetColors(c, clBlack);
     Terminal(c, kLeftUpper);
     Terminal(c, kLeftCommon);
@@ -29,7 +27,7 @@ void TForm1::zeichneSchalter_l() {
     Line(c, kLeftCommon, Stellung_l == 1 ? kLeftUpper : kLeftLower);
   } else if (Stellung_l == 1) {
     SetColors(c, clRed);
-    c->Pen.Width = 4;
+    c.Pen.Width = 4;
     Terminal(c, kLeftUpper);
     Terminal(c, kLeftCommon);
     Line(c, kLeftCommon, kLeftUpper);
@@ -39,21 +37,20 @@ void TForm1::zeichneSchalter_l() {
     SetColors(c, clBlack);
     Terminal(c, kLeftUpper);
     SetColors(c, clRed);
-    c->Pen.Width = 4;
+    c.Pen.Width = 4;
     Line(c, kLeftCommon, kLeftLower);
     Terminal(c, kLeftCommon);
     Terminal(c, kLeftLower);
   }
 }
 
-void TForm1::zeichneSchalter_r() {
-  TCanvas* c = Schalter_r->Canvas();
+void DrawRightSwitch(TCanvas& c) {
   SetColors(c, clSilver);
   Line(c, kRightUpper, kRightCommon);
   Line(c, kRightLower, kRightCommon);
 
-  if (lampDark()) {
-    c->Pen.Width = 4;
+  if (!LampLit()) {
+    c.Pen.Width = 4;
     SetColors(c, clBlack);
     Terminal(c, kRightUpper);
     Terminal(c, kRightCommon);
@@ -61,7 +58,7 @@ void TForm1::zeichneSchalter_r() {
     Line(c, Stellung_r == 1 ? kRightUpper : kRightLower, kRightCommon);
   } else if (Stellung_r == 1) {
     SetColors(c, clRed);
-    c->Pen.Width = 4;
+    c.Pen.Width = 4;
     Line(c, kRightUpper, kRightCommon);
     Terminal(c, kRightUpper);
     Terminal(c, kRightCommon);
@@ -71,7 +68,7 @@ void TForm1::zeichneSchalter_r() {
     SetColors(c, clBlack);
     Terminal(c, kRightUpper);
     SetColors(c, clRed);
-    c->Pen.Width = 4;
+    c.Pen.Width = 4;
     Line(c, kRightCommon, kRightLower);
     Terminal(c, kRightCommon);
     Terminal(c, kRightLower);

@@ -1,58 +1,52 @@
 // Everything on the picture beneath the switches: the traveller wires, the supply loop with the
 // source, and the lamp. The loop's first strokes keep the pen width left by the wires.
+#include "circuit/WiresSourceLamp.h"
+
 #include "circuit/Drawing.h"
 #include "circuit/SwitchPositions.h"
-#include "window/Form1.h"
 
-void TForm1::zeichneLeitungen(int X1, int Y1, int X2, int Y2) {
-  TCanvas* c = PB1->Canvas();
-  c->Pen.Width = 4;
-  TColor upper = clBlack;
-  TColor lower = clBlack;
-  if (Stellung_r == 1 && Stellung_l == 1) {
-    upper = clRed;
-  } else if (Stellung_r == 0 && Stellung_l == 0) {
-    lower = clRed;
-  }
+void DrawTravellerWires(TCanvas& c, int X1, int Y1, int X2, int Y2) {
+  c.Pen.Width = 4;
+  const TColor upper = UpperWireLive() ? clRed : clBlack;
+  const TColor lower = LowerWireLive() ? clRed : clBlack;
   // From the left switch's contacts to the right switch's.
-  c->Pen.Color = upper;
+  c.Pen.Color = upper;
   Line(c, {X1 + 50, Y1 + 10}, {X2 + 10, Y2 + 10});
-  c->Pen.Color = lower;
+  c.Pen.Color = lower;
   Line(c, {X1 + 50, Y1 + 50}, {X2 + 10, Y2 + 50});
 }
 
-void TForm1::zeichneStromkreis(int X, int Y, int R) {
-  TCanvas* c = PB1->Canvas();
-  if (Stellung_r == Stellung_l) {
-    c->Pen.Color = clRed;
-    c->Brush.Color = clYellow;
+void DrawSupplyLoopAndLamp(TCanvas& c, int X, int Y, int R) {
+  if (LampLit()) {
+    c.Pen.Color = clRed;
+    c.Brush.Color = clYellow;
   } else {
-    c->Brush.Color = clSilver;
-    c->Pen.Color = clBlack;
+    c.Brush.Color = clSilver;
+    c.Pen.Color = clBlack;
   }
 
   // From the left switch out to the lamp, through it, along the top to the source.
-  c->MoveTo(100, 330);
-  c->LineTo(80, 330);
-  c->LineTo(80, 190);
-  c->MoveTo(80, 110);
-  c->LineTo(80, 50);
-  c->LineTo(500, 50);
-  c->LineTo(500, 150);
+  c.MoveTo(100, 330);
+  c.LineTo(80, 330);
+  c.LineTo(80, 190);
+  c.MoveTo(80, 110);
+  c.LineTo(80, 50);
+  c.LineTo(500, 50);
+  c.LineTo(500, 150);
   // The source: a short thick bar over a long thin one.
-  c->Pen.Width = 10;
+  c.Pen.Width = 10;
   Line(c, {480, 150}, {520, 150});
-  c->Pen.Width = 4;
+  c.Pen.Width = 4;
   Line(c, {460, 160}, {540, 160});
   // Down from the source and into the right switch.
-  c->MoveTo(500, 160);
-  c->LineTo(500, 330);
-  c->LineTo(450, 330);
+  c.MoveTo(500, 160);
+  c.LineTo(500, 330);
+  c.LineTo(450, 330);
 
   // The lamp: a circle with a cross, always outlined in black, drawn over the loop's ends.
-  c->Pen.Width = 4;
-  c->Pen.Color = clBlack;
-  c->Ellipse(X - R, Y - R, X + R, Y + R);
+  c.Pen.Width = 4;
+  c.Pen.Color = clBlack;
+  c.Ellipse(X - R, Y - R, X + R, Y + R);
   Line(c, {X - R + 13, Y - R + 13}, {X + R - 13, Y + R - 13});
   Line(c, {X + R - 13, Y - R + 13}, {X - R + 13, Y + R - 13});
 }

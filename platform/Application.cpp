@@ -36,7 +36,8 @@ void TApplication::ShowException(const std::exception& error) {
 
 void TApplication::dispatch(const Event& event) {
   for (TForm* form : live_) {
-    if (!form->HasWindow(event.window)) continue;
+    const bool forIt = event.type == Event::QuitRequested ? form == mainForm_ : form->HasWindow(event.window);
+    if (!forIt) continue;
     guarded([&] { form->HandleEvent(event); });
     form->PresentIfDirty();
     return;

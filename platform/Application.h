@@ -40,7 +40,8 @@ class TApplication : public TObject {
   TForm* MainForm() const { return mainForm_; }
   Backend& GetBackend() { return *backend_; }
   void ShowException(const std::exception& error);
-  // Every form of the application, so that events reach the form whose window they are for.
+  // Every form of the application, owned here or not, so that each event reaches the form
+  // whose window it is for.
   void RegisterForm(TForm* form) { live_.push_back(form); }
   void UnregisterForm(TForm* form) { std::erase(live_, form); }
 

@@ -1,22 +1,13 @@
 #pragma once
 
-#include <cairo.h>
-
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/Event.h"
+#include "platform/Icon.h"
+#include "platform/Painter.h"
 
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
-
-// Straight ARGB pixels, row by row.
-struct TIcon {
-  int Width = 0;
-  int Height = 0;
-  std::vector<std::uint32_t> Pixels;
-};
 
 struct WindowOptions {
   std::string title;
@@ -35,17 +26,18 @@ class NativeWindow {
   virtual void show(TWindowState state) = 0;
   virtual void hide() = 0;
   virtual void setTitle(const std::string& title) = 0;
-  // The client area's pixels, valid until the next Resized event; null when there are none.
-  virtual cairo_surface_t* surface() = 0;
-  virtual int scale() const { return 1; }
+  // Draws on the client area's pixels; null while there are none (a window shrunk to nothing).
+  // Valid until the next Resized event.
+  virtual Painter* painter() = 0;
   // In logical pixels.
   virtual int clientWidth() const = 0;
   virtual int clientHeight() const = 0;
+  // Puts what was drawn since the last present on the screen.
   virtual void present() = 0;
   virtual void captureMouse(bool on) = 0;
 };
 
-// The window system: the seam between the controls and SDL, or an off-screen stand-in.
+// The window system: the seam between the controls and a real one, or an off-screen stand-in.
 class Backend {
  public:
   virtual ~Backend() = default;
@@ -57,4 +49,6 @@ class Backend {
   // Modal: returns when the user has closed the box; input that reached the program's windows
   // meanwhile is dropped.
   virtual void showError(const std::string& title, const std::string& message) = 0;
+  // As the windows' painters measure, for laying out before any window exists.
+  virtual TextExtent measureText(const TFont& font, const std::string& text) = 0;
 };

@@ -1,8 +1,7 @@
 #include "platform/Button.h"
 
+#include "platform/ControlFaces.h"
 #include "platform/Form.h"
-#include "platform/Painting.h"
-#include "platform/Text.h"
 
 void TButton::MouseDown(TMouseButton button, int x, int y, bool) {
   if (button != mbLeft) return;
@@ -46,15 +45,14 @@ void TButton::CancelMode() {
 void TButton::setDown(bool down) {
   if (down == down_) return;
   down_ = down;
-  Invalidate();
+  Repaint();
 }
 
-void TButton::Paint(cairo_t* cr) {
-  const TRect face{0, 0, Width, Height};
-  DrawFace(cr, face, down_);
+void TButton::Paint(Painter& p) {
+  DrawFace(p, {0, 0, Width, Height}, down_);
   const TFont& font = Owner()->Font;
-  const TextExtent extent = MeasureText(font, Caption);
+  const TextExtent extent = p.measureText(font, Caption);
   const int shift = down_ ? 1 : 0;
-  DrawText(cr, font, (Width - extent.Width) / 2 + shift, (Height - extent.Height) / 2 + shift, Caption);
-  if (Focused()) DrawFocusRect(cr, {4, 4, Width - 4, Height - 4});
+  p.text({(Width - extent.Width) / 2 + shift, (Height - extent.Height) / 2 + shift}, font, Caption);
+  if (Focused()) DrawFocusRect(p, {4, 4, Width - 4, Height - 4});
 }

@@ -22,7 +22,7 @@ class TButton : public TControl {
   void KeyDown(Key key) override;
   void KeyUp(Key key) override;
   void CancelMode() override;
-  void Paint(cairo_t* cr) override;
+  void Paint(Painter& p) override;
 
  private:
   void setDown(bool down);

@@ -3,17 +3,18 @@
 #include <functional>
 
 #include "platform/Brush.h"
-#include "platform/DrawTarget.h"
 #include "platform/Geometry.h"
+#include "platform/Painter.h"
 #include "platform/Pen.h"
 
 // Drawing surface of a control. Pen, brush and current position stay as the last drawing left
-// them; every operation goes straight to the pixels that the target supplies at that moment.
+// them; every operation goes straight to the pixels through the painter that the source hands
+// out at that moment (none while there is nothing to draw on).
 class TCanvas {
  public:
-  using TargetSource = std::function<DrawTarget()>;
+  using PainterSource = std::function<Painter*()>;
 
-  explicit TCanvas(TargetSource target);
+  explicit TCanvas(PainterSource painter);
 
   TPen Pen;
   TBrush Brush;
@@ -29,8 +30,7 @@ class TCanvas {
  private:
   // A pen narrower than a pixel still draws one pixel wide.
   int strokeWidth() const { return Pen.Width < 1 ? 1 : Pen.Width; }
-  void applyPen(cairo_t* cr) const;
 
-  TargetSource target_;
+  PainterSource painter_;
   TPoint penPos_;
 };

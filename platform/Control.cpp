@@ -33,6 +33,6 @@ void TControl::MouseUp(TMouseButton button, int x, int y) {
 
 void TControl::Click() { OnClick(this); }
 
-void TControl::Invalidate() {
+void TControl::Repaint() {
   if (owner_ != nullptr) owner_->RepaintControl(*this);
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cairo.h>
-
 #include "platform/Geometry.h"
 #include "platform/Input.h"
 #include "platform/NotifyEvent.h"
 #include "platform/Object.h"
+#include "platform/Painter.h"
 
 class TForm;
 
@@ -45,13 +44,13 @@ class TControl : public TObject {
   // The window lost the user's attention (focus gone, a modal box opened): whatever press is
   // under way ends without a click.
   virtual void CancelMode() { clickPending_ = false; }
-  // Called when the platform repaints the control, with a context in its own coordinates.
-  virtual void Paint(cairo_t*) {}
+  // Called when the platform repaints the control, with a painter in its own coordinates.
+  virtual void Paint(Painter&) {}
   virtual void Click();
+  // Paints the control again at once, and nothing else.
+  virtual void Repaint();
 
  protected:
-  // Paints the control again at once, and nothing else.
-  void Invalidate();
   // The left button went down here and its release inside will make a click.
   bool clickPending_ = false;
 

@@ -19,11 +19,13 @@ struct Event {
     FocusOut,
     Resized,
     Exposed,
-    CloseRequested
+    CloseRequested,
+    // For the application as a whole, with no window.
+    QuitRequested
   };
 
   Type type = Exposed;
-  // The window the event is for.
+  // The window the event is for; none for QuitRequested.
   NativeWindow* window = nullptr;
   int x = 0;
   int y = 0;

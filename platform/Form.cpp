@@ -53,7 +53,7 @@ NativeWindow* TForm::handleNeeded() {
                           Height - 2 * FrameWidth - CaptionHeight,
                           application_ != nullptr ? &application_->Icon : nullptr};
     window_ = application_->GetBackend().createWindow(options);
-    UpdateScrollBars();
+    updateScrollBars();
   }
   return window_.get();
 }
@@ -61,7 +61,7 @@ NativeWindow* TForm::handleNeeded() {
 void TForm::Show() {
   handleNeeded()->show(WindowState);
   showing_ = true;
-  UpdateScrollBars();
+  updateScrollBars();
 }
 
 void TForm::Close() {
@@ -80,7 +80,19 @@ int TForm::ClientHeight() const {
   return outer - (HorzScrollBar.Visible() ? TControlScrollBar::Size : 0);
 }
 
-TPoint TForm::ContentExtent() const {
+TPoint TForm::ContentPoint(TPoint window) const {
+  return {window.X + HorzScrollBar.Position(), window.Y + VertScrollBar.Position()};
+}
+
+TPoint TForm::WindowPoint(TPoint content) const {
+  return {content.X - HorzScrollBar.Position(), content.Y - VertScrollBar.Position()};
+}
+
+TextExtent TForm::MeasureText(const TFont& font, const std::string& text) const {
+  return application_->GetBackend().measureText(font, text);
+}
+
+TPoint TForm::contentExtent() const {
   TPoint extent;
   for (const auto& c : controls_) {
     if (!c->Visible) continue;
@@ -90,11 +102,11 @@ TPoint TForm::ContentExtent() const {
   return extent;
 }
 
-void TForm::UpdateScrollBars() {
+void TForm::updateScrollBars() {
   if (!window_) return;
   const int w = window_->clientWidth();
   const int h = window_->clientHeight();
-  const TPoint extent = ContentExtent();
+  const TPoint extent = contentExtent();
   // One bar takes room from the other direction and may make the other one necessary.
   bool horz = w < extent.X;
   bool vert = h < extent.Y;
@@ -102,44 +114,17 @@ void TForm::UpdateScrollBars() {
   if (vert && !horz) horz = w - TControlScrollBar::Size < extent.X;
   const int clientW = w - (vert ? TControlScrollBar::Size : 0);
   const int clientH = h - (horz ? TControlScrollBar::Size : 0);
-  HorzScrollBar.Update(horz, extent.X, clientW);
-  VertScrollBar.Update(vert, extent.Y, clientH);
+  HorzScrollBar.Update(horz, extent.X, clientW, {0, h - TControlScrollBar::Size, clientW, h});
+  VertScrollBar.Update(vert, extent.Y, clientH, {w - TControlScrollBar::Size, 0, w, clientH});
 }
 
-TRect TForm::horzBarRect() const {
-  if (!HorzScrollBar.Visible()) return {};
-  const int h = window_->clientHeight();
-  return {0, h - TControlScrollBar::Size, ClientWidth(), h};
-}
-
-TRect TForm::vertBarRect() const {
-  if (!VertScrollBar.Visible()) return {};
-  const int w = window_->clientWidth();
-  return {w - TControlScrollBar::Size, 0, w, ClientHeight()};
-}
-
-TControl* TForm::ControlAt(int x, int y) const {
-  auto hit = [x, y](const TControl& c) { return c.Visible && c.Enabled && c.BoundsRect().Contains(x, y); };
+TControl* TForm::ControlAt(TPoint content) const {
+  auto hit = [content](const TControl& c) {
+    return c.Visible && c.Enabled && c.BoundsRect().Contains(content.X, content.Y);
+  };
   // Controls with a window of their own lie above all the others.
   for (bool windowed : {true, false})
     for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
       if ((*it)->IsWindowed() == windowed && hit(**it)) return it->get();
   return nullptr;
-}
-
-DrawTarget TForm::windowTarget(const TRect& clip) {
-  NativeWindow* window = handleNeeded();
-  cairo_surface_t* surface = window->surface();
-  if (surface == nullptr) return {};
-  dirty_ = true;
-  return {surface, window->scale(), {0, 0}, clip};
-}
-
-DrawTarget TForm::TargetFor(const TControl& control) {
-  const int x = control.Left - HorzScrollBar.Position();
-  const int y = control.Top - VertScrollBar.Position();
-  const TRect clientInLocal{-x, -y, ClientWidth() - x, ClientHeight() - y};
-  DrawTarget target = windowTarget(Intersect({0, 0, control.Width, control.Height}, clientInLocal));
-  target.origin = {x, y};
-  return target;
 }

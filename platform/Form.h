@@ -7,7 +7,6 @@
 #include "platform/Backend.h"
 #include "platform/Color.h"
 #include "platform/Control.h"
-#include "platform/DrawTarget.h"
 #include "platform/Event.h"
 #include "platform/Font.h"
 #include "platform/NotifyEvent.h"
@@ -17,6 +16,7 @@ class TApplication;
 
 // A top-level window with its controls. Left, Top, Width and Height are the outer bounds of the
 // window when it is not maximized; the client area is that less a fixed frame and title bar.
+// Form.cpp holds its life and layout, FormPainting.cpp its painting, FormInput.cpp its input.
 class TForm : public TControl {
  public:
   static constexpr int FrameWidth = 4;
@@ -31,8 +31,8 @@ class TForm : public TControl {
   TNotifyEvent OnCreate;
   // Raised after the client area has been filled with Color, before the controls paint.
   TNotifyEvent OnPaint;
-  TControlScrollBar HorzScrollBar{true};
-  TControlScrollBar VertScrollBar{false};
+  TControlScrollBar HorzScrollBar{*this, true};
+  TControlScrollBar VertScrollBar{*this, false};
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
@@ -45,7 +45,6 @@ class TForm : public TControl {
     controls_.push_back(std::move(control));
     return raw;
   }
-  const std::vector<std::unique_ptr<TControl>>& Controls() const { return controls_; }
 
   TApplication* Application() const { return application_; }
   TControl* ActiveControl() const { return activeControl_; }
@@ -57,57 +56,59 @@ class TForm : public TControl {
   // Closing the main form ends the application once the running handler has returned.
   void Close();
   bool Showing() const { return showing_; }
+  bool HasWindow(const NativeWindow* window) const { return window != nullptr && window == window_.get(); }
 
   // Client size in logical pixels, inside the scroll bars.
   int ClientWidth() const;
   int ClientHeight() const;
   // The visible client area, in window coordinates: scroll bars excluded.
   TRect ClientRect() const { return {0, 0, ClientWidth(), ClientHeight()}; }
+  // Between window coordinates and those of the scrolled content, where controls are placed.
+  TPoint ContentPoint(TPoint window) const;
+  TPoint WindowPoint(TPoint content) const;
+  // The topmost enabled and visible control at a point of the content.
+  TControl* ControlAt(TPoint content) const;
+  TextExtent MeasureText(const TFont& font, const std::string& text) const;
 
   void HandleEvent(const Event& event);
   // Ends any press under way, of the mouse or of a key, without a click.
   void CancelMode();
+
   // Fills the client area with Color, raises OnPaint, then paints the controls.
-  void Repaint();
+  void Repaint() override;
   void RepaintControl(TControl& control);
+  void RepaintScrollBars();
+  // A painter in the control's coordinates, clipped to its visible part; null while the window
+  // has no pixels. Creates the window, hidden, on first use, and marks the form as drawn on.
+  Painter* PainterFor(const TControl& control);
   // Puts what was drawn since the last call on the screen.
   void PresentIfDirty();
 
-  // The topmost enabled and visible control at a point of the scrolled client area.
-  TControl* ControlAt(int x, int y) const;
-  DrawTarget TargetFor(const TControl& control);
-  bool HasWindow(const NativeWindow* window) const { return window != nullptr && window == window_.get(); }
-  // The bounds of the content, from the client origin to the farthest control edge.
-  TPoint ContentExtent() const;
-  void UpdateScrollBars();
-
  private:
   NativeWindow* handleNeeded();
-  DrawTarget windowTarget(const TRect& clip);
-  TRect horzBarRect() const;
-  TRect vertBarRect() const;
-  bool handleScrollBarPress(const Event& event);
-  void handleScrollBarDrag(const Event& event);
-  void handleWheel(const Event& event);
-  void endLostPress();
+  // The bounds of the content, from the client origin to the farthest control edge.
+  TPoint contentExtent() const;
+  void updateScrollBars();
+  Painter* windowPainter(TPoint origin, const TRect& clip);
+  void paintControl(TControl& control);
+
   void mouseDown(const Event& event);
   void mouseMove(const Event& event);
   void mouseUp(const Event& event);
+  void wheel(const Event& event);
   void keyDown(const Event& event);
+  void endLostPress();
+  TControlScrollBar* pressedBar();
   void focusNext();
   void captureMouse(bool on);
-  void paintControl(TControl& control);
-  void paintScrollBars();
 
   TApplication* application_;
   std::string caption_;
   std::vector<std::unique_ptr<TControl>> controls_;
   std::unique_ptr<NativeWindow> window_;
   TControl* activeControl_ = nullptr;
+  // The control that a left press went to, which gets the mouse until the release.
   TControl* capture_ = nullptr;
-  TControlScrollBar* barPressed_ = nullptr;
-  TControlScrollBar::Part partPressed_ = TControlScrollBar::None;
-  int thumbGrip_ = 0;
   bool showing_ = false;
   bool dirty_ = false;
 };

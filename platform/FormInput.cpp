@@ -11,17 +11,18 @@ void TForm::HandleEvent(const Event& event) {
     case Event::MouseDown: mouseDown(event); break;
     case Event::MouseMove: mouseMove(event); break;
     case Event::MouseUp: mouseUp(event); break;
-    case Event::MouseWheel: handleWheel(event); break;
+    case Event::MouseWheel: wheel(event); break;
     case Event::KeyDown: keyDown(event); break;
     case Event::KeyUp:
       if (activeControl_ != nullptr) activeControl_->KeyUp(event.key);
       break;
     case Event::Resized:
-      UpdateScrollBars();
+      updateScrollBars();
       Repaint();
       break;
     case Event::Exposed: Repaint(); break;
-    case Event::CloseRequested: Close(); break;
+    case Event::CloseRequested:
+    case Event::QuitRequested: Close(); break;
     case Event::FocusOut: CancelMode(); break;
     case Event::FocusIn:
     case Event::MouseEnter:
@@ -47,35 +48,7 @@ void TForm::keyDown(const Event& event) {
   }
 }
 
-bool TForm::handleScrollBarPress(const Event& event) {
-  for (TControlScrollBar* bar : {&HorzScrollBar, &VertScrollBar}) {
-    const TRect r = bar->Horizontal() ? horzBarRect() : vertBarRect();
-    if (!r.Contains(event.x, event.y)) continue;
-    if (event.button != mbLeft) return true;
-    const int along = bar->Horizontal() ? event.x - r.Left : event.y - r.Top;
-    const int length = bar->Horizontal() ? r.Width() : r.Height();
-    barPressed_ = bar;
-    partPressed_ = bar->HitTest(along, length);
-    thumbGrip_ = along - bar->ThumbStart(length);
-    captureMouse(true);
-    if (!bar->Step(partPressed_))
-      paintScrollBars();
-    else
-      Repaint();
-    return true;
-  }
-  return false;
-}
-
-void TForm::handleScrollBarDrag(const Event& event) {
-  if (partPressed_ != TControlScrollBar::Thumb) return;
-  const TRect r = barPressed_->Horizontal() ? horzBarRect() : vertBarRect();
-  const int along = barPressed_->Horizontal() ? event.x - r.Left : event.y - r.Top;
-  const int length = barPressed_->Horizontal() ? r.Width() : r.Height();
-  if (barPressed_->SetPosition(barPressed_->PositionForThumbStart(along - thumbGrip_, length))) Repaint();
-}
-
-void TForm::handleWheel(const Event& event) {
+void TForm::wheel(const Event& event) {
   // Turning the wheel towards the user scrolls down, or right with Shift or without a vertical bar.
   int down = -event.wheelY;
   int right = event.wheelX;
@@ -88,61 +61,64 @@ void TForm::handleWheel(const Event& event) {
   if (moved) Repaint();
 }
 
+TControlScrollBar* TForm::pressedBar() {
+  for (TControlScrollBar* bar : {&HorzScrollBar, &VertScrollBar})
+    if (bar->Pressed()) return bar;
+  return nullptr;
+}
+
 // A left press while another is under way means that release never reached us (it went to
 // another window, say): the earlier press ends as if released away from its control.
 void TForm::endLostPress() {
-  if (barPressed_ != nullptr) {
-    barPressed_ = nullptr;
-    partPressed_ = TControlScrollBar::None;
-    paintScrollBars();
-  }
+  if (TControlScrollBar* bar = pressedBar()) bar->MouseUp();
   if (capture_ != nullptr) capture_->MouseUp(mbLeft, -1, -1);
   capture_ = nullptr;
 }
 
 void TForm::mouseDown(const Event& event) {
   if (event.button == mbLeft) endLostPress();
-  if (handleScrollBarPress(event)) return;
+  for (TControlScrollBar* bar : {&HorzScrollBar, &VertScrollBar})
+    if (bar->MouseDown(event.button, event.x, event.y)) {
+      if (bar->Pressed()) captureMouse(true);
+      return;
+    }
   // The square between the bars, and whatever lies beyond the window while the pointer is
   // grabbed, is on no control.
   if (!ClientRect().Contains(event.x, event.y)) return;
-  const int x = event.x + HorzScrollBar.Position();
-  const int y = event.y + VertScrollBar.Position();
-  TControl* target = ControlAt(x, y);
+  const TPoint at = ContentPoint({event.x, event.y});
+  TControl* target = ControlAt(at);
   if (event.button == mbLeft) {
     capture_ = target;
     captureMouse(true);
   }
-  if (target != nullptr) target->MouseDown(event.button, x - target->Left, y - target->Top, event.doubleClick);
+  if (target != nullptr) target->MouseDown(event.button, at.X - target->Left, at.Y - target->Top, event.doubleClick);
 }
 
 void TForm::mouseMove(const Event& event) {
-  if (barPressed_ != nullptr) {
-    handleScrollBarDrag(event);
+  if (TControlScrollBar* bar = pressedBar()) {
+    bar->MouseMove(event.x, event.y);
     return;
   }
   if (capture_ == nullptr) return;
-  capture_->MouseMove(event.x + HorzScrollBar.Position() - capture_->Left,
-                      event.y + VertScrollBar.Position() - capture_->Top);
+  const TPoint at = ContentPoint({event.x, event.y});
+  capture_->MouseMove(at.X - capture_->Left, at.Y - capture_->Top);
 }
 
 void TForm::mouseUp(const Event& event) {
-  if (barPressed_ != nullptr) {
+  if (TControlScrollBar* bar = pressedBar()) {
     if (event.button != mbLeft) return;
-    barPressed_ = nullptr;
-    partPressed_ = TControlScrollBar::None;
+    bar->MouseUp();
     captureMouse(false);
-    paintScrollBars();
     return;
   }
-  const int x = event.x + HorzScrollBar.Position();
-  const int y = event.y + VertScrollBar.Position();
-  TControl* target = event.button == mbLeft                    ? capture_
-                     : ClientRect().Contains(event.x, event.y) ? ControlAt(x, y)
-                                                               : nullptr;
+  const TPoint at = ContentPoint({event.x, event.y});
+  TControl* target = nullptr;
   if (event.button == mbLeft) {
+    target = capture_;
     capture_ = nullptr;
     captureMouse(false);
+  } else if (ClientRect().Contains(event.x, event.y)) {
+    target = ControlAt(at);
   }
-  if (target != nullptr) target->MouseUp(event.button, x - target->Left, y - target->Top);
+  if (target != nullptr) target->MouseUp(event.button, at.X - target->Left, at.Y - target->Top);
 }

@@ -3,8 +3,6 @@
 #include <algorithm>
 
 #include "platform/Form.h"
-#include "platform/Painting.h"
-#include "platform/Text.h"
 
 TLabel::TLabel(TForm* owner) : TControl(owner) {}
 
@@ -24,12 +22,12 @@ const TFont& TLabel::Font() const { return parentFont_ ? Owner()->Font : font_; 
 void TLabel::AdjustSize() {
   // The layout's boxes were measured with the fonts it names; a stand-in font that runs smaller
   // keeps the box, so that the window's scroll range stays what the layout says.
-  const TextExtent extent = MeasureText(Font(), caption_);
+  const TextExtent extent = Owner()->MeasureText(Font(), caption_);
   Width = std::max(Width, extent.Width);
   Height = std::max(Height, extent.Height);
 }
 
-void TLabel::Paint(cairo_t* cr) {
-  FillRect(cr, {0, 0, Width, Height}, Owner()->Color);
-  DrawText(cr, Font(), 0, 0, caption_);
+void TLabel::Paint(Painter& p) {
+  p.fillRect({0, 0, Width, Height}, Owner()->Color);
+  p.text({0, 0}, Font(), caption_);
 }

@@ -18,7 +18,7 @@ class TLabel : public TControl {
   bool ParentFont() const { return parentFont_; }
 
   void AdjustSize();
-  void Paint(cairo_t* cr) override;
+  void Paint(Painter& p) override;
 
  private:
   std::string caption_;

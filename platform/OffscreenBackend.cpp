@@ -21,17 +21,20 @@ OffscreenWindow::OffscreenWindow(OffscreenBackend& backend, const WindowOptions&
 
 OffscreenWindow::~OffscreenWindow() {
   if (backend_.window_ == this) backend_.window_ = nullptr;
+  painter_.reset();
   cairo_surface_destroy(surface_);
   cairo_surface_destroy(screen_);
 }
 
 void OffscreenWindow::allocate(int width, int height) {
+  painter_.reset();
   cairo_surface_destroy(surface_);
   cairo_surface_destroy(screen_);
   width_ = width;
   height_ = height;
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   screen_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
+  painter_ = std::make_unique<CairoPainter>(surface_);
 }
 
 void OffscreenWindow::show(TWindowState state) {
@@ -66,11 +69,13 @@ void OffscreenWindow::expose() { backend_.post({.type = Event::Exposed, .window 
 
 void OffscreenWindow::present() {
   ++presentCount_;
-  if (!visible_) return;
+  const std::vector<TRect> drawn = painter_->takeDrawnRects();
+  if (!visible_ || drawn.empty()) return;
   cairo_t* cr = cairo_create(screen_);
   cairo_set_source_surface(cr, surface_, 0, 0);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  cairo_paint(cr);
+  for (const TRect& r : drawn) cairo_rectangle(cr, r.Left, r.Top, r.Width(), r.Height());
+  cairo_fill(cr);
   cairo_destroy(cr);
 }
 

@@ -1,17 +1,22 @@
 #pragma once
 
+// The window system without a display, for tests: windows are images in memory, events are
+// posted by the caller and error boxes recorded. What was presented is kept apart from what is
+// being drawn, as on a real screen, and only what the painter reports as drawn is presented.
+// Any number of windows; events without a window go to the last one created. Device scale 1.
+#include <cairo.h>
+
 #include <deque>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/Backend.h"
+#include "platform/CairoPainter.h"
 #include "platform/Color.h"
 
 class OffscreenBackend;
 
-// A window that exists only in memory. What was presented is kept apart from what is being
-// drawn, as on a real screen.
 class OffscreenWindow : public NativeWindow {
  public:
   OffscreenWindow(OffscreenBackend& backend, const WindowOptions& options);
@@ -21,7 +26,7 @@ class OffscreenWindow : public NativeWindow {
   void hide() override { visible_ = false; }
   void setTitle(const std::string& title) override { title_ = title; }
   // A window shrunk to nothing has no pixels.
-  cairo_surface_t* surface() override { return width_ > 0 && height_ > 0 ? surface_ : nullptr; }
+  Painter* painter() override { return width_ > 0 && height_ > 0 ? painter_.get() : nullptr; }
   int clientWidth() const override { return width_; }
   int clientHeight() const override { return height_; }
   void present() override;
@@ -54,6 +59,7 @@ class OffscreenWindow : public NativeWindow {
   std::string title_;
   cairo_surface_t* surface_ = nullptr;
   cairo_surface_t* screen_ = nullptr;
+  std::unique_ptr<CairoPainter> painter_;
   int width_ = 0;
   int height_ = 0;
   TWindowState state_ = wsNormal;
@@ -62,7 +68,6 @@ class OffscreenWindow : public NativeWindow {
   int presentCount_ = 0;
 };
 
-// The window system without a display: events are posted by the caller, error boxes recorded.
 class OffscreenBackend : public Backend {
  public:
   // The client size that a maximized window gets.
@@ -73,6 +78,9 @@ class OffscreenBackend : public Backend {
   bool waitEvent(Event& event) override { return pollEvent(event); }
   bool pollEvent(Event& event) override;
   void showError(const std::string& title, const std::string& message) override;
+  TextExtent measureText(const TFont& font, const std::string& text) override {
+    return CairoPainter::Measure(font, text);
+  }
 
   // Events without a window go to the last window created.
   void post(Event event);

@@ -2,8 +2,8 @@
 
 #include "platform/Form.h"
 
-TPaintBox::TPaintBox(TForm* owner) : TControl(owner), canvas_([this] { return Owner()->TargetFor(*this); }) {}
+TPaintBox::TPaintBox(TForm* owner) : TControl(owner), canvas_([this] { return Owner()->PainterFor(*this); }) {}
 
 TColor TPaintBox::Color() const { return Owner()->Color; }
 
-void TPaintBox::Paint(cairo_t*) { canvas_.Brush.Color = Color(); }
+void TPaintBox::Paint(Painter&) { canvas_.Brush.Color = Color(); }

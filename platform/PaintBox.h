@@ -13,7 +13,7 @@ class TPaintBox : public TControl {
   TColor Color() const;
 
   // Only hands the box's colour to the brush; the pen stays as the last drawing left it.
-  void Paint(cairo_t* cr) override;
+  void Paint(Painter& p) override;
 
  private:
   TCanvas canvas_;

@@ -1,13 +1,16 @@
 #include "platform/ScrollBar.h"
 
 #include <algorithm>
+#include <array>
 
-#include "platform/Painting.h"
+#include "platform/ControlFaces.h"
+#include "platform/Form.h"
 
-void TControlScrollBar::Update(bool visible, int range, int page) {
+void TControlScrollBar::Update(bool visible, int range, int page, const TRect& bounds) {
   visible_ = visible;
   range_ = range;
   page_ = page;
+  bounds_ = visible ? bounds : TRect{};
   if (!visible_) position_ = 0;
   position_ = std::clamp(position_, 0, MaxPosition());
 }
@@ -19,7 +22,7 @@ bool TControlScrollBar::SetPosition(int position) {
   return true;
 }
 
-bool TControlScrollBar::Step(Part part) {
+bool TControlScrollBar::step(Part part) {
   const int pageStep = std::max(Increment, page_ - Increment);
   switch (part) {
     case LineBack: return ScrollBy(-Increment);
@@ -30,72 +33,86 @@ bool TControlScrollBar::Step(Part part) {
   }
 }
 
-int TControlScrollBar::ThumbLength(int length) const {
-  const int track = trackLength(length);
+int TControlScrollBar::thumbLength() const {
+  const int track = trackLength();
   if (range_ <= 0) return track;
   return std::clamp(track * page_ / range_, std::min(8, track), track);
 }
 
-int TControlScrollBar::ThumbStart(int length) const {
-  const int room = trackLength(length) - ThumbLength(length);
+int TControlScrollBar::thumbStart() const {
+  const int room = trackLength() - thumbLength();
   const int max = MaxPosition();
   return Size + (max > 0 ? room * position_ / max : 0);
 }
 
-int TControlScrollBar::PositionForThumbStart(int start, int length) const {
-  const int room = trackLength(length) - ThumbLength(length);
+int TControlScrollBar::positionForThumbStart(int start) const {
+  const int room = trackLength() - thumbLength();
   if (room <= 0) return 0;
   return ((start - Size) * MaxPosition() + room / 2) / room;
 }
 
-TControlScrollBar::Part TControlScrollBar::HitTest(int along, int length) const {
-  if (along < 0 || along >= length) return None;
-  if (along < Size) return LineBack;
-  if (along >= length - Size) return LineForward;
-  const int thumb = ThumbStart(length);
-  if (along < thumb) return PageBack;
-  if (along < thumb + ThumbLength(length)) return Thumb;
+TControlScrollBar::Part TControlScrollBar::partAt(int at) const {
+  if (at < 0 || at >= length()) return None;
+  if (at < Size) return LineBack;
+  if (at >= length() - Size) return LineForward;
+  const int thumb = thumbStart();
+  if (at < thumb) return PageBack;
+  if (at < thumb + thumbLength()) return Thumb;
   return PageForward;
+}
+
+TRect TControlScrollBar::span(int start, int size) const {
+  if (horizontal_) return {bounds_.Left + start, bounds_.Top, bounds_.Left + start + size, bounds_.Bottom};
+  return {bounds_.Left, bounds_.Top + start, bounds_.Right, bounds_.Top + start + size};
+}
+
+bool TControlScrollBar::MouseDown(TMouseButton button, int x, int y) {
+  if (!visible_ || !bounds_.Contains(x, y)) return false;
+  if (button != mbLeft) return true;
+  pressed_ = partAt(along(x, y));
+  thumbGrip_ = along(x, y) - thumbStart();
+  if (step(pressed_))
+    form_.Repaint();
+  else
+    form_.RepaintScrollBars();
+  return true;
+}
+
+void TControlScrollBar::MouseMove(int x, int y) {
+  if (pressed_ == Thumb && SetPosition(positionForThumbStart(along(x, y) - thumbGrip_))) form_.Repaint();
+}
+
+void TControlScrollBar::MouseUp() {
+  if (pressed_ == None) return;
+  pressed_ = None;
+  form_.RepaintScrollBars();
 }
 
 namespace {
 
-// A small solid triangle pointing back (up or left) or forward (down or right).
-void drawArrow(cairo_t* cr, const TRect& r, bool horizontal, bool forward) {
-  const double cx = r.Left + r.Width() / 2.0;
-  const double cy = r.Top + r.Height() / 2.0;
-  const double s = 3.5;
-  const double dir = forward ? 1 : -1;
-  if (horizontal) {
-    cairo_move_to(cr, cx + dir * s / 2, cy);
-    cairo_line_to(cr, cx - dir * s / 2, cy - s);
-    cairo_line_to(cr, cx - dir * s / 2, cy + s);
-  } else {
-    cairo_move_to(cr, cx, cy + dir * s / 2);
-    cairo_line_to(cr, cx - s, cy - dir * s / 2);
-    cairo_line_to(cr, cx + s, cy - dir * s / 2);
-  }
-  cairo_close_path(cr);
-  SetSourceColor(cr, clBlack);
-  cairo_fill(cr);
-}
-
-TRect span(const TRect& bar, bool horizontal, int start, int length) {
-  if (horizontal) return {bar.Left + start, bar.Top, bar.Left + start + length, bar.Bottom};
-  return {bar.Left, bar.Top + start, bar.Right, bar.Top + start + length};
+// A small solid triangle in the middle of r, pointing back (up or left) or forward.
+void drawArrow(Painter& p, const TRect& r, bool horizontal, bool forward) {
+  const int cx = r.Left + r.Width() / 2;
+  const int cy = r.Top + r.Height() / 2;
+  const int tip = forward ? 2 : -2;
+  std::array<TPoint, 3> corners;
+  if (horizontal)
+    corners = {TPoint{cx + tip, cy}, {cx - tip, cy - 4}, {cx - tip, cy + 4}};
+  else
+    corners = {TPoint{cx, cy + tip}, {cx - 4, cy - tip}, {cx + 4, cy - tip}};
+  p.polygon(corners, clBlack);
 }
 
 }  // namespace
 
-void TControlScrollBar::Paint(cairo_t* cr, const TRect& bar, Part pressed) const {
-  const int length = horizontal_ ? bar.Width() : bar.Height();
-  FillRect(cr, bar, clScrollBar);
-  const TRect back = span(bar, horizontal_, 0, Size);
-  const TRect forward = span(bar, horizontal_, length - Size, Size);
-  DrawFace(cr, back, pressed == LineBack);
-  drawArrow(cr, back, horizontal_, false);
-  DrawFace(cr, forward, pressed == LineForward);
-  drawArrow(cr, forward, horizontal_, true);
-  if (MaxPosition() > 0 && trackLength(length) > 0)
-    DrawFace(cr, span(bar, horizontal_, ThumbStart(length), ThumbLength(length)), false);
+void TControlScrollBar::Paint(Painter& p) const {
+  if (!visible_) return;
+  p.fillRect(bounds_, clScrollBar);
+  const TRect back = span(0, Size);
+  const TRect forward = span(length() - Size, Size);
+  DrawFace(p, back, pressed_ == LineBack);
+  drawArrow(p, back, horizontal_, false);
+  DrawFace(p, forward, pressed_ == LineForward);
+  drawArrow(p, forward, horizontal_, true);
+  if (MaxPosition() > 0 && trackLength() > 0) DrawFace(p, span(thumbStart(), thumbLength()), false);
 }

@@ -1,46 +1,63 @@
 #pragma once
 
-#include <cairo.h>
-
 #include "platform/Geometry.h"
+#include "platform/Input.h"
+#include "platform/Painter.h"
+
+class TForm;
 
 // One of a form's two automatic scroll bars: how far the client area is scrolled along one
-// axis, and the bar's parts along its length (arrows at both ends, the thumb in between).
+// axis, the bar's place in the window, and the user's presses on its parts (arrows at both
+// ends, the thumb in between, the track on either side of it).
 class TControlScrollBar {
  public:
   enum Part { None, LineBack, PageBack, Thumb, PageForward, LineForward };
   static constexpr int Size = 17;
   static constexpr int Increment = 8;
 
-  explicit TControlScrollBar(bool horizontal) : horizontal_(horizontal) {}
+  TControlScrollBar(TForm& form, bool horizontal) : form_(form), horizontal_(horizontal) {}
 
-  bool Horizontal() const { return horizontal_; }
   bool Visible() const { return visible_; }
   int Position() const { return position_; }
   int MaxPosition() const { return range_ > page_ ? range_ - page_ : 0; }
 
-  // range: the extent of the content; page: how much of it the client area shows.
-  void Update(bool visible, int range, int page);
+  // range: the extent of the content; page: how much of it the client area shows; bounds: the
+  // bar's rectangle in window coordinates.
+  void Update(bool visible, int range, int page, const TRect& bounds);
   // Clamped to 0..MaxPosition; true when the position changed.
   bool SetPosition(int position);
   bool ScrollBy(int delta) { return SetPosition(position_ + delta); }
-  // Moves by one step of the given part; true when the position changed.
-  bool Step(Part part);
 
-  // Along a bar of the given length (arrows included).
-  Part HitTest(int along, int length) const;
-  int ThumbStart(int length) const;
-  int ThumbLength(int length) const;
-  int PositionForThumbStart(int start, int length) const;
+  // Window coordinates. A press on the bar is the bar's, whichever the button; a left press
+  // holds the pressed part until the release and a pressed thumb follows the pointer.
+  bool MouseDown(TMouseButton button, int x, int y);
+  void MouseMove(int x, int y);
+  void MouseUp();
+  bool Pressed() const { return pressed_ != None; }
 
-  void Paint(cairo_t* cr, const TRect& bar, Part pressed) const;
+  void Paint(Painter& p) const;
 
  private:
-  int trackLength(int length) const { return length > 2 * Size ? length - 2 * Size : 0; }
+  // The one difference between the two axes: which coordinate runs along the bar.
+  int along(int x, int y) const { return horizontal_ ? x - bounds_.Left : y - bounds_.Top; }
+  int length() const { return horizontal_ ? bounds_.Width() : bounds_.Height(); }
+  TRect span(int start, int size) const;
 
+  int trackLength() const { return length() > 2 * Size ? length() - 2 * Size : 0; }
+  int thumbLength() const;
+  int thumbStart() const;
+  int positionForThumbStart(int start) const;
+  Part partAt(int along) const;
+  bool step(Part part);
+
+  TForm& form_;
   bool horizontal_;
   bool visible_ = false;
   int range_ = 0;
   int page_ = 0;
   int position_ = 0;
+  TRect bounds_;
+  Part pressed_ = None;
+  // Where along the thumb the pointer took hold of it.
+  int thumbGrip_ = 0;
 };

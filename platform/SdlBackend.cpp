@@ -4,7 +4,9 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "platform/CairoPainter.h"
 #include "platform/X11Session.h"
 
 namespace {
@@ -18,11 +20,12 @@ class SdlBackend::Window : public NativeWindow {
                                options.clientHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) throw std::runtime_error(std::string("Fenster nicht erstellt: ") + SDL_GetError());
     if (options.icon != nullptr && !options.icon->Pixels.empty()) setIcon(*options.icon);
+    backend_.windows_[SDL_GetWindowID(window_)] = this;
   }
 
   ~Window() override {
-    if (backend_.window_ == this) backend_.window_ = nullptr;
-    dropSurface();
+    backend_.windows_.erase(SDL_GetWindowID(window_));
+    dropPixels();
     SDL_DestroyWindow(window_);
   }
 
@@ -37,16 +40,16 @@ class SdlBackend::Window : public NativeWindow {
   void hide() override { SDL_HideWindow(window_); }
   void setTitle(const std::string& title) override { SDL_SetWindowTitle(window_, title.c_str()); }
 
-  // SDL replaces the window's pixels when the size changes; the drawing follows them.
-  cairo_surface_t* surface() override {
+  // SDL replaces the window's pixels when the size changes; the painter follows them.
+  Painter* painter() override {
     SDL_Surface* pixels = SDL_GetWindowSurface(window_);
     if (pixels == nullptr) {
-      dropSurface();
+      dropPixels();
       return nullptr;
     }
     const Layout layout{pixels->pixels, pixels->w, pixels->h, pixels->pitch};
-    if (cairo_ == nullptr || !(layout == layout_)) rebuild(pixels, layout);
-    return cairo_;
+    if (painter_ == nullptr || !(layout == layout_)) rebuild(pixels, layout);
+    return painter_.get();
   }
 
   int clientWidth() const override {
@@ -62,10 +65,15 @@ class SdlBackend::Window : public NativeWindow {
   }
 
   void present() override {
-    if (cairo_ == nullptr) return;
+    if (painter_ == nullptr) return;
+    const std::vector<TRect> drawn = painter_->takeDrawnRects();
+    if (drawn.empty()) return;
     cairo_surface_flush(cairo_);
     if (converted_ != nullptr) SDL_BlitSurface(converted_, nullptr, SDL_GetWindowSurface(window_), nullptr);
-    SDL_UpdateWindowSurface(window_);
+    std::vector<SDL_Rect> rects;
+    rects.reserve(drawn.size());
+    for (const TRect& r : drawn) rects.push_back({r.Left, r.Top, r.Width(), r.Height()});
+    SDL_UpdateWindowSurfaceRects(window_, rects.data(), static_cast<int>(rects.size()));
   }
 
   void captureMouse(bool on) override { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
@@ -79,7 +87,7 @@ class SdlBackend::Window : public NativeWindow {
   };
 
   void rebuild(SDL_Surface* pixels, const Layout& layout) {
-    dropSurface();
+    dropPixels();
     layout_ = layout;
     if (pixels->format->format == SDL_PIXELFORMAT_RGB888 || pixels->format->format == SDL_PIXELFORMAT_ARGB8888) {
       cairo_ = cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels->pixels), CAIRO_FORMAT_RGB24,
@@ -90,9 +98,11 @@ class SdlBackend::Window : public NativeWindow {
       converted_ = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(cairo_), pixels->w, pixels->h, 32,
                                                       cairo_image_surface_get_stride(cairo_), SDL_PIXELFORMAT_RGB888);
     }
+    painter_ = std::make_unique<CairoPainter>(cairo_);
   }
 
-  void dropSurface() {
+  void dropPixels() {
+    painter_.reset();
     if (converted_ != nullptr) SDL_FreeSurface(converted_);
     converted_ = nullptr;
     if (cairo_ != nullptr) cairo_surface_destroy(cairo_);
@@ -113,6 +123,7 @@ class SdlBackend::Window : public NativeWindow {
   Layout layout_;
   cairo_surface_t* cairo_ = nullptr;
   SDL_Surface* converted_ = nullptr;
+  std::unique_ptr<CairoPainter> painter_;
 };
 
 std::unique_ptr<SdlBackend> SdlBackend::Open() {
@@ -138,9 +149,16 @@ std::unique_ptr<SdlBackend> SdlBackend::Open() {
 SdlBackend::~SdlBackend() { SDL_Quit(); }
 
 std::unique_ptr<NativeWindow> SdlBackend::createWindow(const WindowOptions& options) {
-  auto window = std::make_unique<Window>(*this, options);
-  window_ = window.get();
-  return window;
+  return std::make_unique<Window>(*this, options);
+}
+
+SdlBackend::Window* SdlBackend::windowFor(unsigned id) const {
+  const auto it = windows_.find(id);
+  return it != windows_.end() ? it->second : nullptr;
+}
+
+TextExtent SdlBackend::measureText(const TFont& font, const std::string& text) {
+  return CairoPainter::Measure(font, text);
 }
 
 namespace {
@@ -169,8 +187,7 @@ bool translateButton(Uint8 sdlButton, TMouseButton& button) {
 }  // namespace
 
 bool SdlBackend::translate(const SDL_Event& in, Event& out) {
-  // One window at a time: every event is for it.
-  out = Event{.window = window_};
+  out = Event{};
   switch (in.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
@@ -179,17 +196,20 @@ bool SdlBackend::translate(const SDL_Event& in, Event& out) {
       out.y = in.button.y;
       // Every second press in a quick series is the second half of a double click.
       out.doubleClick = in.type == SDL_MOUSEBUTTONDOWN && in.button.clicks % 2 == 0;
+      out.window = windowFor(in.button.windowID);
       return translateButton(in.button.button, out.button);
     case SDL_MOUSEMOTION:
       out.type = Event::MouseMove;
       out.x = in.motion.x;
       out.y = in.motion.y;
+      out.window = windowFor(in.motion.windowID);
       return true;
     case SDL_MOUSEWHEEL:
       out.type = Event::MouseWheel;
       out.wheelX = in.wheel.x;
       out.wheelY = in.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -in.wheel.y : in.wheel.y;
       out.shift = (SDL_GetModState() & KMOD_SHIFT) != 0;
+      out.window = windowFor(in.wheel.windowID);
       return true;
     case SDL_KEYDOWN:
     case SDL_KEYUP:
@@ -198,8 +218,10 @@ bool SdlBackend::translate(const SDL_Event& in, Event& out) {
       out.alt = (in.key.keysym.mod & KMOD_ALT) != 0;
       out.shift = (in.key.keysym.mod & KMOD_SHIFT) != 0;
       out.repeat = in.key.repeat != 0;
+      out.window = windowFor(in.key.windowID);
       return true;
     case SDL_WINDOWEVENT:
+      out.window = windowFor(in.window.windowID);
       switch (in.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED: out.type = Event::Resized; return true;
         case SDL_WINDOWEVENT_EXPOSED: out.type = Event::Exposed; return true;
@@ -210,28 +232,37 @@ bool SdlBackend::translate(const SDL_Event& in, Event& out) {
         case SDL_WINDOWEVENT_LEAVE: out.type = Event::MouseLeave; return true;
         default: return false;
       }
-    case SDL_QUIT: out.type = Event::CloseRequested; return true;
+    // Asked to end (a signal, or the session ending): for the application, not one window.
+    case SDL_QUIT: out.type = Event::QuitRequested; return true;
     default: return false;
   }
+}
+
+// Events that have no translation, or whose window is gone, are passed over.
+bool SdlBackend::deliverable(const SDL_Event& in, Event& out) {
+  return translate(in, out) && (out.window != nullptr || out.type == Event::QuitRequested);
 }
 
 bool SdlBackend::waitEvent(Event& event) {
   SDL_Event sdlEvent;
   while (SDL_WaitEvent(&sdlEvent) != 0)
-    if (translate(sdlEvent, event)) return true;
+    if (deliverable(sdlEvent, event)) return true;
   return false;
 }
 
 bool SdlBackend::pollEvent(Event& event) {
   SDL_Event sdlEvent;
   while (SDL_PollEvent(&sdlEvent) != 0)
-    if (translate(sdlEvent, event)) return true;
+    if (deliverable(sdlEvent, event)) return true;
   return false;
 }
 
 void SdlBackend::showError(const std::string& title, const std::string& message) {
+  // Owned by the window that had the focus last: the one the user was working in.
+  Window* owner = windowFor(SDL_GetWindowID(SDL_GetKeyboardFocus()));
+  if (owner == nullptr && !windows_.empty()) owner = windows_.begin()->second;
   SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(),
-                           window_ != nullptr ? window_->sdl() : nullptr);
+                           owner != nullptr ? owner->sdl() : nullptr);
   // The box is modal: what the user did to the main window while it was open is void. SDL's
   // box runs on a connection of its own, so that input is still queued for ours.
   SDL_PumpEvents();

@@ -1,5 +1,10 @@
 #pragma once
 
+// The real window system on Linux, through SDL2, with Cairo drawing straight into each window's
+// pixels. It serves any number of top-level windows and hands each event to the window it is
+// for. Keys: Space, Enter, Escape, Tab and F4 by name, the rest as Key::Other; Alt and Shift as
+// flags. Device scale 1. Error boxes are SDL's own.
+#include <map>
 #include <memory>
 #include <stdexcept>
 
@@ -13,7 +18,6 @@ class DisplayUnavailable : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// The real window system, through SDL2; Cairo draws straight into the window's pixels.
 class SdlBackend : public Backend {
  public:
   // Throws DisplayUnavailable when SDL finds no real display (SDL would otherwise fall back to
@@ -25,11 +29,15 @@ class SdlBackend : public Backend {
   bool waitEvent(Event& event) override;
   bool pollEvent(Event& event) override;
   void showError(const std::string& title, const std::string& message) override;
+  TextExtent measureText(const TFont& font, const std::string& text) override;
 
  private:
   SdlBackend() = default;
   class Window;
   bool translate(const union SDL_Event& in, Event& out);
+  bool deliverable(const union SDL_Event& in, Event& out);
+  Window* windowFor(unsigned id) const;
 
-  Window* window_ = nullptr;
+  // The open windows by SDL's window ID; events for windows that are gone are dropped.
+  std::map<unsigned, Window*> windows_;
 };

@@ -45,5 +45,3 @@ TForm1::TForm1(TApplication* owner) : TForm(owner) {
   Ende->TabOrder = 0;
   Ende->OnClick = TNotifyEvent(this, &TForm1::EndeClick);
 }
-
-void TForm1::EndeClick(TObject*) { Close(); }

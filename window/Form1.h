@@ -9,6 +9,7 @@
 // line and the button that ends the program.
 class TForm1 : public TForm {
  public:
+  // The layout and its event wiring: Form1.cpp.
   explicit TForm1(TApplication* owner);
 
   TPaintBox* PB1;
@@ -18,12 +19,14 @@ class TForm1 : public TForm {
   TLabel* Anweisung;
   TLabel* Autor;
 
+  // The handlers, each setting or flipping the positions and drawing everything: Form1Events.cpp.
   void zeichneClick(TObject* Sender);
   void EndeClick(TObject* Sender);
   void Schalter_lClick(TObject* Sender);
   void Schalter_rClick(TObject* Sender);
   void FormPaint(TObject* Sender);
 
+  // The drawing routines, each on its own paint box: Form1Drawing.cpp.
   void zeichneSchalter_l();
   void zeichneSchalter_r();
   void zeichneLeitungen(int X1, int Y1, int X2, int Y2);

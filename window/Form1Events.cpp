@@ -28,3 +28,5 @@ void TForm1::Schalter_rClick(TObject*) {
   Stellung_r = Stellung_r == 0 ? 1 : 0;
   zeichneAlles();
 }
+
+void TForm1::EndeClick(TObject*) { Close(); }

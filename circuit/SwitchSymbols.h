@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/Canvas.h"
+
+// The two changeover switches, each on its own 60 x 60 canvas, coloured by the positions.
+void DrawLeftSwitch(TCanvas& c);
+void DrawRightSwitch(TCanvas& c);

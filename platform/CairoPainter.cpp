@@ -1,0 +1,162 @@
+#include "platform/CairoPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr double kFullCircle = 6.283185307179586;
+
+// An odd-width stroke is centred on the pixel centre, an even-width one on the pixel corner, so
+// that no edge of an axis-aligned stroke falls on a pixel centre and rasterisation is the same
+// whichever way the stroke runs.
+double strokeOffset(int width) { return width % 2 != 0 ? 0.5 : 0.0; }
+
+// Liberation Sans has nearly the widths of the classic bitmap sans; fontconfig falls back to the
+// system's sans-serif when it is not installed.
+std::string resolveFamily(const std::string& name) {
+  if (name == "MS Sans Serif" || name == "Microsoft Sans Serif" || name == "Arial") return "Liberation Sans";
+  return name;
+}
+
+void selectFont(cairo_t* cr, const TFont& font) {
+  cairo_select_font_face(cr, resolveFamily(font.Name).c_str(),
+                         font.Style.contains(fsItalic) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
+                         font.Style.contains(fsBold) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+  // A positive height includes the internal leading; a close enough reading is the em size.
+  cairo_set_font_size(cr, std::abs(font.Height));
+  cairo_font_options_t* options = cairo_font_options_create();
+  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
+  cairo_set_font_options(cr, options);
+  cairo_font_options_destroy(options);
+}
+
+TRect unite(const TRect& a, const TRect& b) {
+  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
+}
+
+}  // namespace
+
+CairoPainter::CairoPainter(cairo_surface_t* surface, int scale) : cr_(cairo_create(surface)), scale_(scale) {
+  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+  setViewport({0, 0}, {0, 0, 0, 0});
+}
+
+CairoPainter::~CairoPainter() { cairo_destroy(cr_); }
+
+TextExtent CairoPainter::Measure(const TFont& font, const std::string& text) {
+  static cairo_surface_t* const surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+  static cairo_t* const cr = cairo_create(surface);
+  selectFont(cr, font);
+  cairo_font_extents_t fe;
+  cairo_font_extents(cr, &fe);
+  cairo_text_extents_t te;
+  cairo_text_extents(cr, text.c_str(), &te);
+  return {static_cast<int>(std::ceil(te.x_advance)), static_cast<int>(std::ceil(fe.ascent + fe.descent))};
+}
+
+void CairoPainter::setViewport(TPoint origin, const TRect& clip) {
+  if (origin == origin_ && clip == clip_) return;
+  origin_ = origin;
+  clip_ = clip;
+  cairo_identity_matrix(cr_);
+  cairo_scale(cr_, scale_, scale_);
+  cairo_reset_clip(cr_);
+  cairo_new_path(cr_);
+  cairo_rectangle(cr_, clip.Left, clip.Top, clip.Width(), clip.Height());
+  cairo_clip(cr_);
+  cairo_translate(cr_, origin.X, origin.Y);
+}
+
+void CairoPainter::setColor(TColor color) {
+  cairo_set_source_rgb(cr_, RedOf(color) / 255.0, GreenOf(color) / 255.0, BlueOf(color) / 255.0);
+}
+
+void CairoPainter::fillRect(const TRect& r, TColor color) {
+  cairo_rectangle(cr_, r.Left, r.Top, r.Width(), r.Height());
+  setColor(color);
+  cairo_fill(cr_);
+  noteDrawn(r);
+}
+
+void CairoPainter::line(TPoint from, TPoint to, int width, TColor color) {
+  const double o = strokeOffset(width);
+  cairo_move_to(cr_, from.X + o, from.Y + o);
+  cairo_line_to(cr_, to.X + o, to.Y + o);
+  setColor(color);
+  cairo_set_line_width(cr_, width);
+  cairo_stroke(cr_);
+  const int reach = width / 2 + 1;
+  noteDrawn({std::min(from.X, to.X) - reach, std::min(from.Y, to.Y) - reach, std::max(from.X, to.X) + reach + 1,
+             std::max(from.Y, to.Y) + reach + 1});
+}
+
+void CairoPainter::ellipse(const TRect& box, int penWidth, TColor pen, TColor fill) {
+  const double o = strokeOffset(penWidth);
+  const double rx = box.Width() / 2.0 - o;
+  const double ry = box.Height() / 2.0 - o;
+  if (rx <= 0 || ry <= 0) return;
+  cairo_matrix_t user;
+  cairo_get_matrix(cr_, &user);
+  cairo_translate(cr_, (box.Left + box.Right) / 2.0, (box.Top + box.Bottom) / 2.0);
+  cairo_scale(cr_, rx, ry);
+  cairo_arc(cr_, 0, 0, 1, 0, kFullCircle);
+  cairo_set_matrix(cr_, &user);
+  setColor(fill);
+  cairo_fill_preserve(cr_);
+  setColor(pen);
+  cairo_set_line_width(cr_, penWidth);
+  cairo_stroke(cr_);
+  const int reach = penWidth / 2 + 1;
+  noteDrawn({box.Left - reach, box.Top - reach, box.Right + reach, box.Bottom + reach});
+}
+
+void CairoPainter::polygon(std::span<const TPoint> corners, TColor color) {
+  if (corners.empty()) return;
+  TRect bounds{corners[0].X, corners[0].Y, corners[0].X + 1, corners[0].Y + 1};
+  for (const TPoint& p : corners) {
+    cairo_line_to(cr_, p.X, p.Y);
+    bounds = unite(bounds, {p.X, p.Y, p.X + 1, p.Y + 1});
+  }
+  cairo_close_path(cr_);
+  setColor(color);
+  cairo_fill(cr_);
+  noteDrawn(bounds);
+}
+
+void CairoPainter::text(TPoint topLeft, const TFont& font, const std::string& text) {
+  selectFont(cr_, font);
+  cairo_font_extents_t fe;
+  cairo_font_extents(cr_, &fe);
+  setColor(font.Color);
+  cairo_move_to(cr_, topLeft.X, topLeft.Y + std::round(fe.ascent));
+  cairo_show_text(cr_, text.c_str());
+  cairo_new_path(cr_);
+  // Glyphs may reach a little beyond their advance and line height.
+  const TextExtent extent = Measure(font, text);
+  noteDrawn({topLeft.X - 2, topLeft.Y - 2, topLeft.X + extent.Width + 2, topLeft.Y + extent.Height + 2});
+}
+
+void CairoPainter::noteDrawn(const TRect& bounds) {
+  const TRect r = Intersect(
+      {bounds.Left + origin_.X, bounds.Top + origin_.Y, bounds.Right + origin_.X, bounds.Bottom + origin_.Y}, clip_);
+  if (r.IsEmpty()) return;
+  const TRect device{r.Left * scale_, r.Top * scale_, r.Right * scale_, r.Bottom * scale_};
+  for (const TRect& d : drawn_)
+    if (unite(d, device) == d) return;
+  // A full redraw notes a few dozen; past that one rectangle around all is cheaper to send.
+  constexpr size_t kMostRects = 64;
+  if (drawn_.size() < kMostRects) {
+    drawn_.push_back(device);
+    return;
+  }
+  TRect all = device;
+  for (const TRect& d : drawn_) all = unite(all, d);
+  drawn_.assign(1, all);
+}
+
+std::vector<TRect> CairoPainter::takeDrawnRects() { return std::exchange(drawn_, {}); }

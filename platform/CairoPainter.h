@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <vector>
+
+#include "platform/Painter.h"
+
+// The painter on Cairo. It draws on any Cairo surface: a window's pixels, an image in memory, an
+// SVG or a PDF file. For windows it notes which device pixels it touched, so that only those
+// need to reach the screen.
+class CairoPainter : public Painter {
+ public:
+  // The surface stays the caller's and must outlive the painter.
+  explicit CairoPainter(cairo_surface_t* surface, int scale = 1);
+  ~CairoPainter() override;
+  CairoPainter(const CairoPainter&) = delete;
+  CairoPainter& operator=(const CairoPainter&) = delete;
+
+  // Measures without a surface to draw on, as layout needs before any window exists.
+  static TextExtent Measure(const TFont& font, const std::string& text);
+
+  void setViewport(TPoint origin, const TRect& clip) override;
+  int scale() const override { return scale_; }
+  void fillRect(const TRect& r, TColor color) override;
+  void line(TPoint from, TPoint to, int width, TColor color) override;
+  void ellipse(const TRect& box, int penWidth, TColor pen, TColor fill) override;
+  void polygon(std::span<const TPoint> corners, TColor color) override;
+  void text(TPoint topLeft, const TFont& font, const std::string& text) override;
+  TextExtent measureText(const TFont& font, const std::string& text) override { return Measure(font, text); }
+
+  // The rectangles of device pixels drawn on since the last call, at most a few dozen.
+  std::vector<TRect> takeDrawnRects();
+
+ private:
+  void setColor(TColor color);
+  // Notes a rectangle of logical pixels relative to the origin as drawn on.
+  void noteDrawn(const TRect& bounds);
+
+  cairo_t* cr_;
+  int scale_;
+  TPoint origin_;
+  TRect clip_;
+  std::vector<TRect> drawn_;
+};
