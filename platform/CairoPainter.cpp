@@ -39,7 +39,10 @@ TRect unite(const TRect& a, const TRect& b) {
 
 }  // namespace
 
-CairoPainter::CairoPainter(cairo_surface_t* surface, int scale) : cr_(cairo_create(surface)), scale_(scale) {
+CairoPainter::CairoPainter(cairo_surface_t* surface, int scale)
+    : cr_(cairo_create(surface)),
+      image_(cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE ? surface : nullptr),
+      scale_(scale) {
   cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
@@ -83,8 +86,32 @@ void CairoPainter::fillRect(const TRect& r, TColor color) {
   noteDrawn(r);
 }
 
+ImageRaster CairoPainter::raster() {
+  cairo_surface_flush(image_);
+  const TRect surface{0, 0, cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_)};
+  const TRect device{clip_.Left * scale_, clip_.Top * scale_, clip_.Right * scale_, clip_.Bottom * scale_};
+  return {cairo_image_surface_get_data(image_), cairo_image_surface_get_stride(image_), Intersect(device, surface)};
+}
+
+namespace {
+
+std::uint32_t opaque(TColor c) {
+  return 0xFF000000u | static_cast<std::uint32_t>(RedOf(c)) << 16 | GreenOf(c) << 8 | BlueOf(c);
+}
+
+}  // namespace
+
 void CairoPainter::line(TPoint from, TPoint to, int width, TColor color) {
   const double o = strokeOffset(width);
+  if (rasterDirectly()) {
+    const double s = scale_;
+    raster().capsule((origin_.X + from.X + o) * s, (origin_.Y + from.Y + o) * s, (origin_.X + to.X + o) * s,
+                     (origin_.Y + to.Y + o) * s, width * s / 2, opaque(color));
+    const int reach = width / 2 + 1;
+    wrote({std::min(from.X, to.X) - reach, std::min(from.Y, to.Y) - reach, std::max(from.X, to.X) + reach + 1,
+           std::max(from.Y, to.Y) + reach + 1});
+    return;
+  }
   cairo_move_to(cr_, from.X + o, from.Y + o);
   cairo_line_to(cr_, to.X + o, to.Y + o);
   setColor(color);
@@ -100,6 +127,17 @@ void CairoPainter::ellipse(const TRect& box, int penWidth, TColor pen, TColor fi
   const double rx = box.Width() / 2.0 - o;
   const double ry = box.Height() / 2.0 - o;
   if (rx <= 0 || ry <= 0) return;
+  if (rasterDirectly() && rx == ry) {
+    const double s = scale_;
+    const double cx = (origin_.X + (box.Left + box.Right) / 2.0) * s;
+    const double cy = (origin_.Y + (box.Top + box.Bottom) / 2.0) * s;
+    const ImageRaster pixels = raster();
+    pixels.ring(cx, cy, -1, rx * s, opaque(fill));
+    pixels.ring(cx, cy, (rx - penWidth / 2.0) * s, (rx + penWidth / 2.0) * s, opaque(pen));
+    const int reach = penWidth / 2 + 1;
+    wrote({box.Left - reach, box.Top - reach, box.Right + reach, box.Bottom + reach});
+    return;
+  }
   cairo_matrix_t user;
   cairo_get_matrix(cr_, &user);
   cairo_translate(cr_, (box.Left + box.Right) / 2.0, (box.Top + box.Bottom) / 2.0);
@@ -139,6 +177,15 @@ void CairoPainter::text(TPoint topLeft, const TFont& font, const std::string& te
   // Glyphs may reach a little beyond their advance and line height.
   const TextExtent extent = Measure(font, text);
   noteDrawn({topLeft.X - 2, topLeft.Y - 2, topLeft.X + extent.Width + 2, topLeft.Y + extent.Height + 2});
+}
+
+void CairoPainter::wrote(const TRect& bounds) {
+  const TRect r = Intersect(
+      {bounds.Left + origin_.X, bounds.Top + origin_.Y, bounds.Right + origin_.X, bounds.Bottom + origin_.Y}, clip_);
+  if (!r.IsEmpty())
+    cairo_surface_mark_dirty_rectangle(image_, r.Left * scale_, r.Top * scale_, r.Width() * scale_,
+                                       r.Height() * scale_);
+  noteDrawn(bounds);
 }
 
 void CairoPainter::noteDrawn(const TRect& bounds) {

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/ImageRaster.h"
 #include "platform/Painter.h"
 
 // The painter on Cairo. It draws on any Cairo surface: a window's pixels, an image in memory, an
@@ -34,10 +35,17 @@ class CairoPainter : public Painter {
 
  private:
   void setColor(TColor color);
+  // Lines and circles go straight into image pixels, many times faster than through Cairo's
+  // stroker; everything else, and every vector surface, through Cairo.
+  bool rasterDirectly() const { return image_ != nullptr; }
+  ImageRaster raster();
+  void wrote(const TRect& logicalBounds);
   // Notes a rectangle of logical pixels relative to the origin as drawn on.
   void noteDrawn(const TRect& bounds);
 
   cairo_t* cr_;
+  // The surface when it is an image in memory, else null.
+  cairo_surface_t* image_;
   int scale_;
   TPoint origin_;
   TRect clip_;

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Geometry.h"
+
+// Rasterises the few shapes the canvas needs straight into 32-bit image pixels, without
+// smoothing: a pixel is covered when its centre lies inside the shape. The shapes are exact, not
+// flattened, and their boundaries never pass through a pixel centre for the strokes the canvas
+// draws, so a shape drawn again in another colour covers the same pixels.
+class ImageRaster {
+ public:
+  // Pixels as Cairo's RGB24 or ARGB32 images keep them; clip in device pixels.
+  ImageRaster(unsigned char* data, int stride, const TRect& clip) : data_(data), stride_(stride), clip_(clip) {}
+
+  // The points less than r from the segment from (x0, y0) to (x1, y1): a line with round ends.
+  void capsule(double x0, double y0, double x1, double y1, double r, std::uint32_t rgb) const;
+  // The points whose distance from the centre lies strictly between inner and outer; inner < 0
+  // makes a disc.
+  void ring(double cx, double cy, double inner, double outer, std::uint32_t rgb) const;
+
+ private:
+  // Fills the pixels of a row whose centres lie strictly between a and b.
+  void span(int y, double a, double b, std::uint32_t rgb) const;
+
+  unsigned char* data_;
+  int stride_;
+  TRect clip_;
+};
