@@ -25,14 +25,21 @@ TEST_F(ApplicationTest, FirstFormCreatedIsTheMainFormAndRunShowsItInItsState) {
 
 TEST_F(ApplicationTest, TitleDefaultsToTheExecutableName) { EXPECT_EQ(app().Title, "platform_tests"); }
 
-TEST_F(ApplicationTest, ErrorInAHandlerIsShownAndTheLoopGoesOn) {
+// A running form whose right box's handler fails and whose left box's handler notes its clicks.
+class ErrorInHandler : public ApplicationTest {
+ protected:
+  ErrorInHandler() {
+    app().CreateForm(form);
+    form->Right->OnClick = TNotifyEvent(&log, &ClickLog::Fail);
+    form->Left_->OnClick = log.handler();
+    form->WindowState = wsMaximized;
+    app().Run();
+  }
   SampleForm* form = nullptr;
-  app().CreateForm(form);
   ClickLog log;
-  form->Right->OnClick = TNotifyEvent(&log, &ClickLog::Fail);
-  form->Left_->OnClick = log.handler();
-  form->WindowState = wsMaximized;
-  app().Run();
+};
+
+TEST_F(ErrorInHandler, IsShownAndTheLoopGoesOn) {
   click(420, 320);
   click(120, 320);
   ASSERT_EQ(backend().errors().size(), 1u);
@@ -42,14 +49,7 @@ TEST_F(ApplicationTest, ErrorInAHandlerIsShownAndTheLoopGoesOn) {
   EXPECT_FALSE(app().Terminated());
 }
 
-TEST_F(ApplicationTest, InputMadeWhileTheErrorBoxIsOpenIsDropped) {
-  SampleForm* form = nullptr;
-  app().CreateForm(form);
-  ClickLog log;
-  form->Right->OnClick = TNotifyEvent(&log, &ClickLog::Fail);
-  form->Left_->OnClick = log.handler();
-  form->WindowState = wsMaximized;
-  app().Run();
+TEST_F(ErrorInHandler, InputMadeWhileTheErrorBoxIsOpenIsDropped) {
   // The user clicks the left box and presses Enter before the box has been closed.
   post({.type = Event::MouseDown, .x = 420, .y = 320});
   post({.type = Event::MouseUp, .x = 420, .y = 320});
