@@ -37,6 +37,16 @@ TRect unite(const TRect& a, const TRect& b) {
   return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
 }
 
+// What a stroke of the given width may touch around the shape's own bounds.
+TRect grown(const TRect& r, int width) {
+  const int reach = width / 2 + 1;
+  return {r.Left - reach, r.Top - reach, r.Right + reach, r.Bottom + reach};
+}
+
+TRect lineBounds(TPoint from, TPoint to) {
+  return {std::min(from.X, to.X), std::min(from.Y, to.Y), std::max(from.X, to.X) + 1, std::max(from.Y, to.Y) + 1};
+}
+
 }  // namespace
 
 CairoPainter::CairoPainter(cairo_surface_t* surface, int scale)
@@ -79,13 +89,6 @@ void CairoPainter::setColor(TColor color) {
   cairo_set_source_rgb(cr_, RedOf(color) / 255.0, GreenOf(color) / 255.0, BlueOf(color) / 255.0);
 }
 
-void CairoPainter::fillRect(const TRect& r, TColor color) {
-  cairo_rectangle(cr_, r.Left, r.Top, r.Width(), r.Height());
-  setColor(color);
-  cairo_fill(cr_);
-  noteDrawn(r);
-}
-
 ImageRaster CairoPainter::raster() {
   cairo_surface_flush(image_);
   const TRect surface{0, 0, cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_)};
@@ -101,25 +104,35 @@ std::uint32_t opaque(TColor c) {
 
 }  // namespace
 
+void CairoPainter::fillRect(const TRect& r, TColor color) {
+  const TRect device = deviceRect(r);
+  if (rasterDirectly()) {
+    raster().rect(device, opaque(color));
+    markWritten(device);
+  } else {
+    cairo_rectangle(cr_, r.Left, r.Top, r.Width(), r.Height());
+    setColor(color);
+    cairo_fill(cr_);
+  }
+  noteDrawn(device);
+}
+
 void CairoPainter::line(TPoint from, TPoint to, int width, TColor color) {
   const double o = strokeOffset(width);
+  const TRect device = deviceRect(grown(lineBounds(from, to), width));
   if (rasterDirectly()) {
     const double s = scale_;
     raster().capsule((origin_.X + from.X + o) * s, (origin_.Y + from.Y + o) * s, (origin_.X + to.X + o) * s,
                      (origin_.Y + to.Y + o) * s, width * s / 2, opaque(color));
-    const int reach = width / 2 + 1;
-    wrote({std::min(from.X, to.X) - reach, std::min(from.Y, to.Y) - reach, std::max(from.X, to.X) + reach + 1,
-           std::max(from.Y, to.Y) + reach + 1});
-    return;
+    markWritten(device);
+  } else {
+    cairo_move_to(cr_, from.X + o, from.Y + o);
+    cairo_line_to(cr_, to.X + o, to.Y + o);
+    setColor(color);
+    cairo_set_line_width(cr_, width);
+    cairo_stroke(cr_);
   }
-  cairo_move_to(cr_, from.X + o, from.Y + o);
-  cairo_line_to(cr_, to.X + o, to.Y + o);
-  setColor(color);
-  cairo_set_line_width(cr_, width);
-  cairo_stroke(cr_);
-  const int reach = width / 2 + 1;
-  noteDrawn({std::min(from.X, to.X) - reach, std::min(from.Y, to.Y) - reach, std::max(from.X, to.X) + reach + 1,
-             std::max(from.Y, to.Y) + reach + 1});
+  noteDrawn(device);
 }
 
 void CairoPainter::ellipse(const TRect& box, int penWidth, TColor pen, TColor fill) {
@@ -127,6 +140,7 @@ void CairoPainter::ellipse(const TRect& box, int penWidth, TColor pen, TColor fi
   const double rx = box.Width() / 2.0 - o;
   const double ry = box.Height() / 2.0 - o;
   if (rx <= 0 || ry <= 0) return;
+  const TRect device = deviceRect(grown(box, penWidth));
   if (rasterDirectly() && rx == ry) {
     const double s = scale_;
     const double cx = (origin_.X + (box.Left + box.Right) / 2.0) * s;
@@ -134,8 +148,8 @@ void CairoPainter::ellipse(const TRect& box, int penWidth, TColor pen, TColor fi
     const ImageRaster pixels = raster();
     pixels.ring(cx, cy, -1, rx * s, opaque(fill));
     pixels.ring(cx, cy, (rx - penWidth / 2.0) * s, (rx + penWidth / 2.0) * s, opaque(pen));
-    const int reach = penWidth / 2 + 1;
-    wrote({box.Left - reach, box.Top - reach, box.Right + reach, box.Bottom + reach});
+    markWritten(device);
+    noteDrawn(device);
     return;
   }
   cairo_matrix_t user;
@@ -149,8 +163,7 @@ void CairoPainter::ellipse(const TRect& box, int penWidth, TColor pen, TColor fi
   setColor(pen);
   cairo_set_line_width(cr_, penWidth);
   cairo_stroke(cr_);
-  const int reach = penWidth / 2 + 1;
-  noteDrawn({box.Left - reach, box.Top - reach, box.Right + reach, box.Bottom + reach});
+  noteDrawn(device);
 }
 
 void CairoPainter::polygon(std::span<const TPoint> corners, TColor color) {
@@ -163,7 +176,7 @@ void CairoPainter::polygon(std::span<const TPoint> corners, TColor color) {
   cairo_close_path(cr_);
   setColor(color);
   cairo_fill(cr_);
-  noteDrawn(bounds);
+  noteDrawn(deviceRect(bounds));
 }
 
 void CairoPainter::text(TPoint topLeft, const TFont& font, const std::string& text) {
@@ -176,23 +189,22 @@ void CairoPainter::text(TPoint topLeft, const TFont& font, const std::string& te
   cairo_new_path(cr_);
   // Glyphs may reach a little beyond their advance and line height.
   const TextExtent extent = Measure(font, text);
-  noteDrawn({topLeft.X - 2, topLeft.Y - 2, topLeft.X + extent.Width + 2, topLeft.Y + extent.Height + 2});
+  noteDrawn(deviceRect({topLeft.X - 2, topLeft.Y - 2, topLeft.X + extent.Width + 2, topLeft.Y + extent.Height + 2}));
 }
 
-void CairoPainter::wrote(const TRect& bounds) {
+TRect CairoPainter::deviceRect(const TRect& bounds) const {
   const TRect r = Intersect(
       {bounds.Left + origin_.X, bounds.Top + origin_.Y, bounds.Right + origin_.X, bounds.Bottom + origin_.Y}, clip_);
-  if (!r.IsEmpty())
-    cairo_surface_mark_dirty_rectangle(image_, r.Left * scale_, r.Top * scale_, r.Width() * scale_,
-                                       r.Height() * scale_);
-  noteDrawn(bounds);
+  return {r.Left * scale_, r.Top * scale_, r.Right * scale_, r.Bottom * scale_};
 }
 
-void CairoPainter::noteDrawn(const TRect& bounds) {
-  const TRect r = Intersect(
-      {bounds.Left + origin_.X, bounds.Top + origin_.Y, bounds.Right + origin_.X, bounds.Bottom + origin_.Y}, clip_);
-  if (r.IsEmpty()) return;
-  const TRect device{r.Left * scale_, r.Top * scale_, r.Right * scale_, r.Bottom * scale_};
+void CairoPainter::markWritten(const TRect& device) {
+  if (!device.IsEmpty())
+    cairo_surface_mark_dirty_rectangle(image_, device.Left, device.Top, device.Width(), device.Height());
+}
+
+void CairoPainter::noteDrawn(const TRect& device) {
+  if (device.IsEmpty()) return;
   for (const TRect& d : drawn_)
     if (unite(d, device) == d) return;
   // A full redraw notes a few dozen; past that one rectangle around all is cheaper to send.

@@ -39,9 +39,12 @@ class CairoPainter : public Painter {
   // stroker; everything else, and every vector surface, through Cairo.
   bool rasterDirectly() const { return image_ != nullptr; }
   ImageRaster raster();
-  void wrote(const TRect& logicalBounds);
-  // Notes a rectangle of logical pixels relative to the origin as drawn on.
-  void noteDrawn(const TRect& bounds);
+  // Tells Cairo which device pixels were written behind its back.
+  void markWritten(const TRect& device);
+  // A rectangle of logical pixels relative to the origin, in device pixels and clipped.
+  TRect deviceRect(const TRect& bounds) const;
+  // Notes device pixels as drawn on, to be presented.
+  void noteDrawn(const TRect& device);
 
   cairo_t* cr_;
   // The surface when it is an image in memory, else null.

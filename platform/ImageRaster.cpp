@@ -32,6 +32,11 @@ void ImageRaster::span(int y, double a, double b, std::uint32_t rgb) const {
   for (int x = first; x <= last; ++x) row[x] = rgb;
 }
 
+void ImageRaster::rect(const TRect& device, std::uint32_t rgb) const {
+  const TRect r = Intersect(device, clip_);
+  for (int y = r.Top; y < r.Bottom; ++y) span(y, r.Left, r.Right, rgb);
+}
+
 void ImageRaster::capsule(double x0, double y0, double x1, double y1, double r, std::uint32_t rgb) const {
   const int top = std::max(clip_.Top, static_cast<int>(std::floor(std::min(y0, y1) - r)));
   const int bottom = std::min(clip_.Bottom, static_cast<int>(std::ceil(std::max(y0, y1) + r)) + 1);

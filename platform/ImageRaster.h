@@ -13,6 +13,8 @@ class ImageRaster {
   // Pixels as Cairo's RGB24 or ARGB32 images keep them; clip in device pixels.
   ImageRaster(unsigned char* data, int stride, const TRect& clip) : data_(data), stride_(stride), clip_(clip) {}
 
+  // Every pixel of the rectangle of device pixels.
+  void rect(const TRect& device, std::uint32_t rgb) const;
   // The points less than r from the segment from (x0, y0) to (x1, y1): a line with round ends.
   void capsule(double x0, double y0, double x1, double y1, double r, std::uint32_t rgb) const;
   // The points whose distance from the centre lies strictly between inner and outer; inner < 0

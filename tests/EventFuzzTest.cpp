@@ -10,9 +10,7 @@
 #include <vector>
 
 #include "circuit/SwitchPositions.h"
-#include "platform/Application.h"
-#include "platform/OffscreenBackend.h"
-#include "window/Form1.h"
+#include "support/OffscreenProgram.h"
 
 namespace {
 
@@ -21,26 +19,13 @@ long fromEnvironment(const char* name, long fallback) {
   return value != nullptr ? std::strtol(value, nullptr, 10) : fallback;
 }
 
-// One run of the program, from start-up to its end.
-struct Program {
-  OffscreenBackend* backend = new OffscreenBackend;
-  TApplication app{std::unique_ptr<Backend>(backend)};
-  TForm1* form = nullptr;
-
-  Program() {
-    app.CreateForm(form);
-    form->Show();
-    form->FocusFirstControl();
-    app.ProcessMessages();
-  }
-
-  std::vector<TColor> screen() const {
-    std::vector<TColor> pixels;
-    for (int y = 0; y < backend->window()->clientHeight(); ++y)
-      for (int x = 0; x < backend->window()->clientWidth(); ++x) pixels.push_back(backend->window()->screenPixel(x, y));
-    return pixels;
-  }
-};
+// What the client area shows, row by row.
+std::vector<TColor> screen(const OffscreenWindow& window) {
+  std::vector<TColor> pixels;
+  for (int y = 0; y < window.clientHeight(); ++y)
+    for (int x = 0; x < window.clientWidth(); ++x) pixels.push_back(window.screenPixel(x, y));
+  return pixels;
+}
 
 // What the user's actions should do, by the rules for clicks and keys alone.
 class ClickModel {
@@ -195,7 +180,7 @@ TEST(EventFuzz, PositionsFollowTheClickRulesAndThePictureFollowsThePositions) {
   const long events = fromEnvironment("WECHSELSCHALTER_FUZZ_EVENTS", 3000);
   SCOPED_TRACE("seed " + std::to_string(seed) + " (WECHSELSCHALTER_FUZZ_SEED repeats this run)");
   EventSource source(seed);
-  auto program = std::make_unique<Program>();
+  auto program = std::make_unique<OffscreenProgram>();
   ClickModel model;
   int runs = 1;
 
@@ -214,7 +199,7 @@ TEST(EventFuzz, PositionsFollowTheClickRulesAndThePictureFollowsThePositions) {
     ASSERT_EQ(program->app.Terminated(), model.closed) << "event " << i;
     if (model.closed) {
       program.reset();
-      program = std::make_unique<Program>();
+      program = std::make_unique<OffscreenProgram>();
       model = ClickModel();
       ++runs;
     }
@@ -224,15 +209,15 @@ TEST(EventFuzz, PositionsFollowTheClickRulesAndThePictureFollowsThePositions) {
   }
 
   // Whatever press is left under way ends; then the picture at a size that needs no bars.
-  auto settle = [](Program& p) {
+  auto settle = [](OffscreenProgram& p) {
     p.backend->post({.type = Event::FocusOut});
     p.backend->window()->resize(1024, 720);
     p.app.ProcessMessages();
-    return p.screen();
+    return screen(*p.backend->window());
   };
   const auto fuzzed = settle(*program);
   program.reset();
-  Program fresh;
+  OffscreenProgram fresh;
   if (Stellung_l != model.left) fresh.form->Schalter_lClick(nullptr);
   if (Stellung_r != model.right) fresh.form->Schalter_rClick(nullptr);
   EXPECT_EQ(settle(fresh), fuzzed) << "after " << events << " events in " << runs << " runs";

@@ -3,11 +3,7 @@
 # line of its own on stderr. Usage: server_loss.sh path/to/wechselschalter
 set -uo pipefail
 program=$1
-display=""
-for n in $(seq 141 190); do
-  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=":$n"; break; fi
-done
-[[ -n "$display" ]] || { echo "no free X display number" >&2; exit 1; }
+display=$(bash "$(dirname "$0")/free_display.sh" 141 190) || exit 1
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
 export DISPLAY=$display

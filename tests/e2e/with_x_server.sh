@@ -2,11 +2,7 @@
 # Runs a command inside a fresh X server with a window manager, as on a desktop.
 set -euo pipefail
 
-display=""
-for n in $(seq 90 140); do
-  if [[ ! -e /tmp/.X11-unix/X$n && ! -e /tmp/.X$n-lock ]]; then display=":$n"; break; fi
-done
-[[ -n "$display" ]] || { echo "no free X display number" >&2; exit 1; }
+display=$(bash "$(dirname "$0")/free_display.sh" 90 140) || exit 1
 
 Xvfb "$display" -screen 0 1280x800x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
