@@ -8,6 +8,7 @@ extern std::int32_t Stellung_r;
 
 // The lighting rule: the lamp is lit exactly when both levers rest on the same traveller wire,
 // and that wire is the live one.
-inline bool LampLit() { return Stellung_l == Stellung_r; }
+constexpr bool LampLitWith(std::int32_t left, std::int32_t right) { return left == right; }
+inline bool LampLit() { return LampLitWith(Stellung_l, Stellung_r); }
 inline bool UpperWireLive() { return Stellung_l == 1 && Stellung_r == 1; }
 inline bool LowerWireLive() { return Stellung_l == 0 && Stellung_r == 0; }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,10 @@ class TForm : public TControl {
   void Repaint() override;
   void RepaintControl(TControl& control);
   void RepaintScrollBars();
+  // Draws what the client area shows within the area (content coordinates, unscrolled) onto
+  // the target, with the area's top-left corner at the target's origin, as a repaint would:
+  // Color, OnPaint, then the controls that reach into the area. The window is left alone.
+  void PaintTo(Painter& target, const TRect& area);
   // A painter in the control's coordinates, clipped to its visible part; null while the window
   // has no pixels. Creates the window, hidden, on first use, and marks the form as drawn on.
   Painter* PainterFor(const TControl& control);
@@ -111,4 +116,10 @@ class TForm : public TControl {
   TControl* capture_ = nullptr;
   bool showing_ = false;
   bool dirty_ = false;
+  // While PaintTo runs, where every painter of the form's controls draws instead of the window.
+  struct PaintTarget {
+    Painter* painter;
+    TRect area;
+  };
+  std::optional<PaintTarget> paintTarget_;
 };

@@ -10,6 +10,13 @@ Painter* TForm::windowPainter(TPoint origin, const TRect& clip) {
 }
 
 Painter* TForm::PainterFor(const TControl& control) {
+  if (paintTarget_) {
+    const TRect& area = paintTarget_->area;
+    const TPoint origin{control.Left - area.Left, control.Top - area.Top};
+    const TRect bounds{origin.X, origin.Y, origin.X + control.Width, origin.Y + control.Height};
+    paintTarget_->painter->setViewport(origin, Intersect(bounds, {0, 0, area.Width(), area.Height()}));
+    return paintTarget_->painter;
+  }
   const TPoint origin = WindowPoint({control.Left, control.Top});
   const TRect bounds{origin.X, origin.Y, origin.X + control.Width, origin.Y + control.Height};
   return windowPainter(origin, Intersect(bounds, ClientRect()));
@@ -45,6 +52,23 @@ void TForm::Repaint() {
   for (bool windowed : {false, true})
     for (const auto& c : controls_)
       if (c->Visible && c->IsWindowed() == windowed) paintControl(*c);
+}
+
+void TForm::PaintTo(Painter& target, const TRect& area) {
+  // Back to the window however the drawing ends.
+  struct Restore {
+    std::optional<PaintTarget>& target;
+    ~Restore() { target.reset(); }
+  } const restore{paintTarget_};
+  paintTarget_ = PaintTarget{&target, area};
+  const TRect whole{0, 0, area.Width(), area.Height()};
+  target.setViewport({0, 0}, whole);
+  target.fillRect(whole, Color);
+  OnPaint(this);
+  for (bool windowed : {false, true})
+    for (const auto& c : controls_)
+      if (c->Visible && c->IsWindowed() == windowed && !Intersect(c->BoundsRect(), area).IsEmpty())
+        c->Paint(*PainterFor(*c));
 }
 
 void TForm::PresentIfDirty() {

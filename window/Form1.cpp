@@ -1,5 +1,7 @@
 #include "window/Form1.h"
 
+#include <algorithm>
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -44,4 +46,14 @@ TForm1::TForm1(TApplication* owner) : TForm(owner) {
   Ende->Caption = "Ende";
   Ende->TabOrder = 0;
   Ende->OnClick = TNotifyEvent(this, &TForm1::EndeClick);
+}
+
+TRect TForm1::PictureArea() const {
+  TRect area = PB1->BoundsRect();
+  for (const TPaintBox* box : {Schalter_l, Schalter_r}) {
+    const TRect b = box->BoundsRect();
+    area = {std::min(area.Left, b.Left), std::min(area.Top, b.Top), std::max(area.Right, b.Right),
+            std::max(area.Bottom, b.Bottom)};
+  }
+  return Intersect(area, {0, 0, area.Right, area.Bottom});
 }

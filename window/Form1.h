@@ -19,6 +19,10 @@ class TForm1 : public TForm {
   TLabel* Anweisung;
   TLabel* Autor;
 
+  // The part of the client area that the paint boxes cover: the picture, without the labels and
+  // the button.
+  TRect PictureArea() const;
+
   // The handlers, each setting or flipping the positions and drawing everything: Form1Events.cpp.
   void zeichneClick(TObject* Sender);
   void EndeClick(TObject* Sender);

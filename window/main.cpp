@@ -1,12 +1,21 @@
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/Application.h"
+#include "platform/ReplaceFile.h"
 #include "platform/SdlBackend.h"
+#include "window/CommandLine.h"
+#include "window/Export.h"
 #include "window/Form1.h"
 #include "window/MainIcon.h"
 
-int main() {
+namespace {
+
+constexpr int kUsageFailure = 2;
+
+int openWindow() {
   std::unique_ptr<SdlBackend> backend;
   try {
     backend = SdlBackend::Open();
@@ -20,4 +29,29 @@ int main() {
   Application->CreateForm(Form1);
   Application->Run();
   return 0;
+}
+
+int follow(const CommandLine& line) {
+  using Action = CommandLine::Action;
+  switch (line.action) {
+    case Action::ShowHelp: std::fputs(UsageText().c_str(), stdout); return 0;
+    case Action::ShowVersion: std::puts("wechselschalter " WECHSELSCHALTER_VERSION); return 0;
+    case Action::ExportPicture: ExportPicture(line); return 0;
+    case Action::WriteWorksheet: WriteWorksheet(line); return 0;
+    case Action::OpenWindow: return openWindow();
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  try {
+    return follow(ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)));
+  } catch (const UsageError& error) {
+    std::fprintf(stderr, "wechselschalter: %s (mehr mit --help)\n", error.what());
+  } catch (const FileNotWritten& error) {
+    std::fprintf(stderr, "wechselschalter: %s\n", error.what());
+  }
+  return kUsageFailure;
 }

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <string>
+
+#include "platform/CairoPainter.h"
+#include "platform/PictureFile.h"
+
+// A PDF of one page, in points, for sheets that put text and scaled-down pictures together.
+// Everything stays vector and the fonts are embedded.
+class PdfPage {
+ public:
+  PdfPage(int width, int height);
+  ~PdfPage();
+  PdfPage(const PdfPage&) = delete;
+  PdfPage& operator=(const PdfPage&) = delete;
+
+  int width() const { return width_; }
+  // One line of text with its top-left corner at the point.
+  void text(TPoint topLeft, const TFont& font, const std::string& text);
+  TextExtent measureText(const TFont& font, const std::string& text) { return CairoPainter::Measure(font, text); }
+  // A picture of width x height logical pixels, shrunk or enlarged by the factor, its top-left
+  // corner at the point.
+  void picture(TPoint topLeft, double factor, int width, int height, const PictureDrawing& draw);
+  // Ends the page; the PDF's bytes.
+  std::string finish();
+
+ private:
+  int width_;
+  std::string bytes_;
+  cairo_surface_t* surface_;
+  CairoPainter painter_;
+};

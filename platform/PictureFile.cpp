@@ -1,0 +1,83 @@
+#include "platform/PictureFile.h"
+
+#include <cairo-pdf.h>
+#include <cairo-svg.h>
+
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+
+#include "platform/CairoPainter.h"
+#include "platform/CairoStream.h"
+
+namespace {
+
+std::string lowerExtension(const std::string& path) {
+  const auto dot = path.rfind('.');
+  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return {};
+  std::string extension = path.substr(dot + 1);
+  std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
+  return extension;
+}
+
+void drawOn(cairo_surface_t* surface, int scale, const PictureDrawing& draw) {
+  {
+    CairoPainter painter(surface, scale);
+    draw(painter);
+  }
+  cairo_surface_finish(surface);
+  const cairo_status_t status = cairo_surface_status(surface);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(status));
+}
+
+std::string png(int width, int height, int scale, const PictureDrawing& draw) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width * scale, height * scale);
+  {
+    CairoPainter painter(surface, scale);
+    draw(painter);
+  }
+  std::string bytes;
+  const cairo_status_t status = cairo_surface_write_to_png_stream(surface, AppendToString, &bytes);
+  cairo_surface_destroy(surface);
+  if (status != CAIRO_STATUS_SUCCESS) throw std::runtime_error(cairo_status_to_string(status));
+  return bytes;
+}
+
+std::string svg(int width, int height, const PictureDrawing& draw) {
+  std::string bytes;
+  cairo_surface_t* surface = cairo_svg_surface_create_for_stream(AppendToString, &bytes, width, height);
+  cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
+  drawOn(surface, 1, draw);
+  // Viewers smooth every edge unless the root says otherwise; the strokes are meant aliased.
+  const auto root = bytes.find("<svg");
+  if (root == std::string::npos) throw std::runtime_error("SVG ohne Wurzelelement");
+  bytes.insert(root + 4, " shape-rendering=\"crispEdges\"");
+  return bytes;
+}
+
+std::string pdf(int width, int height, const PictureDrawing& draw) {
+  std::string bytes;
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(AppendToString, &bytes, width, height);
+  drawOn(surface, 1, draw);
+  return bytes;
+}
+
+}  // namespace
+
+std::optional<PictureFormat> PictureFormatFor(const std::string& path) {
+  const std::string extension = lowerExtension(path);
+  if (extension == "png") return PictureFormat::Png;
+  if (extension == "svg") return PictureFormat::Svg;
+  if (extension == "pdf") return PictureFormat::Pdf;
+  return std::nullopt;
+}
+
+std::string RenderPicture(PictureFormat format, int width, int height, int scale, const PictureDrawing& draw) {
+  switch (format) {
+    case PictureFormat::Png: return png(width, height, scale, draw);
+    case PictureFormat::Svg: return svg(width, height, draw);
+    case PictureFormat::Pdf: return pdf(width, height, draw);
+  }
+  return {};
+}

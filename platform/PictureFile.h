@@ -1,0 +1,20 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "platform/Painter.h"
+
+enum class PictureFormat { Png, Svg, Pdf };
+
+// The format that a file name's extension asks for, in any letter case; none for another one.
+std::optional<PictureFormat> PictureFormatFor(const std::string& path);
+
+// Draws a picture of width x height logical pixels, starting at (0, 0).
+using PictureDrawing = std::function<void(Painter&)>;
+
+// The bytes of a picture file: PNG at the whole-number scale; SVG in pixel units, its root
+// asking viewers for crisp edges; PDF on one page of one point per logical pixel, vector and
+// with its fonts embedded. The vector formats ignore the scale.
+std::string RenderPicture(PictureFormat format, int width, int height, int scale, const PictureDrawing& draw);

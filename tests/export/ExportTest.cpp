@@ -1,0 +1,246 @@
+// The program's picture export and worksheet, run as a teacher would run them, with the files
+// read back by the tools a reader of them would use.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "export/CommandRun.h"
+#include "support/ProgramTest.h"
+
+namespace {
+
+const std::string kProgram = WECHSELSCHALTER_PATH;
+
+struct Image {
+  int width = 0;
+  int height = 0;
+  std::vector<TColor> pixels;
+
+  // Empty when the file is no PNG.
+  static Image Load(const std::filesystem::path& png) {
+    cairo_surface_t* surface = cairo_image_surface_create_from_png(png.c_str());
+    Image image;
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+      image.width = cairo_image_surface_get_width(surface);
+      image.height = cairo_image_surface_get_height(surface);
+      const unsigned char* data = cairo_image_surface_get_data(surface);
+      for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x) {
+          const auto xrgb =
+              reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(surface))[x];
+          image.pixels.push_back(RGB((xrgb >> 16) & 0xFF, (xrgb >> 8) & 0xFF, xrgb & 0xFF));
+        }
+    }
+    cairo_surface_destroy(surface);
+    return image;
+  }
+  TColor at(int x, int y) const { return pixels[y * width + x]; }
+};
+
+// The share of pixels in which two pictures of the same size differ.
+double differingShare(const Image& a, const Image& b) {
+  int differing = 0;
+  for (size_t i = 0; i < a.pixels.size(); ++i) differing += a.pixels[i] != b.pixels[i];
+  return static_cast<double>(differing) / a.pixels.size();
+}
+
+std::string contentOf(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+std::string toolOutput(const ScratchDirectory& dir, const std::string& tool, const std::vector<std::string>& args) {
+  const CommandRun run = RunCommand(dir.path(), tool, args);
+  EXPECT_EQ(run.exitCode, 0) << tool << ": " << run.err;
+  return run.out;
+}
+
+struct Positions {
+  int left, right;
+  std::string code() const { return std::to_string(left) + std::to_string(right); }
+};
+
+class ExportedPicture : public ProgramTest, public ::testing::WithParamInterface<Positions> {
+ protected:
+  // Writes the picture in the parameter's positions; the file's path.
+  std::filesystem::path exportAs(const std::string& name) {
+    const CommandRun run = RunCommand(dir.path(), kProgram, {"--export", name, "--positions", GetParam().code()});
+    EXPECT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    return dir / name;
+  }
+
+  // What the window shows over its paint boxes in the parameter's positions.
+  Image windowPicture() {
+    switchTo(GetParam().left, GetParam().right);
+    const TRect area = form->PictureArea();
+    Image image{area.Width(), area.Height(), {}};
+    for (int y = area.Top; y < area.Bottom; ++y)
+      for (int x = area.Left; x < area.Right; ++x) image.pixels.push_back(pixel(x, y));
+    return image;
+  }
+
+  ScratchDirectory dir;
+};
+
+TEST_P(ExportedPicture, PngIsWhatTheWindowShows) {
+  const Image png = Image::Load(exportAs("bild.png"));
+  const Image shown = windowPicture();
+  ASSERT_EQ(png.width, 553);
+  ASSERT_EQ(png.height, 369);
+  EXPECT_EQ(png.pixels, shown.pixels);
+}
+
+TEST_P(ExportedPicture, SvgAndPdfRenderBackToThePng) {
+  const Image png = Image::Load(exportAs("bild.png"));
+
+  const std::string svg = contentOf(exportAs("bild.svg"));
+  const std::string root = svg.substr(svg.find("<svg"), svg.find('>', svg.find("<svg")) - svg.find("<svg"));
+  EXPECT_NE(root.find("shape-rendering=\"crispEdges\""), std::string::npos) << root;
+  EXPECT_NE(root.find("width=\"553px\""), std::string::npos) << root;
+  toolOutput(dir, "rsvg-convert", {"bild.svg", "-o", "svg.png"});
+  const Image fromSvg = Image::Load(dir / "svg.png");
+  ASSERT_EQ(fromSvg.width, png.width);
+  ASSERT_EQ(fromSvg.height, png.height);
+  EXPECT_LT(differingShare(fromSvg, png), 0.01);
+
+  exportAs("bild.pdf");
+  const std::string info = toolOutput(dir, "pdfinfo", {"bild.pdf"});
+  EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Page size:       553 x 369 pts"), std::string::npos) << info;
+  toolOutput(dir, "pdftoppm", {"-r", "72", "-aa", "no", "-aaVector", "no", "-png", "-singlefile", "bild.pdf", "pdf"});
+  const Image fromPdf = Image::Load(dir / "pdf.png");
+  ASSERT_EQ(fromPdf.width, png.width);
+  ASSERT_EQ(fromPdf.height, png.height);
+  EXPECT_LT(differingShare(fromPdf, png), 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(AllPositions, ExportedPicture,
+                         ::testing::Values(Positions{0, 0}, Positions{0, 1}, Positions{1, 0}, Positions{1, 1}),
+                         [](const auto& info) {
+                           return "L" + std::to_string(info.param.left) + "R" + std::to_string(info.param.right);
+                         });
+
+TEST(Export, WithoutPositionsTheStartingPicture) {
+  ScratchDirectory dir;
+  ASSERT_EQ(RunCommand(dir.path(), kProgram, {"--export", "ohne.png"}).exitCode, 0);
+  ASSERT_EQ(RunCommand(dir.path(), kProgram, {"--export=mit.png", "--positions=01"}).exitCode, 0);
+  EXPECT_EQ(Image::Load(dir / "ohne.png").pixels, Image::Load(dir / "mit.png").pixels);
+}
+
+TEST(Export, ReplacesAnExistingFileWhole) {
+  ScratchDirectory dir;
+  std::ofstream(dir / "bild.png") << std::string(100000, 'x');
+  ASSERT_EQ(RunCommand(dir.path(), kProgram, {"--export", "bild.png"}).exitCode, 0);
+  EXPECT_EQ(Image::Load(dir / "bild.png").width, 553);
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"bild.png"});
+}
+
+class Worksheet : public ::testing::TestWithParam<bool> {};
+
+TEST_P(Worksheet, OneA4PageWithFourCaptionedPictures) {
+  const bool grey = GetParam();
+  ScratchDirectory dir;
+  std::vector<std::string> args{"--worksheet", "blatt.pdf"};
+  if (grey) args.push_back("--grey");
+  const CommandRun run = RunCommand(dir.path(), kProgram, args);
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+
+  const std::string info = toolOutput(dir, "pdfinfo", {"blatt.pdf"});
+  EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
+  const std::string fonts = toolOutput(dir, "pdffonts", {"blatt.pdf"});
+  EXPECT_EQ(fonts.find(" no "), std::string::npos) << "every font embedded:\n" << fonts;
+
+  const std::string text = toolOutput(dir, "pdftotext", {"-layout", "blatt.pdf", "-"});
+  const char* captions[] = {
+      "Links unten, rechts unten: Die Lampe leuchtet.", "Links unten, rechts oben: Die Lampe ist aus.",
+      "Links oben, rechts unten: Die Lampe ist aus.", "Links oben, rechts oben: Die Lampe leuchtet."};
+  size_t previous = 0;
+  for (const char* caption : captions) {
+    const size_t at = text.find(caption);
+    ASSERT_NE(at, std::string::npos) << caption << " in\n" << text;
+    EXPECT_GE(at, previous) << caption << ": captions in reading order";
+    previous = at;
+  }
+
+  // The rendered page: colour has the live red and the lit yellow; grey has no colour at all.
+  toolOutput(dir, "pdftoppm", {"-r", "50", "-png", "-singlefile", "blatt.pdf", "blatt"});
+  const Image page = Image::Load(dir / "blatt.png");
+  ASSERT_GT(page.width, 0);
+  int red = 0, yellow = 0, coloured = 0;
+  for (TColor c : page.pixels) {
+    red += c == clRed;
+    yellow += c == clYellow;
+    coloured += RedOf(c) != GreenOf(c) || GreenOf(c) != BlueOf(c);
+  }
+  if (grey) {
+    EXPECT_EQ(coloured, 0);
+  } else {
+    EXPECT_GT(red, 100);
+    EXPECT_GT(yellow, 100);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(ColourAndGrey, Worksheet, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "Grey" : "Colour"; });
+
+TEST(CommandLine, HelpAndVersion) {
+  ScratchDirectory dir;
+  const CommandRun help = RunCommand(dir.path(), kProgram, {"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out.rfind("Aufruf: wechselschalter", 0), 0u) << help.out;
+  EXPECT_NE(help.out.find("--worksheet"), std::string::npos);
+  const CommandRun version = RunCommand(dir.path(), kProgram, {"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_EQ(version.out, "wechselschalter " WECHSELSCHALTER_VERSION "\n");
+}
+
+// Each bad command line: exit code 2, one line on stderr, nothing written.
+TEST(CommandLine, BadInputWritesNothing) {
+  const std::vector<std::vector<std::string>> cases = {
+      {"--frobnicate"},
+      {"bild.png"},
+      {"--export"},
+      {"--export", ""},
+      {"--export", "bild.gif"},
+      {"--export", "bild"},
+      {"--export", "bild.png", "--positions", "2"},
+      {"--export", "bild.png", "--positions", "012"},
+      {"--export", "bild.png", "--positions", "a1"},
+      {"--export", "bild.png", "--positions"},
+      {"--export", "bild.png", "--scale", "0"},
+      {"--export", "bild.png", "--scale", "5"},
+      {"--export", "bild.png", "--scale", "x"},
+      {"--export", "bild.png", "--scale", "-1"},
+      {"--export", "bild.png", "--grey"},
+      {"--export", "bild.png", "--worksheet", "blatt.pdf"},
+      {"--positions", "11"},
+      {"--worksheet", "blatt.png"},
+      {"--worksheet", "blatt.pdf", "--positions", "11"},
+      {"--worksheet", "blatt.pdf", "--scale", "2"},
+      {"--version=2"},
+      {"--export", "fehlt/bild.png"},
+      {"--export", "verzeichnis.png"},
+  };
+  for (const auto& args : cases) {
+    ScratchDirectory dir;
+    std::filesystem::create_directory(dir / "verzeichnis.png");
+    std::string shown;
+    for (const auto& a : args) shown += " " + a;
+    SCOPED_TRACE(shown);
+    const CommandRun run = RunCommand(dir.path(), kProgram, args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_EQ(run.out, "");
+    ASSERT_FALSE(run.err.empty());
+    EXPECT_EQ(run.err.find('\n'), run.err.size() - 1) << run.err;
+    EXPECT_EQ(dir.files(), std::vector<std::string>{"verzeichnis.png"});
+  }
+}
+
+}  // namespace
