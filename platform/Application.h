@@ -18,6 +18,8 @@ class TApplication : public TObject {
   // Labels the error boxes; the executable's name unless set.
   std::string Title;
   TIcon Icon;
+  // The scale that windows start with.
+  ScaleRequest Scale;
 
   void Initialize() {}
 

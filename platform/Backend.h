@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/DeviceScale.h"
 #include "platform/Event.h"
 #include "platform/Icon.h"
 #include "platform/Painter.h"
@@ -16,6 +17,8 @@ struct WindowOptions {
   int clientWidth = 0;
   int clientHeight = 0;
   const TIcon* icon = nullptr;
+  // Device pixels per logical pixel, each way.
+  int scale = 1;
 };
 
 // One top-level window of the window system. It is created hidden; its pixels can be drawn on
@@ -29,9 +32,14 @@ class NativeWindow {
   // Draws on the client area's pixels; null while there are none (a window shrunk to nothing).
   // Valid until the next Resized event.
   virtual Painter* painter() = 0;
-  // In logical pixels.
+  // In logical pixels; a last logical pixel that the device pixels cover only in part counts.
   virtual int clientWidth() const = 0;
   virtual int clientHeight() const = 0;
+  virtual int scale() const = 0;
+  // Draws every logical pixel with scale x scale device pixels from now on. A maximized window
+  // keeps its size, any other its place and its logical size. The painter changes with it; the
+  // caller repaints.
+  virtual void setScale(int scale) = 0;
   // Puts what was drawn since the last present on the screen.
   virtual void present() = 0;
   virtual void captureMouse(bool on) = 0;
@@ -51,4 +59,8 @@ class Backend {
   virtual void showError(const std::string& title, const std::string& message) = 0;
   // As the windows' painters measure, for laying out before any window exists.
   virtual TextExtent measureText(const TFont& font, const std::string& text) = 0;
+  // The scale that the desktop's settings ask for, when the user names none.
+  virtual ScaleRequest desktopScale() { return {}; }
+  // The size of the screen less its panels, in device pixels.
+  virtual TPoint workArea() = 0;
 };

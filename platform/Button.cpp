@@ -42,6 +42,12 @@ void TButton::CancelMode() {
   setDown(false);
 }
 
+void TButton::FocusLeft() {
+  if (!spaceHeld_) return;
+  spaceHeld_ = false;
+  setDown(clickPending_);
+}
+
 void TButton::setDown(bool down) {
   if (down == down_) return;
   down_ = down;

@@ -22,6 +22,7 @@ class TButton : public TControl {
   void KeyDown(Key key) override;
   void KeyUp(Key key) override;
   void CancelMode() override;
+  void FocusLeft() override;
   void Paint(Painter& p) override;
 
  private:

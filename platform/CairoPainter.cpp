@@ -93,7 +93,8 @@ ImageRaster CairoPainter::raster() {
   cairo_surface_flush(image_);
   const TRect surface{0, 0, cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_)};
   const TRect device{clip_.Left * scale_, clip_.Top * scale_, clip_.Right * scale_, clip_.Bottom * scale_};
-  return {cairo_image_surface_get_data(image_), cairo_image_surface_get_stride(image_), Intersect(device, surface)};
+  return {cairo_image_surface_get_data(image_), cairo_image_surface_get_stride(image_), Intersect(device, surface),
+          scale_};
 }
 
 namespace {
@@ -121,9 +122,8 @@ void CairoPainter::line(TPoint from, TPoint to, int width, TColor color) {
   const double o = strokeOffset(width);
   const TRect device = deviceRect(grown(lineBounds(from, to), width));
   if (rasterDirectly()) {
-    const double s = scale_;
-    raster().capsule((origin_.X + from.X + o) * s, (origin_.Y + from.Y + o) * s, (origin_.X + to.X + o) * s,
-                     (origin_.Y + to.Y + o) * s, width * s / 2, opaque(color));
+    raster().capsule(origin_.X + from.X + o, origin_.Y + from.Y + o, origin_.X + to.X + o, origin_.Y + to.Y + o,
+                     width / 2.0, opaque(color));
     markWritten(device);
   } else {
     cairo_move_to(cr_, from.X + o, from.Y + o);
@@ -142,12 +142,11 @@ void CairoPainter::ellipse(const TRect& box, int penWidth, TColor pen, TColor fi
   if (rx <= 0 || ry <= 0) return;
   const TRect device = deviceRect(grown(box, penWidth));
   if (rasterDirectly() && rx == ry) {
-    const double s = scale_;
-    const double cx = (origin_.X + (box.Left + box.Right) / 2.0) * s;
-    const double cy = (origin_.Y + (box.Top + box.Bottom) / 2.0) * s;
+    const double cx = origin_.X + (box.Left + box.Right) / 2.0;
+    const double cy = origin_.Y + (box.Top + box.Bottom) / 2.0;
     const ImageRaster pixels = raster();
-    pixels.ring(cx, cy, -1, rx * s, opaque(fill));
-    pixels.ring(cx, cy, (rx - penWidth / 2.0) * s, (rx + penWidth / 2.0) * s, opaque(pen));
+    pixels.ring(cx, cy, -1, rx, opaque(fill));
+    pixels.ring(cx, cy, rx - penWidth / 2.0, rx + penWidth / 2.0, opaque(pen));
     markWritten(device);
     noteDrawn(device);
     return;

@@ -44,7 +44,11 @@ class TControl : public TObject {
   // The window lost the user's attention (focus gone, a modal box opened): whatever press is
   // under way ends without a click.
   virtual void CancelMode() { clickPending_ = false; }
-  // Called when the platform repaints the control, with a painter in its own coordinates.
+  // The focus went to another control: a key held here is let go without a click.
+  virtual void FocusLeft() {}
+  // Called when the platform repaints the control, with a painter in its own coordinates:
+  // first what lies beneath whatever the form's OnPaint draws, then the control itself.
+  virtual void PaintBeneath(Painter&) {}
   virtual void Paint(Painter&) {}
   virtual void Click();
   // Paints the control again at once, and nothing else.

@@ -34,8 +34,11 @@ struct Event {
   int wheelX = 0;
   int wheelY = 0;  // positive: away from the user
   Key key = Key::Other;
+  // Lower case, for Key::Letter.
+  char letter = 0;
   bool alt = false;
   bool shift = false;
+  bool ctrl = false;
   // A key held down long enough to repeat.
   bool repeat = false;
 

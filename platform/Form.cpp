@@ -20,6 +20,7 @@ void TForm::SetCaption(const std::string& caption) {
 void TForm::SetActiveControl(TControl* control) {
   if (control == activeControl_ || (control != nullptr && !control->CanFocus())) return;
   TControl* previous = activeControl_;
+  if (previous != nullptr) previous->FocusLeft();
   activeControl_ = control;
   if (previous != nullptr) RepaintControl(*previous);
   if (control != nullptr) RepaintControl(*control);
@@ -32,12 +33,13 @@ void TForm::FocusFirstControl() {
   SetActiveControl(first);
 }
 
-void TForm::focusNext() {
+void TForm::focusNext(bool backwards) {
   std::vector<TControl*> order;
   for (const auto& c : controls_)
     if (c->CanFocus()) order.push_back(c.get());
   if (order.empty()) return;
   std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->TabOrder < b->TabOrder; });
+  if (backwards) std::reverse(order.begin(), order.end());
   auto it = std::find(order.begin(), order.end(), activeControl_);
   SetActiveControl(it == order.end() || it + 1 == order.end() ? order.front() : *(it + 1));
 }
@@ -46,13 +48,14 @@ void TForm::DoCreate() { OnCreate(this); }
 
 NativeWindow* TForm::handleNeeded() {
   if (!window_) {
-    WindowOptions options{caption_,
-                          Left,
-                          Top,
-                          Width - 2 * FrameWidth,
-                          Height - 2 * FrameWidth - CaptionHeight,
-                          application_ != nullptr ? &application_->Icon : nullptr};
-    window_ = application_->GetBackend().createWindow(options);
+    Backend& backend = application_->GetBackend();
+    const TPoint content = contentExtent();
+    const TPoint outer{content.X + 2 * FrameWidth, content.Y + 2 * FrameWidth + CaptionHeight};
+    startScale_ = ScaleThatFits(application_->Scale, outer, backend.workArea());
+    WindowOptions options{
+        caption_,   Left, Top, Width - 2 * FrameWidth, Height - 2 * FrameWidth - CaptionHeight, &application_->Icon,
+        startScale_};
+    window_ = backend.createWindow(options);
     updateScrollBars();
   }
   return window_.get();
@@ -86,6 +89,16 @@ TPoint TForm::ContentPoint(TPoint window) const {
 
 TPoint TForm::WindowPoint(TPoint content) const {
   return {content.X - HorzScrollBar.Position(), content.Y - VertScrollBar.Position()};
+}
+
+int TForm::Scale() const { return window_ ? window_->scale() : startScale_; }
+
+void TForm::SetScale(int scale) {
+  scale = std::clamp(scale, 1, ScaleRequest::Largest);
+  if (scale == Scale()) return;
+  handleNeeded()->setScale(scale);
+  updateScrollBars();
+  Repaint();
 }
 
 TextExtent TForm::MeasureText(const TFont& font, const std::string& text) const {

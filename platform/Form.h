@@ -32,6 +32,8 @@ class TForm : public TControl {
   TNotifyEvent OnCreate;
   // Raised after the client area has been filled with Color, before the controls paint.
   TNotifyEvent OnPaint;
+  // Raised for each key going down without Alt or Ctrl, before the focused control gets it.
+  TKeyEvent OnKeyDown;
   TControlScrollBar HorzScrollBar{*this, true};
   TControlScrollBar VertScrollBar{*this, false};
 
@@ -71,12 +73,22 @@ class TForm : public TControl {
   TControl* ControlAt(TPoint content) const;
   TextExtent MeasureText(const TFont& font, const std::string& text) const;
 
+  // Device pixels per logical pixel: as the window was created, then as the user zooms.
+  int Scale() const;
+  // Zooms to the scale (kept within 1 to the largest) and repaints at once.
+  void SetScale(int scale);
+
   void HandleEvent(const Event& event);
   // Ends any press under way, of the mouse or of a key, without a click.
   void CancelMode();
 
-  // Fills the client area with Color, raises OnPaint, then paints the controls.
+  // Fills the client area with Color, lets the controls paint what lies beneath, raises
+  // OnPaint, then paints the controls.
   void Repaint() override;
+  // Repaints as Repaint does, only within the rectangle of content.
+  void RepaintArea(const TRect& area);
+  // A control with a window of its own paints itself; any other is repainted with what lies
+  // beneath and over it.
   void RepaintControl(TControl& control);
   void RepaintScrollBars();
   // Draws what the client area shows within the area (content coordinates, unscrolled) onto
@@ -96,6 +108,8 @@ class TForm : public TControl {
   void updateScrollBars();
   Painter* windowPainter(TPoint origin, const TRect& clip);
   void paintControl(TControl& control);
+  // Everything within the clip, in window coordinates, in the order Repaint gives.
+  void paintClientArea(const TRect& clip);
 
   void mouseDown(const Event& event);
   void mouseMove(const Event& event);
@@ -104,7 +118,8 @@ class TForm : public TControl {
   void keyDown(const Event& event);
   void endLostPress();
   TControlScrollBar* pressedBar();
-  void focusNext();
+  void focusNext(bool backwards);
+  void zoomKey(Key key);
   void captureMouse(bool on);
 
   TApplication* application_;
@@ -116,6 +131,10 @@ class TForm : public TControl {
   TControl* capture_ = nullptr;
   bool showing_ = false;
   bool dirty_ = false;
+  // The scale the window was created with, which Ctrl+0 goes back to.
+  int startScale_ = 1;
+  // While a part of the client area is repainted, in window coordinates.
+  std::optional<TRect> repaintClip_;
   // While PaintTo runs, where every painter of the form's controls draws instead of the window.
   struct PaintTarget {
     Painter* painter;

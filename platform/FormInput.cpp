@@ -37,14 +37,32 @@ void TForm::CancelMode() {
 }
 
 void TForm::keyDown(const Event& event) {
-  // Keys with Alt held are shortcuts, not presses of the focused control. Alt+F4 is handled
-  // here too, for window managers that leave it to the program.
+  // Keys with Alt or Ctrl held are shortcuts, not presses of the focused control. Alt+F4 is
+  // handled here too, for window managers that leave it to the program.
   if (event.alt) {
     if (event.key == Key::F4) Close();
-  } else if (event.key == Key::Tab) {
-    focusNext();
-  } else if (activeControl_ != nullptr) {
-    activeControl_->KeyDown(event.key);
+    return;
+  }
+  if (event.ctrl) {
+    zoomKey(event.key);
+    return;
+  }
+  if (event.key == Key::Tab) {
+    focusNext(event.shift);
+    return;
+  }
+  TKeyPress press{.key = event.key, .letter = event.letter, .shift = event.shift, .repeat = event.repeat};
+  OnKeyDown(this, press);
+  if (!press.handled && activeControl_ != nullptr) activeControl_->KeyDown(event.key);
+}
+
+// Ctrl+Plus, Ctrl+Minus and Ctrl+0, as in the desktop's other programs.
+void TForm::zoomKey(Key key) {
+  switch (key) {
+    case Key::Plus: SetScale(Scale() + 1); break;
+    case Key::Minus: SetScale(Scale() - 1); break;
+    case Key::Zero: SetScale(startScale_); break;
+    default: break;
   }
 }
 

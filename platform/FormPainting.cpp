@@ -4,7 +4,7 @@
 Painter* TForm::windowPainter(TPoint origin, const TRect& clip) {
   Painter* painter = handleNeeded()->painter();
   if (painter == nullptr) return nullptr;
-  painter->setViewport(origin, clip);
+  painter->setViewport(origin, repaintClip_ ? Intersect(clip, *repaintClip_) : clip);
   dirty_ = true;
   return painter;
 }
@@ -28,7 +28,11 @@ void TForm::paintControl(TControl& control) {
 }
 
 void TForm::RepaintControl(TControl& control) {
-  if (showing_ && control.Visible) paintControl(control);
+  if (!showing_ || !control.Visible) return;
+  if (control.IsWindowed())
+    paintControl(control);
+  else
+    RepaintArea(control.BoundsRect());
 }
 
 void TForm::RepaintScrollBars() {
@@ -44,10 +48,31 @@ void TForm::RepaintScrollBars() {
 
 void TForm::Repaint() {
   if (!showing_) return;
-  Painter* painter = windowPainter({0, 0}, ClientRect());
-  if (painter == nullptr) return;
-  painter->fillRect(ClientRect(), Color);
   RepaintScrollBars();
+  paintClientArea(ClientRect());
+}
+
+void TForm::RepaintArea(const TRect& area) {
+  if (!showing_) return;
+  const TPoint topLeft = WindowPoint({area.Left, area.Top});
+  const TRect clip =
+      Intersect({topLeft.X, topLeft.Y, topLeft.X + area.Width(), topLeft.Y + area.Height()}, ClientRect());
+  if (!clip.IsEmpty()) paintClientArea(clip);
+}
+
+void TForm::paintClientArea(const TRect& clip) {
+  // Back to the whole window however the painting ends.
+  struct Restore {
+    std::optional<TRect>& clip;
+    ~Restore() { clip.reset(); }
+  } const restore{repaintClip_};
+  repaintClip_ = clip;
+  Painter* painter = windowPainter({0, 0}, clip);
+  if (painter == nullptr) return;
+  painter->fillRect(clip, Color);
+  for (const auto& c : controls_)
+    if (c->Visible && !c->IsWindowed())
+      if (Painter* p = PainterFor(*c)) c->PaintBeneath(*p);
   OnPaint(this);
   for (bool windowed : {false, true})
     for (const auto& c : controls_)
@@ -64,6 +89,8 @@ void TForm::PaintTo(Painter& target, const TRect& area) {
   const TRect whole{0, 0, area.Width(), area.Height()};
   target.setViewport({0, 0}, whole);
   target.fillRect(whole, Color);
+  for (const auto& c : controls_)
+    if (c->Visible && !c->IsWindowed() && !Intersect(c->BoundsRect(), area).IsEmpty()) c->PaintBeneath(*PainterFor(*c));
   OnPaint(this);
   for (bool windowed : {false, true})
     for (const auto& c : controls_)

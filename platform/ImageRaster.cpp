@@ -25,21 +25,44 @@ void discOnRow(double cx, double cy, double r, double y, Interval& out) {
 
 }  // namespace
 
-void ImageRaster::span(int y, double a, double b, std::uint32_t rgb) const {
-  const int first = std::max(clip_.Left, static_cast<int>(std::floor(a - 0.5)) + 1);
-  const int last = std::min(clip_.Right - 1, static_cast<int>(std::ceil(b - 0.5)) - 1);
+namespace {
+
+int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+}  // namespace
+
+ImageRaster::ImageRaster(unsigned char* data, int stride, const TRect& clip, int scale)
+    : data_(data),
+      stride_(stride),
+      clip_(clip),
+      scale_(scale),
+      logicalClip_{floorDiv(clip.Left, scale), floorDiv(clip.Top, scale), floorDiv(clip.Right + scale - 1, scale),
+                   floorDiv(clip.Bottom + scale - 1, scale)} {}
+
+void ImageRaster::deviceSpan(int y, int first, int last, std::uint32_t rgb) const {
+  first = std::max(first, clip_.Left);
+  last = std::min(last, clip_.Right - 1);
   auto* row = reinterpret_cast<std::uint32_t*>(data_ + static_cast<long>(y) * stride_);
   for (int x = first; x <= last; ++x) row[x] = rgb;
 }
 
+void ImageRaster::span(int y, double a, double b, std::uint32_t rgb) const {
+  const int first = std::max(logicalClip_.Left, static_cast<int>(std::floor(a - 0.5)) + 1);
+  const int last = std::min(logicalClip_.Right - 1, static_cast<int>(std::ceil(b - 0.5)) - 1);
+  if (first > last) return;
+  const int top = std::max(clip_.Top, y * scale_);
+  const int bottom = std::min(clip_.Bottom, (y + 1) * scale_);
+  for (int row = top; row < bottom; ++row) deviceSpan(row, first * scale_, (last + 1) * scale_ - 1, rgb);
+}
+
 void ImageRaster::rect(const TRect& device, std::uint32_t rgb) const {
   const TRect r = Intersect(device, clip_);
-  for (int y = r.Top; y < r.Bottom; ++y) span(y, r.Left, r.Right, rgb);
+  for (int y = r.Top; y < r.Bottom; ++y) deviceSpan(y, r.Left, r.Right - 1, rgb);
 }
 
 void ImageRaster::capsule(double x0, double y0, double x1, double y1, double r, std::uint32_t rgb) const {
-  const int top = std::max(clip_.Top, static_cast<int>(std::floor(std::min(y0, y1) - r)));
-  const int bottom = std::min(clip_.Bottom, static_cast<int>(std::ceil(std::max(y0, y1) + r)) + 1);
+  const int top = std::max(logicalClip_.Top, static_cast<int>(std::floor(std::min(y0, y1) - r)));
+  const int bottom = std::min(logicalClip_.Bottom, static_cast<int>(std::ceil(std::max(y0, y1) + r)) + 1);
   const double dx = x1 - x0, dy = y1 - y0;
   const double length = std::hypot(dx, dy);
   for (int y = top; y < bottom; ++y) {
@@ -71,8 +94,8 @@ void ImageRaster::capsule(double x0, double y0, double x1, double y1, double r, 
 }
 
 void ImageRaster::ring(double cx, double cy, double inner, double outer, std::uint32_t rgb) const {
-  const int top = std::max(clip_.Top, static_cast<int>(std::floor(cy - outer)));
-  const int bottom = std::min(clip_.Bottom, static_cast<int>(std::ceil(cy + outer)) + 1);
+  const int top = std::max(logicalClip_.Top, static_cast<int>(std::floor(cy - outer)));
+  const int bottom = std::min(logicalClip_.Bottom, static_cast<int>(std::ceil(cy + outer)) + 1);
   for (int y = top; y < bottom; ++y) {
     const double py = y + 0.5;
     Interval outside, hole;

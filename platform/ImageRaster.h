@@ -5,13 +5,16 @@
 #include "platform/Geometry.h"
 
 // Rasterises the few shapes the canvas needs straight into 32-bit image pixels, without
-// smoothing: a pixel is covered when its centre lies inside the shape. The shapes are exact, not
+// smoothing: a logical pixel is covered when its centre lies inside the shape, and a covered
+// logical pixel fills its whole square of device pixels, so that a picture at scale N is the
+// picture at scale 1 enlarged N times, pixel for pixel. The shapes are exact, not
 // flattened, and their boundaries never pass through a pixel centre for the strokes the canvas
 // draws, so a shape drawn again in another colour covers the same pixels.
 class ImageRaster {
  public:
-  // Pixels as Cairo's RGB24 or ARGB32 images keep them; clip in device pixels.
-  ImageRaster(unsigned char* data, int stride, const TRect& clip) : data_(data), stride_(stride), clip_(clip) {}
+  // Pixels as Cairo's RGB24 or ARGB32 images keep them; clip in device pixels; the shapes'
+  // coordinates in logical pixels, each scale x scale device pixels.
+  ImageRaster(unsigned char* data, int stride, const TRect& clip, int scale = 1);
 
   // Every pixel of the rectangle of device pixels.
   void rect(const TRect& device, std::uint32_t rgb) const;
@@ -22,10 +25,15 @@ class ImageRaster {
   void ring(double cx, double cy, double inner, double outer, std::uint32_t rgb) const;
 
  private:
-  // Fills the pixels of a row whose centres lie strictly between a and b.
+  // Fills the logical pixels of a logical row whose centres lie strictly between a and b.
   void span(int y, double a, double b, std::uint32_t rgb) const;
+  // Fills device pixels: a row, from column first to column last, both included.
+  void deviceSpan(int y, int first, int last, std::uint32_t rgb) const;
 
   unsigned char* data_;
   int stride_;
   TRect clip_;
+  int scale_;
+  // The logical pixels that reach into the clip.
+  TRect logicalClip_;
 };

@@ -2,4 +2,17 @@
 
 enum TMouseButton { mbLeft, mbRight, mbMiddle };
 
-enum class Key { Space, Enter, Escape, Tab, F4, Other };
+// Keys by what they mean: Plus also for "=" and the keypad's plus, Zero for either zero; the
+// letters as Letter, with the letter itself beside it.
+enum class Key { Space, Enter, Escape, Tab, F4, Left, Right, Plus, Minus, Zero, Letter, Other };
+
+// A key going down, as a form's key handlers see it. A handler that acts on it marks it handled,
+// and then no one else gets it.
+struct TKeyPress {
+  Key key = Key::Other;
+  // Lower case, for Key::Letter.
+  char letter = 0;
+  bool shift = false;
+  bool repeat = false;
+  bool handled = false;
+};

@@ -2,22 +2,28 @@
 
 #include <functional>
 
+#include "platform/Input.h"
 #include "platform/Object.h"
 
-// An event handler bound to a member function, called with the object that raised the event.
-class TNotifyEvent {
+// An event handler bound to a member function, called with the object that raised the event
+// and the event's own arguments.
+template <class... Args>
+class TMethodEvent {
  public:
-  TNotifyEvent() = default;
+  TMethodEvent() = default;
 
   template <class Receiver>
-  TNotifyEvent(Receiver* receiver, void (Receiver::*method)(TObject*))
-      : call_([receiver, method](TObject* sender) { (receiver->*method)(sender); }) {}
+  TMethodEvent(Receiver* receiver, void (Receiver::*method)(TObject*, Args...))
+      : call_([receiver, method](TObject* sender, Args... args) { (receiver->*method)(sender, args...); }) {}
 
   explicit operator bool() const { return static_cast<bool>(call_); }
-  void operator()(TObject* sender) const {
-    if (call_) call_(sender);
+  void operator()(TObject* sender, Args... args) const {
+    if (call_) call_(sender, args...);
   }
 
  private:
-  std::function<void(TObject*)> call_;
+  std::function<void(TObject*, Args...)> call_;
 };
+
+using TNotifyEvent = TMethodEvent<>;
+using TKeyEvent = TMethodEvent<TKeyPress&>;

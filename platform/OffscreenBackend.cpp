@@ -15,8 +15,8 @@ TColor pixelAt(cairo_surface_t* surface, int x, int y) {
 }  // namespace
 
 OffscreenWindow::OffscreenWindow(OffscreenBackend& backend, const WindowOptions& options)
-    : backend_(backend), options_(options), title_(options.title) {
-  allocate(options.clientWidth, options.clientHeight);
+    : backend_(backend), options_(options), title_(options.title), scale_(options.scale) {
+  allocate(normalWidth(), normalHeight());
 }
 
 OffscreenWindow::~OffscreenWindow() {
@@ -34,7 +34,7 @@ void OffscreenWindow::allocate(int width, int height) {
   height_ = height;
   surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
   screen_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  painter_ = std::make_unique<CairoPainter>(surface_);
+  painter_ = std::make_unique<CairoPainter>(surface_, scale_);
 }
 
 void OffscreenWindow::show(TWindowState state) {
@@ -42,8 +42,8 @@ void OffscreenWindow::show(TWindowState state) {
   visible_ = state != wsMinimized;
   if (state == wsMaximized) {
     resize(backend_.screenWidth, backend_.screenHeight);
-  } else if (visible_ && (width_ != options_.clientWidth || height_ != options_.clientHeight)) {
-    resize(options_.clientWidth, options_.clientHeight);
+  } else if (visible_ && (width_ != normalWidth() || height_ != normalHeight())) {
+    resize(normalWidth(), normalHeight());
   } else if (visible_) {
     expose();
   }
@@ -62,7 +62,17 @@ void OffscreenWindow::maximize() {
 
 void OffscreenWindow::restore() {
   state_ = wsNormal;
-  resize(options_.clientWidth, options_.clientHeight);
+  resize(normalWidth(), normalHeight());
+}
+
+void OffscreenWindow::setScale(int scale) {
+  const int logicalWidth = clientWidth();
+  const int logicalHeight = clientHeight();
+  scale_ = scale;
+  if (state_ == wsMaximized)
+    allocate(width_, height_);
+  else
+    allocate(logicalWidth * scale, logicalHeight * scale);
 }
 
 void OffscreenWindow::expose() { backend_.post({.type = Event::Exposed, .window = this}); }

@@ -3,7 +3,8 @@
 // The window system without a display, for tests: windows are images in memory, events are
 // posted by the caller and error boxes recorded. What was presented is kept apart from what is
 // being drawn, as on a real screen, and only what the painter reports as drawn is presented.
-// Any number of windows; events without a window go to the last one created. Device scale 1.
+// Any number of windows; events without a window go to the last one created. Sizes and
+// pixels are device pixels; events are posted in logical pixels, as a back-end delivers them.
 #include <cairo.h>
 
 #include <deque>
@@ -27,13 +28,17 @@ class OffscreenWindow : public NativeWindow {
   void setTitle(const std::string& title) override { title_ = title; }
   // A window shrunk to nothing has no pixels.
   Painter* painter() override { return width_ > 0 && height_ > 0 ? painter_.get() : nullptr; }
-  int clientWidth() const override { return width_; }
-  int clientHeight() const override { return height_; }
+  int clientWidth() const override { return (width_ + scale_ - 1) / scale_; }
+  int clientHeight() const override { return (height_ + scale_ - 1) / scale_; }
+  int scale() const override { return scale_; }
+  void setScale(int scale) override;
   void present() override;
   void captureMouse(bool on) override { captured_ = on; }
 
   // As the user's dragging of the frame would: new pixels, then Resized and Exposed.
   void resize(int width, int height);
+  int deviceWidth() const { return width_; }
+  int deviceHeight() const { return height_; }
   // As uncovering the window would.
   void expose();
   // As the window manager's buttons would, after the window is shown.
@@ -45,14 +50,17 @@ class OffscreenWindow : public NativeWindow {
   const std::string& title() const { return title_; }
   bool mouseCaptured() const { return captured_; }
   int presentCount() const { return presentCount_; }
-  // What the screen shows at a client point, as of the last present.
+  // What the screen shows at a device pixel of the client area, as of the last present.
   TColor screenPixel(int x, int y) const;
-  // What has been drawn at a client point, presented or not.
+  // What has been drawn at a device pixel, presented or not.
   TColor drawnPixel(int x, int y) const;
   bool saveScreen(const std::string& pngPath) const;
 
  private:
   void allocate(int width, int height);
+  // The device size for the logical client size asked for at creation.
+  int normalWidth() const { return options_.clientWidth * scale_; }
+  int normalHeight() const { return options_.clientHeight * scale_; }
 
   OffscreenBackend& backend_;
   WindowOptions options_;
@@ -62,6 +70,7 @@ class OffscreenWindow : public NativeWindow {
   std::unique_ptr<CairoPainter> painter_;
   int width_ = 0;
   int height_ = 0;
+  int scale_ = 1;
   TWindowState state_ = wsNormal;
   bool visible_ = false;
   bool captured_ = false;
@@ -70,9 +79,10 @@ class OffscreenWindow : public NativeWindow {
 
 class OffscreenBackend : public Backend {
  public:
-  // The client size that a maximized window gets.
+  // The client size that a maximized window gets, and the work area, in device pixels.
   int screenWidth = 1024;
   int screenHeight = 720;
+  ScaleRequest desktop;
 
   std::unique_ptr<NativeWindow> createWindow(const WindowOptions& options) override;
   bool waitEvent(Event& event) override { return pollEvent(event); }
@@ -81,6 +91,8 @@ class OffscreenBackend : public Backend {
   TextExtent measureText(const TFont& font, const std::string& text) override {
     return CairoPainter::Measure(font, text);
   }
+  ScaleRequest desktopScale() override { return desktop; }
+  TPoint workArea() override { return {screenWidth, screenHeight}; }
 
   // Events without a window go to the last window created.
   void post(Event event);

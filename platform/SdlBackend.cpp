@@ -15,9 +15,9 @@ constexpr const char* kNoDisplay = "Keine grafische Anzeige verfügbar (ist DISP
 
 class SdlBackend::Window : public NativeWindow {
  public:
-  Window(SdlBackend& backend, const WindowOptions& options) : backend_(backend) {
-    window_ = SDL_CreateWindow(options.title.c_str(), options.left, options.top, options.clientWidth,
-                               options.clientHeight, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
+  Window(SdlBackend& backend, const WindowOptions& options) : backend_(backend), scale_(options.scale) {
+    window_ = SDL_CreateWindow(options.title.c_str(), options.left, options.top, options.clientWidth * scale_,
+                               options.clientHeight * scale_, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) throw std::runtime_error(std::string("Fenster nicht erstellt: ") + SDL_GetError());
     if (options.icon != nullptr && !options.icon->Pixels.empty()) setIcon(*options.icon);
     backend_.windows_[SDL_GetWindowID(window_)] = this;
@@ -55,14 +55,28 @@ class SdlBackend::Window : public NativeWindow {
   int clientWidth() const override {
     int w = 0;
     SDL_GetWindowSize(window_, &w, nullptr);
-    return w;
+    return (w + scale_ - 1) / scale_;
   }
 
   int clientHeight() const override {
     int h = 0;
     SDL_GetWindowSize(window_, nullptr, &h);
-    return h;
+    return (h + scale_ - 1) / scale_;
   }
+
+  int scale() const override { return scale_; }
+
+  void setScale(int scale) override {
+    const int width = clientWidth();
+    const int height = clientHeight();
+    scale_ = scale;
+    dropPixels();
+    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) == 0)
+      SDL_SetWindowSize(window_, width * scale, height * scale);
+  }
+
+  // From device pixels to logical ones, rounding down also left of and above the window.
+  int logical(int device) const { return device >= 0 ? device / scale_ : -((-device + scale_ - 1) / scale_); }
 
   void present() override {
     if (painter_ == nullptr) return;
@@ -98,7 +112,7 @@ class SdlBackend::Window : public NativeWindow {
       converted_ = SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(cairo_), pixels->w, pixels->h, 32,
                                                       cairo_image_surface_get_stride(cairo_), SDL_PIXELFORMAT_RGB888);
     }
-    painter_ = std::make_unique<CairoPainter>(cairo_);
+    painter_ = std::make_unique<CairoPainter>(cairo_, scale_);
   }
 
   void dropPixels() {
@@ -120,6 +134,7 @@ class SdlBackend::Window : public NativeWindow {
 
   SdlBackend& backend_;
   SDL_Window* window_ = nullptr;
+  int scale_;
   Layout layout_;
   cairo_surface_t* cairo_ = nullptr;
   SDL_Surface* converted_ = nullptr;
@@ -161,6 +176,14 @@ TextExtent SdlBackend::measureText(const TFont& font, const std::string& text) {
   return CairoPainter::Measure(font, text);
 }
 
+ScaleRequest SdlBackend::desktopScale() { return ChooseScale(std::nullopt, std::getenv("GDK_SCALE"), X11Resources()); }
+
+TPoint SdlBackend::workArea() {
+  SDL_Rect area{};
+  if (SDL_GetDisplayUsableBounds(0, &area) != 0) return {};
+  return {area.w, area.h};
+}
+
 namespace {
 
 Key translateKey(SDL_Keycode code) {
@@ -171,7 +194,16 @@ Key translateKey(SDL_Keycode code) {
     case SDLK_ESCAPE: return Key::Escape;
     case SDLK_TAB: return Key::Tab;
     case SDLK_F4: return Key::F4;
-    default: return Key::Other;
+    case SDLK_LEFT: return Key::Left;
+    case SDLK_RIGHT: return Key::Right;
+    case SDLK_PLUS:
+    case SDLK_EQUALS:
+    case SDLK_KP_PLUS: return Key::Plus;
+    case SDLK_MINUS:
+    case SDLK_KP_MINUS: return Key::Minus;
+    case SDLK_0:
+    case SDLK_KP_0: return Key::Zero;
+    default: return code >= SDLK_a && code <= SDLK_z ? Key::Letter : Key::Other;
   }
 }
 
@@ -186,24 +218,28 @@ bool translateButton(Uint8 sdlButton, TMouseButton& button) {
 
 }  // namespace
 
+// The event's window and where in it, in logical pixels; false when the window is gone.
+bool SdlBackend::at(Window* window, int x, int y, Event& out) {
+  out.window = window;
+  if (window == nullptr) return false;
+  out.x = window->logical(x);
+  out.y = window->logical(y);
+  return true;
+}
+
 bool SdlBackend::translate(const SDL_Event& in, Event& out) {
   out = Event{};
   switch (in.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP:
       out.type = in.type == SDL_MOUSEBUTTONDOWN ? Event::MouseDown : Event::MouseUp;
-      out.x = in.button.x;
-      out.y = in.button.y;
       // Every second press in a quick series is the second half of a double click.
       out.doubleClick = in.type == SDL_MOUSEBUTTONDOWN && in.button.clicks % 2 == 0;
-      out.window = windowFor(in.button.windowID);
-      return translateButton(in.button.button, out.button);
+      return at(windowFor(in.button.windowID), in.button.x, in.button.y, out) &&
+             translateButton(in.button.button, out.button);
     case SDL_MOUSEMOTION:
       out.type = Event::MouseMove;
-      out.x = in.motion.x;
-      out.y = in.motion.y;
-      out.window = windowFor(in.motion.windowID);
-      return true;
+      return at(windowFor(in.motion.windowID), in.motion.x, in.motion.y, out);
     case SDL_MOUSEWHEEL:
       out.type = Event::MouseWheel;
       out.wheelX = in.wheel.x;
@@ -215,8 +251,10 @@ bool SdlBackend::translate(const SDL_Event& in, Event& out) {
     case SDL_KEYUP:
       out.type = in.type == SDL_KEYDOWN ? Event::KeyDown : Event::KeyUp;
       out.key = translateKey(in.key.keysym.sym);
+      if (out.key == Key::Letter) out.letter = static_cast<char>(in.key.keysym.sym);
       out.alt = (in.key.keysym.mod & KMOD_ALT) != 0;
       out.shift = (in.key.keysym.mod & KMOD_SHIFT) != 0;
+      out.ctrl = (in.key.keysym.mod & KMOD_CTRL) != 0;
       out.repeat = in.key.repeat != 0;
       out.window = windowFor(in.key.windowID);
       return true;

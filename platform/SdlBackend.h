@@ -2,8 +2,7 @@
 
 // The real window system on Linux, through SDL2, with Cairo drawing straight into each window's
 // pixels. It serves any number of top-level windows and hands each event to the window it is
-// for. Keys: Space, Enter, Escape, Tab and F4 by name, the rest as Key::Other; Alt and Shift as
-// flags. Device scale 1. Error boxes are SDL's own.
+// for, in logical pixels at the window's scale. Error boxes are SDL's own.
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -30,11 +29,15 @@ class SdlBackend : public Backend {
   bool pollEvent(Event& event) override;
   void showError(const std::string& title, const std::string& message) override;
   TextExtent measureText(const TFont& font, const std::string& text) override;
+  // From GDK_SCALE or the X server's Xft.dpi, read afresh.
+  ScaleRequest desktopScale() override;
+  TPoint workArea() override;
 
  private:
   SdlBackend() = default;
   class Window;
   bool translate(const union SDL_Event& in, Event& out);
+  static bool at(Window* window, int x, int y, Event& out);
   bool deliverable(const union SDL_Event& in, Event& out);
   Window* windowFor(unsigned id) const;
 

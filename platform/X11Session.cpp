@@ -1,5 +1,6 @@
 #include "platform/X11Session.h"
 
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xproto.h>
 #include <sys/stat.h>
@@ -53,4 +54,23 @@ void PrepareX11Session() {
   previousErrorHandler = XSetErrorHandler(ignoreLateWakeUps);
   XSetIOErrorHandler(reportLostServer);
   keepDBusFromLaunchingABus();
+}
+
+std::string X11Resources() {
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr) return {};
+  std::string resources;
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  // The root window's property, not Xlib's copy from when the connection opened: settings
+  // changed since then count.
+  if (XGetWindowProperty(display, DefaultRootWindow(display), XA_RESOURCE_MANAGER, 0, 1 << 20, False, XA_STRING, &type,
+                         &format, &count, &remaining, &data) == Success &&
+      data != nullptr && type == XA_STRING && format == 8)
+    resources.assign(reinterpret_cast<const char*>(data), count);
+  if (data != nullptr) XFree(data);
+  XCloseDisplay(display);
+  return resources;
 }

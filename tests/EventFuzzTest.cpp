@@ -39,24 +39,20 @@ class ClickModel {
   void see(const Event& e, const TForm1& form) {
     switch (e.type) {
       case Event::MouseDown:
-        if (e.button == mbLeft) pressed_ = targetAt(e.x, e.y, form, e.doubleClick);
+        if (e.button != mbLeft) break;
+        // A press ends a press under way; on the button it takes the focus too.
+        pressed_ = targetAt(e.x, e.y, form, e.doubleClick);
+        if (targetAt(e.x, e.y, form, false) == EndButton) moveFocus(EndButton);
         break;
       case Event::MouseUp:
         if (e.button != mbLeft) break;
         if (pressed_ != Nothing && pressed_ == targetAt(e.x, e.y, form, false)) act(pressed_);
         pressed_ = Nothing;
         break;
-      case Event::KeyDown:
-        if (e.alt) {
-          if (e.key == Key::F4) closed = true;
-        } else if (e.key == Key::Space) {
-          spaceHeld_ = true;
-        } else if (e.key == Key::Enter) {
-          closed = true;
-        }
-        break;
+      case Event::KeyDown: keyDown(e); break;
       case Event::KeyUp:
-        if (e.key == Key::Space && spaceHeld_) closed = true;
+        // A key's release goes to the focused control, whatever else is held.
+        if (e.key == Key::Space && spaceHeld_) act(focused_);
         spaceHeld_ = spaceHeld_ && e.key != Key::Space;
         break;
       case Event::FocusOut:
@@ -89,7 +85,36 @@ class ClickModel {
     if (t == EndButton) closed = true;
   }
 
+  void keyDown(const Event& e) {
+    if (e.alt) {
+      if (e.key == Key::F4) closed = true;
+      return;
+    }
+    if (e.ctrl) return;  // zooming changes no position
+    if (e.key == Key::Tab) {
+      static constexpr Target kOrder[] = {EndButton, LeftSwitch, RightSwitch};
+      int at = 0;
+      while (kOrder[at] != focused_) ++at;
+      moveFocus(kOrder[(at + (e.shift ? 2 : 1)) % 3]);
+    } else if (e.key == Key::Left || (e.key == Key::Letter && e.letter == 'l')) {
+      if (!e.repeat) act(LeftSwitch);
+    } else if (e.key == Key::Right || (e.key == Key::Letter && e.letter == 'r')) {
+      if (!e.repeat) act(RightSwitch);
+    } else if (e.key == Key::Space) {
+      spaceHeld_ = true;
+    } else if (e.key == Key::Enter) {
+      act(focused_);
+    }
+  }
+
+  // The control losing the focus lets go of a Space held on it.
+  void moveFocus(Target t) {
+    if (t != focused_) spaceHeld_ = false;
+    focused_ = t;
+  }
+
   Target pressed_ = Nothing;
+  Target focused_ = EndButton;
   bool spaceHeld_ = false;
 };
 
@@ -116,9 +141,12 @@ class EventSource {
       e.shift = pick(0, 1) == 1;
     } else if (kind < 72) {
       e.type = pick(0, 2) == 0 ? Event::KeyUp : Event::KeyDown;
-      const Key keys[] = {Key::Tab, Key::Space, Key::Enter, Key::Escape, Key::F4, Key::Other};
+      const Key keys[] = {Key::Tab,   Key::Space, Key::Enter, Key::Escape, Key::F4,     Key::Left,
+                          Key::Right, Key::Plus,  Key::Minus, Key::Zero,   Key::Letter, Key::Other};
       // Keys that end the program come seldom, so that a run sees a lot between its ends.
-      e.key = keys[pick(0, 5)];
+      e.key = keys[pick(0, 11)];
+      if (e.key == Key::Letter) e.letter = "lrx"[pick(0, 2)];
+      e.ctrl = pick(0, 4) == 0;
       if ((e.key == Key::Enter || e.key == Key::Space) && pick(0, 3) != 0) e.key = Key::Other;
       e.alt = pick(0, 3) == 0;
       if (e.alt && e.key == Key::F4 && pick(0, 3) != 0) e.key = Key::Other;
@@ -211,6 +239,8 @@ TEST(EventFuzz, PositionsFollowTheClickRulesAndThePictureFollowsThePositions) {
   // Whatever press is left under way ends; then the picture at a size that needs no bars.
   auto settle = [](OffscreenProgram& p) {
     p.backend->post({.type = Event::FocusOut});
+    p.backend->post({.type = Event::KeyDown, .key = Key::Zero, .ctrl = true});
+    p.form->SetActiveControl(p.form->Ende);
     p.backend->window()->resize(1024, 720);
     p.app.ProcessMessages();
     return screen(*p.backend->window());

@@ -24,15 +24,20 @@ TForm1::TForm1(TApplication* owner) : TForm(owner) {
   WindowState = wsMaximized;
   OnCreate = TNotifyEvent(this, &TForm1::zeichneClick);
   OnPaint = TNotifyEvent(this, &TForm1::FormPaint);
+  OnKeyDown = TKeyEvent(this, &TForm1::FormKeyDown);
 
   // The controls, in the order in which they are created and stacked.
   PB1 = place<TPaintBox>(this, -3, 0, 556, 369);
 
   Schalter_r = place<TPaintBox>(this, 400, 300, 60, 60);
   Schalter_r->OnClick = TNotifyEvent(this, &TForm1::Schalter_rClick);
+  Schalter_r->TabStop = true;
+  Schalter_r->TabOrder = 2;
 
   Schalter_l = place<TPaintBox>(this, 100, 300, 60, 60);
   Schalter_l->OnClick = TNotifyEvent(this, &TForm1::Schalter_lClick);
+  Schalter_l->TabStop = true;
+  Schalter_l->TabOrder = 1;
 
   // Labels size themselves to their text.
   Anweisung = place<TLabel>(this, 64, 408, 442, 24);

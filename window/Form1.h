@@ -29,6 +29,8 @@ class TForm1 : public TForm {
   void Schalter_lClick(TObject* Sender);
   void Schalter_rClick(TObject* Sender);
   void FormPaint(TObject* Sender);
+  // L or Left flips the left switch, R or Right the right one, wherever the focus is.
+  void FormKeyDown(TObject* Sender, TKeyPress& Key);
 
   // The drawing routines, each on its own paint box: Form1Drawing.cpp.
   void zeichneSchalter_l();

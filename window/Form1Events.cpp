@@ -30,3 +30,16 @@ void TForm1::Schalter_rClick(TObject*) {
 }
 
 void TForm1::EndeClick(TObject*) { Close(); }
+
+void TForm1::FormKeyDown(TObject* Sender, TKeyPress& Key) {
+  const bool left = Key.key == ::Key::Left || (Key.key == ::Key::Letter && Key.letter == 'l');
+  const bool right = Key.key == ::Key::Right || (Key.key == ::Key::Letter && Key.letter == 'r');
+  if (!left && !right) return;
+  Key.handled = true;
+  // A key held down flips once, not on every repeat.
+  if (Key.repeat) return;
+  if (left)
+    Schalter_lClick(Sender);
+  else
+    Schalter_rClick(Sender);
+}

@@ -56,10 +56,11 @@ std::uint32_t argb(char digit) {
 
 }  // namespace
 
-TIcon MainIcon() {
-  TIcon icon{32, 32, {}};
-  icon.Pixels.reserve(32 * 32);
-  for (const char* row : kRows)
-    for (int x = 0; x < 32; ++x) icon.Pixels.push_back(argb(row[x]));
+TIcon MainIcon(int scale) {
+  constexpr int kSize = 32;
+  TIcon icon{kSize * scale, kSize * scale, {}};
+  icon.Pixels.reserve(icon.Width * icon.Height);
+  for (int y = 0; y < icon.Height; ++y)
+    for (int x = 0; x < icon.Width; ++x) icon.Pixels.push_back(argb(kRows[y / scale][x / scale]));
   return icon;
 }

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kUsageFailure = 2;
 
-int openWindow() {
+int openWindow(const CommandLine& line) {
   std::unique_ptr<SdlBackend> backend;
   try {
     backend = SdlBackend::Open();
@@ -23,8 +23,10 @@ int openWindow() {
     std::fprintf(stderr, "wechselschalter: %s\n", error.what());
     return 1;
   }
+  const ScaleRequest scale = line.scale ? ScaleRequest{*line.scale, true} : backend->desktopScale();
   TApplication application(std::move(backend));
-  Application->Icon = MainIcon();
+  Application->Scale = scale;
+  Application->Icon = MainIcon(scale.scale);
   Application->Initialize();
   Application->CreateForm(Form1);
   Application->Run();
@@ -38,7 +40,7 @@ int follow(const CommandLine& line) {
     case Action::ShowVersion: std::puts("wechselschalter " WECHSELSCHALTER_VERSION); return 0;
     case Action::ExportPicture: ExportPicture(line); return 0;
     case Action::WriteWorksheet: WriteWorksheet(line); return 0;
-    case Action::OpenWindow: return openWindow();
+    case Action::OpenWindow: return openWindow(line);
   }
   return 0;
 }
