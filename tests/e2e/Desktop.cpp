@@ -50,7 +50,10 @@ ProgramProcess::ProgramProcess(const std::string& path, const ProgramOptions& op
       // AddressSanitizer wants its own runtime first; the preloaded library is not instrumented.
       setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
     }
-    execl(path.c_str(), path.c_str(), static_cast<char*>(nullptr));
+    std::vector<char*> argv{const_cast<char*>(path.c_str())};
+    for (const std::string& a : options.arguments) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    execv(path.c_str(), argv.data());
     _exit(127);
   }
 }

@@ -17,6 +17,7 @@ std::string Shell(const std::string& command);
 bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds timeout);
 
 struct ProgramOptions {
+  std::vector<std::string> arguments{};
   // Environment variables the program starts without.
   std::vector<std::string> unset{};
   // A library loaded into the program before all others.

@@ -4,55 +4,11 @@
 #include <memory>
 #include <thread>
 
-#include "e2e/Desktop.h"
+#include "e2e/ProgramE2E.h"
 
 using namespace std::chrono_literals;
 
 namespace {
-
-const std::string kTitle = "Simulation eines Wechselschalters";
-
-// What the picture shows of the circuit, read from a few pixels of the client area.
-struct Circuit {
-  bool leftUp, rightUp, lit;
-  bool operator==(const Circuit&) const = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const Circuit& c) {
-  return out << "{left " << (c.leftUp ? "up" : "down") << ", right " << (c.rightUp ? "up" : "down") << ", lamp "
-             << (c.lit ? "lit" : "dark") << "}";
-}
-
-constexpr Circuit kStart{false, true, false};
-
-class ProgramE2E : public ::testing::Test {
- protected:
-  virtual ProgramOptions startOptions() const { return {}; }
-
-  void SetUp() override {
-    program = std::make_unique<ProgramProcess>(WECHSELSCHALTER_PATH, startOptions());
-    auto found = DesktopWindow::Find(kTitle, 10s);
-    ASSERT_TRUE(found.has_value()) << "no window titled \"" << kTitle << "\"; " << program->ErrorOutput();
-    window = std::make_unique<DesktopWindow>(*found);
-    // The first frame is on the screen once the lamp's outline is.
-    ASSERT_TRUE(WaitUntil([&] { return window->Pixel(37, 150) == clBlack; }, 10s)) << "nothing painted";
-  }
-
-  Circuit circuit() const {
-    const Picture p = window->Grab();
-    return {p.at(130, 320) != clSilver, p.at(430, 320) != clSilver, p.at(77, 130) == clYellow};
-  }
-
-  // The picture changes at once after a click; a short wait allows for the X server.
-  ::testing::AssertionResult shows(const Circuit& expected) const {
-    Circuit seen{};
-    if (WaitUntil([&] { return (seen = circuit()) == expected; }, 2s)) return ::testing::AssertionSuccess();
-    return ::testing::AssertionFailure() << "shows " << seen << ", expected " << expected;
-  }
-
-  std::unique_ptr<ProgramProcess> program;
-  std::unique_ptr<DesktopWindow> window;
-};
 
 TEST_F(ProgramE2E, StartsMaximizedAndTitledWithTheStartingPicture) {
   EXPECT_EQ(window->Title(), kTitle);

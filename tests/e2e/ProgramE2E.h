@@ -1,0 +1,59 @@
+#pragma once
+
+// The real program started in the X server, its window found and its first frame painted.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "e2e/Desktop.h"
+
+inline const std::string kTitle = "Simulation eines Wechselschalters";
+
+// What the picture shows of the circuit, read from a few pixels of the client area.
+struct Circuit {
+  bool leftUp, rightUp, lit;
+  bool operator==(const Circuit&) const = default;
+};
+
+inline std::ostream& operator<<(std::ostream& out, const Circuit& c) {
+  return out << "{left " << (c.leftUp ? "up" : "down") << ", right " << (c.rightUp ? "up" : "down") << ", lamp "
+             << (c.lit ? "lit" : "dark") << "}";
+}
+
+constexpr Circuit kStart{false, true, false};
+
+class ProgramE2E : public ::testing::Test {
+ protected:
+  virtual ProgramOptions startOptions() const { return {}; }
+
+  void SetUp() override {
+    program = std::make_unique<ProgramProcess>(WECHSELSCHALTER_PATH, startOptions());
+    auto found = DesktopWindow::Find(kTitle, std::chrono::seconds(10));
+    ASSERT_TRUE(found.has_value()) << "no window titled \"" << kTitle << "\"; " << program->ErrorOutput();
+    window = std::make_unique<DesktopWindow>(*found);
+    // The first frame is on the screen once the lamp's outline is.
+    ASSERT_TRUE(WaitUntil([&] { return window->Pixel(37 * scale, 150 * scale) == clBlack; }, std::chrono::seconds(10)))
+        << "nothing painted";
+  }
+
+  // At the window's scale: the probes' logical pixels lie that many device pixels apart.
+  Circuit circuit() const {
+    const Picture p = window->Grab();
+    const int s = scale;
+    return {p.at(130 * s, 320 * s) != clSilver, p.at(430 * s, 320 * s) != clSilver, p.at(77 * s, 130 * s) == clYellow};
+  }
+
+  // The picture changes at once after a click; a short wait allows for the X server.
+  ::testing::AssertionResult shows(const Circuit& expected) const {
+    Circuit seen{};
+    if (WaitUntil([&] { return (seen = circuit()) == expected; }, std::chrono::seconds(2)))
+      return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "shows " << seen << ", expected " << expected;
+  }
+
+  std::unique_ptr<ProgramProcess> program;
+  std::unique_ptr<DesktopWindow> window;
+  int scale = 1;
+};

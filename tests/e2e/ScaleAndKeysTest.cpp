@@ -1,0 +1,95 @@
+// The real program at a larger scale and driven from the keyboard alone.
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "e2e/ProgramE2E.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The picture as the export writes it at the scale, as a reference.
+Picture exported(int scale) {
+  const std::string path =
+      std::filesystem::temp_directory_path() / ("wechselschalter-e2e-" + std::to_string(scale) + ".png");
+  const std::string command =
+      std::string(WECHSELSCHALTER_PATH) + " --export " + path + " --scale " + std::to_string(scale);
+  EXPECT_EQ(std::system(command.c_str()), 0);
+  cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
+  Picture picture{cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface), {}};
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  for (int y = 0; y < picture.height; ++y)
+    for (int x = 0; x < picture.width; ++x) {
+      const auto xrgb = reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(surface))[x];
+      picture.pixels.push_back(RGB((xrgb >> 16) & 0xFF, (xrgb >> 8) & 0xFF, xrgb & 0xFF));
+    }
+  cairo_surface_destroy(surface);
+  std::filesystem::remove(path);
+  return picture;
+}
+
+class ProgramAtScaleTwo : public ProgramE2E {
+ protected:
+  ProgramAtScaleTwo() { scale = 2; }
+  ProgramOptions startOptions() const override { return {.arguments = {"--scale", "2"}}; }
+};
+
+TEST_F(ProgramAtScaleTwo, ShowsThePictureDoubledAndClicksHitAtDoubledPoints) {
+  const Picture reference = exported(2);
+  ASSERT_EQ(reference.width, 553 * 2);
+  EXPECT_TRUE(WaitUntil(
+      [&] { return window->Grab().crop(0, 0, reference.width, reference.height).pixels == reference.pixels; }, 3s));
+  EXPECT_TRUE(shows(kStart));
+  // The left box spans device pixels 200 to 319 across.
+  window->Click(199, 660);
+  EXPECT_TRUE(shows(kStart));
+  window->Click(200, 660);
+  EXPECT_TRUE(shows({true, true, true}));
+  window->Click(319, 719);
+  EXPECT_TRUE(shows(kStart));
+  window->Click(320, 719);
+  EXPECT_TRUE(shows(kStart));
+}
+
+TEST_F(ProgramE2E, CtrlPlusZoomsAndCtrlZeroComesBack) {
+  const Picture start = window->Grab();
+  window->Key("ctrl+plus");
+  const Picture doubled = exported(2);
+  EXPECT_TRUE(
+      WaitUntil([&] { return window->Grab().crop(0, 0, doubled.width, doubled.height).pixels == doubled.pixels; }, 3s))
+      << "not doubled after Ctrl+Plus";
+  EXPECT_TRUE(window->Maximized());
+  window->Key("ctrl+0");
+  EXPECT_TRUE(WaitUntil([&] { return window->Grab().pixels == start.pixels; }, 3s)) << "not back after Ctrl+0";
+}
+
+TEST_F(ProgramE2E, TabSpaceAndLettersFlipTheSwitchesAndTheFocusLeavesNoTrace) {
+  const Picture start = window->Grab();
+  window->Key("Tab");
+  EXPECT_TRUE(WaitUntil([&] { return window->Pixel(101, 301) == clBlack; }, 2s)) << "no focus rectangle";
+  window->Key("Tab");
+  window->Key("Tab");
+  EXPECT_TRUE(WaitUntil([&] { return window->Grab().pixels == start.pixels; }, 2s)) << "a trace of the focus";
+
+  window->Key("Tab");
+  window->Key("space");
+  EXPECT_TRUE(shows({true, true, true}));
+  window->Key("Tab");
+  window->Key("Return");
+  EXPECT_TRUE(shows({true, false, false}));
+  window->Key("l");
+  EXPECT_TRUE(shows({false, false, true}));
+  window->Key("r");
+  EXPECT_TRUE(shows(kStart));
+  window->Key("Left");
+  EXPECT_TRUE(shows({true, true, true}));
+  window->Key("Right");
+  EXPECT_TRUE(shows({true, false, false}));
+  window->Key("Escape");
+  EXPECT_FALSE(program->WaitForExit(300ms).has_value());
+}
+
+}  // namespace
