@@ -49,11 +49,12 @@ TRect lineBounds(TPoint from, TPoint to) {
 
 }  // namespace
 
-CairoPainter::CairoPainter(cairo_surface_t* surface, int scale)
+CairoPainter::CairoPainter(cairo_surface_t* surface, int scale, Edges edges)
     : cr_(cairo_create(surface)),
       image_(cairo_surface_get_type(surface) == CAIRO_SURFACE_TYPE_IMAGE ? surface : nullptr),
-      scale_(scale) {
-  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_NONE);
+      scale_(scale),
+      edges_(edges) {
+  cairo_set_antialias(cr_, edges == Edges::Aliased ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_GOOD);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   setViewport({0, 0}, {0, 0, 0, 0});

@@ -12,8 +12,12 @@
 // need to reach the screen.
 class CairoPainter : public Painter {
  public:
+  // Shapes are aliased, as the Painter promises, except on pictures such as icons that are
+  // meant to be smoothed.
+  enum class Edges { Aliased, Smoothed };
+
   // The surface stays the caller's and must outlive the painter.
-  explicit CairoPainter(cairo_surface_t* surface, int scale = 1);
+  explicit CairoPainter(cairo_surface_t* surface, int scale = 1, Edges edges = Edges::Aliased);
   ~CairoPainter() override;
   CairoPainter(const CairoPainter&) = delete;
   CairoPainter& operator=(const CairoPainter&) = delete;
@@ -37,7 +41,7 @@ class CairoPainter : public Painter {
   void setColor(TColor color);
   // Lines and circles go straight into image pixels, many times faster than through Cairo's
   // stroker; everything else, and every vector surface, through Cairo.
-  bool rasterDirectly() const { return image_ != nullptr; }
+  bool rasterDirectly() const { return image_ != nullptr && edges_ == Edges::Aliased; }
   ImageRaster raster();
   // Tells Cairo which device pixels were written behind its back.
   void markWritten(const TRect& device);
@@ -50,6 +54,7 @@ class CairoPainter : public Painter {
   // The surface when it is an image in memory, else null.
   cairo_surface_t* image_;
   int scale_;
+  Edges edges_;
   TPoint origin_;
   TRect clip_;
   std::vector<TRect> drawn_;

@@ -2,6 +2,5 @@
 
 #include "platform/Icon.h"
 
-// The program's icon: a lit lamp on its wires, 32 x 32 pixels in the 16 standard colours, each
-// pixel a square of scale x scale at a larger scale.
+// The window's icon, 32 x 32 pixels at scale 1 and that many times larger at a larger scale.
 TIcon MainIcon(int scale = 1);
