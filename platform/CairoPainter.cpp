@@ -4,6 +4,8 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/TextMeasure.h"
+
 namespace {
 
 constexpr double kFullCircle = 6.283185307179586;
@@ -31,10 +33,6 @@ void selectFont(cairo_t* cr, const TFont& font) {
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
   cairo_set_font_options(cr, options);
   cairo_font_options_destroy(options);
-}
-
-TRect unite(const TRect& a, const TRect& b) {
-  return {std::min(a.Left, b.Left), std::min(a.Top, b.Top), std::max(a.Right, b.Right), std::max(a.Bottom, b.Bottom)};
 }
 
 // What a stroke of the given width may touch around the shape's own bounds.
@@ -171,7 +169,7 @@ void CairoPainter::polygon(std::span<const TPoint> corners, TColor color) {
   TRect bounds{corners[0].X, corners[0].Y, corners[0].X + 1, corners[0].Y + 1};
   for (const TPoint& p : corners) {
     cairo_line_to(cr_, p.X, p.Y);
-    bounds = unite(bounds, {p.X, p.Y, p.X + 1, p.Y + 1});
+    bounds = Unite(bounds, {p.X, p.Y, p.X + 1, p.Y + 1});
   }
   cairo_close_path(cr_);
   setColor(color);
@@ -203,19 +201,8 @@ void CairoPainter::markWritten(const TRect& device) {
     cairo_surface_mark_dirty_rectangle(image_, device.Left, device.Top, device.Width(), device.Height());
 }
 
-void CairoPainter::noteDrawn(const TRect& device) {
-  if (device.IsEmpty()) return;
-  for (const TRect& d : drawn_)
-    if (unite(d, device) == d) return;
-  // A full redraw notes a few dozen; past that one rectangle around all is cheaper to send.
-  constexpr size_t kMostRects = 64;
-  if (drawn_.size() < kMostRects) {
-    drawn_.push_back(device);
-    return;
-  }
-  TRect all = device;
-  for (const TRect& d : drawn_) all = unite(all, d);
-  drawn_.assign(1, all);
-}
+void CairoPainter::noteDrawn(const TRect& device) { drawn_.add(device); }
 
-std::vector<TRect> CairoPainter::takeDrawnRects() { return std::exchange(drawn_, {}); }
+std::vector<TRect> CairoPainter::takeDrawnRects() { return drawn_.take(); }
+
+TextExtent MeasureText(const TFont& font, const std::string& text) { return CairoPainter::Measure(font, text); }

@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "platform/DrawnRects.h"
 #include "platform/ImageRaster.h"
 #include "platform/Painter.h"
 
@@ -57,5 +58,5 @@ class CairoPainter : public Painter {
   Edges edges_;
   TPoint origin_;
   TRect clip_;
-  std::vector<TRect> drawn_;
+  DrawnRects drawn_;
 };

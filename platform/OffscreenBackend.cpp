@@ -1,19 +1,5 @@
 #include "platform/OffscreenBackend.h"
 
-namespace {
-
-TColor pixelAt(cairo_surface_t* surface, int x, int y) {
-  if (surface == nullptr || x < 0 || y < 0 || x >= cairo_image_surface_get_width(surface) ||
-      y >= cairo_image_surface_get_height(surface))
-    return -1;
-  cairo_surface_flush(surface);
-  const unsigned char* row = cairo_image_surface_get_data(surface) + y * cairo_image_surface_get_stride(surface);
-  const auto xrgb = reinterpret_cast<const std::uint32_t*>(row)[x];
-  return RGB((xrgb >> 16) & 0xFF, (xrgb >> 8) & 0xFF, xrgb & 0xFF);
-}
-
-}  // namespace
-
 OffscreenWindow::OffscreenWindow(OffscreenBackend& backend, const WindowOptions& options)
     : backend_(backend), options_(options), title_(options.title), scale_(options.scale) {
   allocate(normalWidth(), normalHeight());
@@ -21,20 +7,13 @@ OffscreenWindow::OffscreenWindow(OffscreenBackend& backend, const WindowOptions&
 
 OffscreenWindow::~OffscreenWindow() {
   if (backend_.window_ == this) backend_.window_ = nullptr;
-  painter_.reset();
-  cairo_surface_destroy(surface_);
-  cairo_surface_destroy(screen_);
 }
 
 void OffscreenWindow::allocate(int width, int height) {
-  painter_.reset();
-  cairo_surface_destroy(surface_);
-  cairo_surface_destroy(screen_);
   width_ = width;
   height_ = height;
-  surface_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  screen_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height);
-  painter_ = std::make_unique<CairoPainter>(surface_, scale_);
+  surface_ = PixelSurface::Create(width, height, scale_);
+  screen_ = PixelSurface::Create(width, height, scale_);
 }
 
 void OffscreenWindow::show(TWindowState state) {
@@ -79,23 +58,15 @@ void OffscreenWindow::expose() { backend_.post({.type = Event::Exposed, .window 
 
 void OffscreenWindow::present() {
   ++presentCount_;
-  const std::vector<TRect> drawn = painter_->takeDrawnRects();
-  if (!visible_ || drawn.empty()) return;
-  cairo_t* cr = cairo_create(screen_);
-  cairo_set_source_surface(cr, surface_, 0, 0);
-  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-  for (const TRect& r : drawn) cairo_rectangle(cr, r.Left, r.Top, r.Width(), r.Height());
-  cairo_fill(cr);
-  cairo_destroy(cr);
+  const std::vector<TRect> drawn = surface_->takeDrawnRects();
+  if (visible_) screen_->copyFrom(*surface_, drawn);
 }
 
-TColor OffscreenWindow::screenPixel(int x, int y) const { return pixelAt(screen_, x, y); }
+TColor OffscreenWindow::screenPixel(int x, int y) const { return screen_->pixel(x, y); }
 
-TColor OffscreenWindow::drawnPixel(int x, int y) const { return pixelAt(surface_, x, y); }
+TColor OffscreenWindow::drawnPixel(int x, int y) const { return surface_->pixel(x, y); }
 
-bool OffscreenWindow::saveScreen(const std::string& pngPath) const {
-  return cairo_surface_write_to_png(screen_, pngPath.c_str()) == CAIRO_STATUS_SUCCESS;
-}
+bool OffscreenWindow::saveScreen(const std::string& pngPath) const { return screen_->savePng(pngPath); }
 
 std::unique_ptr<NativeWindow> OffscreenBackend::createWindow(const WindowOptions& options) {
   auto window = std::make_unique<OffscreenWindow>(*this, options);

@@ -5,16 +5,15 @@
 // being drawn, as on a real screen, and only what the painter reports as drawn is presented.
 // Any number of windows; events without a window go to the last one created. Sizes and
 // pixels are device pixels; events are posted in logical pixels, as a back-end delivers them.
-#include <cairo.h>
-
 #include <deque>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "platform/Backend.h"
-#include "platform/CairoPainter.h"
 #include "platform/Color.h"
+#include "platform/PixelSurface.h"
+#include "platform/TextMeasure.h"
 
 class OffscreenBackend;
 
@@ -27,7 +26,7 @@ class OffscreenWindow : public NativeWindow {
   void hide() override { visible_ = false; }
   void setTitle(const std::string& title) override { title_ = title; }
   // A window shrunk to nothing has no pixels.
-  Painter* painter() override { return width_ > 0 && height_ > 0 ? painter_.get() : nullptr; }
+  Painter* painter() override { return width_ > 0 && height_ > 0 ? &surface_->painter() : nullptr; }
   int clientWidth() const override { return (width_ + scale_ - 1) / scale_; }
   int clientHeight() const override { return (height_ + scale_ - 1) / scale_; }
   int scale() const override { return scale_; }
@@ -65,9 +64,9 @@ class OffscreenWindow : public NativeWindow {
   OffscreenBackend& backend_;
   WindowOptions options_;
   std::string title_;
-  cairo_surface_t* surface_ = nullptr;
-  cairo_surface_t* screen_ = nullptr;
-  std::unique_ptr<CairoPainter> painter_;
+  // What is drawn, and what the screen shows of it.
+  std::unique_ptr<PixelSurface> surface_;
+  std::unique_ptr<PixelSurface> screen_;
   int width_ = 0;
   int height_ = 0;
   int scale_ = 1;
@@ -88,9 +87,7 @@ class OffscreenBackend : public Backend {
   bool waitEvent(Event& event) override { return pollEvent(event); }
   bool pollEvent(Event& event) override;
   void showError(const std::string& title, const std::string& message) override;
-  TextExtent measureText(const TFont& font, const std::string& text) override {
-    return CairoPainter::Measure(font, text);
-  }
+  TextExtent measureText(const TFont& font, const std::string& text) override { return MeasureText(font, text); }
   ScaleRequest desktopScale() override { return desktop; }
   TPoint workArea() override { return {screenWidth, screenHeight}; }
 

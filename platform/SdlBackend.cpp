@@ -306,3 +306,5 @@ void SdlBackend::showError(const std::string& title, const std::string& message)
   SDL_PumpEvents();
   SDL_FlushEvents(SDL_KEYDOWN, SDL_MULTIGESTURE);
 }
+
+std::unique_ptr<Backend> OpenNativeBackend() { return SdlBackend::Open(); }

@@ -7,15 +7,9 @@
 #include <memory>
 #include <stdexcept>
 
-#include "platform/Backend.h"
+#include "platform/NativeBackend.h"
 
 struct SDL_Window;
-
-// No screen to open a window on.
-class DisplayUnavailable : public std::runtime_error {
- public:
-  using std::runtime_error::runtime_error;
-};
 
 class SdlBackend : public Backend {
  public:

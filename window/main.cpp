@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/Application.h"
+#include "platform/NativeBackend.h"
 #include "platform/ReplaceFile.h"
-#include "platform/SdlBackend.h"
 #include "window/CommandLine.h"
 #include "window/Export.h"
 #include "window/Form1.h"
@@ -16,9 +16,9 @@ namespace {
 constexpr int kUsageFailure = 2;
 
 int openWindow(const CommandLine& line) {
-  std::unique_ptr<SdlBackend> backend;
+  std::unique_ptr<Backend> backend;
   try {
-    backend = SdlBackend::Open();
+    backend = OpenNativeBackend();
   } catch (const DisplayUnavailable& error) {
     std::fprintf(stderr, "wechselschalter: %s\n", error.what());
     return 1;

@@ -1,0 +1,39 @@
+// The off-screen pixels on Linux: a Cairo image drawn on by the Cairo painter.
+#include <cairo.h>
+
+#include "platform/CairoPainter.h"
+#include "platform/PixelSurface.h"
+
+namespace {
+
+class CairoPixelSurface : public PixelSurface {
+ public:
+  CairoPixelSurface(int width, int height, int scale)
+      : PixelSurface(width, height),
+        surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)),
+        painter_(surface_, scale) {}
+  ~CairoPixelSurface() override { cairo_surface_destroy(surface_); }
+
+  Painter& painter() override { return painter_; }
+  std::vector<TRect> takeDrawnRects() override { return painter_.takeDrawnRects(); }
+
+ protected:
+  std::uint32_t* row(int y) const override {
+    cairo_surface_flush(surface_);
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_) +
+                                            y * cairo_image_surface_get_stride(surface_));
+  }
+  void written(const TRect& r) override {
+    cairo_surface_mark_dirty_rectangle(surface_, r.Left, r.Top, r.Width(), r.Height());
+  }
+
+ private:
+  cairo_surface_t* surface_;
+  CairoPainter painter_;
+};
+
+}  // namespace
+
+std::unique_ptr<PixelSurface> PixelSurface::Create(int width, int height, int scale) {
+  return std::make_unique<CairoPixelSurface>(width, height, scale);
+}
