@@ -6,6 +6,7 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <thread>
 
 #include "e2e/Desktop.h"
 
@@ -36,6 +37,19 @@ class ProgramE2E : public ::testing::Test {
     // The first frame is on the screen once the lamp's outline is.
     ASSERT_TRUE(WaitUntil([&] { return window->Pixel(37 * scale, 150 * scale) == clBlack; }, std::chrono::seconds(10)))
         << "nothing painted";
+  }
+
+  // The window's picture once it has stopped changing: maximized and completely painted.
+  Picture steadyPicture() const {
+    WaitUntil([&] { return window->Maximized(); }, std::chrono::seconds(3));
+    Picture last = window->Grab();
+    for (int i = 0; i < 50; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      Picture now = window->Grab();
+      if (now.width == last.width && now.height == last.height && now.pixels == last.pixels) return now;
+      last = std::move(now);
+    }
+    return last;
   }
 
   // At the window's scale: the probes' logical pixels lie that many device pixels apart.

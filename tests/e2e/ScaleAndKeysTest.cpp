@@ -55,7 +55,7 @@ TEST_F(ProgramAtScaleTwo, ShowsThePictureDoubledAndClicksHitAtDoubledPoints) {
 }
 
 TEST_F(ProgramE2E, CtrlPlusZoomsAndCtrlZeroComesBack) {
-  const Picture start = window->Grab();
+  const Picture start = steadyPicture();
   window->Key("ctrl+plus");
   const Picture doubled = exported(2);
   EXPECT_TRUE(
@@ -67,7 +67,7 @@ TEST_F(ProgramE2E, CtrlPlusZoomsAndCtrlZeroComesBack) {
 }
 
 TEST_F(ProgramE2E, TabSpaceAndLettersFlipTheSwitchesAndTheFocusLeavesNoTrace) {
-  const Picture start = window->Grab();
+  const Picture start = steadyPicture();
   window->Key("Tab");
   EXPECT_TRUE(WaitUntil([&] { return window->Pixel(101, 301) == clBlack; }, 2s)) << "no focus rectangle";
   window->Key("Tab");
