@@ -1,9 +1,12 @@
-// Draws the program's icon for the desktop's icon theme at build time: a PNG at each size and a
-// scalable SVG, all from the one drawing the window's icon comes from.
+// Draws the program's icon at build time: for the desktop's icon theme a PNG at each size and a
+// scalable SVG, and for the Windows build an icon file at 16, 32 and 48 pixels, all from the
+// one drawing the window's icon comes from.
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "circuit/LampIcon.h"
+#include "platform/IcoFile.h"
 #include "platform/IconImage.h"
 #include "platform/ReplaceFile.h"
 
@@ -16,6 +19,9 @@ int main(int argc, char** argv) {
   const std::string name = argv[2];
   try {
     ReplaceFile(directory + "/" + name + ".svg", IconSvg(IconDesignSize, DrawLampIcon));
+    std::vector<TIcon> windowsSizes;
+    for (int size : {16, 32, 48}) windowsSizes.push_back(RenderIcon(size, IconDesignSize, DrawLampIcon));
+    ReplaceFile(directory + "/" + name + ".ico", IcoFile(windowsSizes));
     for (int i = 3; i < argc; ++i) {
       const int size = std::stoi(argv[i]);
       ReplaceFile(directory + "/" + name + "-" + std::to_string(size) + ".png",

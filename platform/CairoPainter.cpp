@@ -4,16 +4,12 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/StrokeGeometry.h"
 #include "platform/TextMeasure.h"
 
 namespace {
 
 constexpr double kFullCircle = 6.283185307179586;
-
-// An odd-width stroke is centred on the pixel centre, an even-width one on the pixel corner, so
-// that no edge of an axis-aligned stroke falls on a pixel centre and rasterisation is the same
-// whichever way the stroke runs.
-double strokeOffset(int width) { return width % 2 != 0 ? 0.5 : 0.0; }
 
 // Liberation Sans has nearly the widths of the classic bitmap sans; fontconfig falls back to the
 // system's sans-serif when it is not installed.
@@ -33,16 +29,6 @@ void selectFont(cairo_t* cr, const TFont& font) {
   cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
   cairo_set_font_options(cr, options);
   cairo_font_options_destroy(options);
-}
-
-// What a stroke of the given width may touch around the shape's own bounds.
-TRect grown(const TRect& r, int width) {
-  const int reach = width / 2 + 1;
-  return {r.Left - reach, r.Top - reach, r.Right + reach, r.Bottom + reach};
-}
-
-TRect lineBounds(TPoint from, TPoint to) {
-  return {std::min(from.X, to.X), std::min(from.Y, to.Y), std::max(from.X, to.X) + 1, std::max(from.Y, to.Y) + 1};
 }
 
 }  // namespace
@@ -118,8 +104,8 @@ void CairoPainter::fillRect(const TRect& r, TColor color) {
 }
 
 void CairoPainter::line(TPoint from, TPoint to, int width, TColor color) {
-  const double o = strokeOffset(width);
-  const TRect device = deviceRect(grown(lineBounds(from, to), width));
+  const double o = StrokeOffset(width);
+  const TRect device = deviceRect(GrownBy(LineBounds(from, to), width));
   if (rasterDirectly()) {
     raster().capsule(origin_.X + from.X + o, origin_.Y + from.Y + o, origin_.X + to.X + o, origin_.Y + to.Y + o,
                      width / 2.0, opaque(color));
@@ -135,11 +121,11 @@ void CairoPainter::line(TPoint from, TPoint to, int width, TColor color) {
 }
 
 void CairoPainter::ellipse(const TRect& box, int penWidth, TColor pen, TColor fill) {
-  const double o = strokeOffset(penWidth);
+  const double o = StrokeOffset(penWidth);
   const double rx = box.Width() / 2.0 - o;
   const double ry = box.Height() / 2.0 - o;
   if (rx <= 0 || ry <= 0) return;
-  const TRect device = deviceRect(grown(box, penWidth));
+  const TRect device = deviceRect(GrownBy(box, penWidth));
   if (rasterDirectly() && rx == ry) {
     const double cx = origin_.X + (box.Left + box.Right) / 2.0;
     const double cy = origin_.Y + (box.Top + box.Bottom) / 2.0;
@@ -190,11 +176,7 @@ void CairoPainter::text(TPoint topLeft, const TFont& font, const std::string& te
   noteDrawn(deviceRect({topLeft.X - 2, topLeft.Y - 2, topLeft.X + extent.Width + 2, topLeft.Y + extent.Height + 2}));
 }
 
-TRect CairoPainter::deviceRect(const TRect& bounds) const {
-  const TRect r = Intersect(
-      {bounds.Left + origin_.X, bounds.Top + origin_.Y, bounds.Right + origin_.X, bounds.Bottom + origin_.Y}, clip_);
-  return {r.Left * scale_, r.Top * scale_, r.Right * scale_, r.Bottom * scale_};
-}
+TRect CairoPainter::deviceRect(const TRect& bounds) const { return DeviceRect(bounds, origin_, clip_, scale_); }
 
 void CairoPainter::markWritten(const TRect& device) {
   if (!device.IsEmpty())

@@ -22,4 +22,8 @@ constexpr TColor clScrollBar = 0xE0E0E0;
 constexpr int RedOf(TColor c) { return c & 0xFF; }
 constexpr int GreenOf(TColor c) { return (c >> 8) & 0xFF; }
 constexpr int BlueOf(TColor c) { return (c >> 16) & 0xFF; }
+// Windows' headers have a macro of this name that computes the same value; ours serves both.
+#ifdef RGB
+#undef RGB
+#endif
 constexpr TColor RGB(int r, int g, int b) { return r | (g << 8) | (b << 16); }

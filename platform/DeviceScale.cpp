@@ -33,14 +33,17 @@ std::optional<int> xftDpiScale(std::string_view resources) {
     if (line.substr(0, kName.size()) != kName) continue;
     const auto dpi = number(line.substr(kName.size()));
     if (!dpi || *dpi <= 0) return std::nullopt;
-    // Halves go down: 144 dpi is 1, 240 dpi is 2.
-    const int scale = static_cast<int>(std::ceil(*dpi / 96.0 - 0.5));
-    return std::clamp(scale, 1, ScaleRequest::Largest);
+    return ScaleForDpi(*dpi);
   }
   return std::nullopt;
 }
 
 }  // namespace
+
+int ScaleForDpi(double dpi) {
+  const int scale = static_cast<int>(std::ceil(dpi / 96.0 - 0.5));
+  return std::clamp(scale, 1, ScaleRequest::Largest);
+}
 
 ScaleRequest ChooseScale(std::optional<int> option, const char* gdk, std::string_view x11Resources) {
   if (option) return {std::clamp(*option, 1, ScaleRequest::Largest), true};

@@ -17,6 +17,9 @@ struct ScaleRequest {
 // Values that make no sense are passed over; the scale stays within 1 to Largest.
 ScaleRequest ChooseScale(std::optional<int> option, const char* gdkScale, std::string_view x11Resources);
 
+// A screen's dots per inch as a scale: 96 dpi a step, halves rounded down (144 is 1, 240 is 2).
+int ScaleForDpi(double dpi);
+
 // A scale chosen for the user is lowered until a window of the logical extent fits the work
 // area; one the user asked for is kept.
 int ScaleThatFits(const ScaleRequest& request, TPoint extent, TPoint workArea);

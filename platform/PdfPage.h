@@ -1,10 +1,8 @@
 #pragma once
 
-#include <cairo.h>
-
+#include <memory>
 #include <string>
 
-#include "platform/CairoPainter.h"
 #include "platform/PictureFile.h"
 
 // A PDF of one page, in points, for sheets that put text and scaled-down pictures together.
@@ -16,10 +14,9 @@ class PdfPage {
   PdfPage(const PdfPage&) = delete;
   PdfPage& operator=(const PdfPage&) = delete;
 
-  int width() const { return width_; }
   // One line of text with its top-left corner at the point.
   void text(TPoint topLeft, const TFont& font, const std::string& text);
-  TextExtent measureText(const TFont& font, const std::string& text) { return CairoPainter::Measure(font, text); }
+  TextExtent measureText(const TFont& font, const std::string& text);
   // A picture of width x height logical pixels, shrunk or enlarged by the factor, its top-left
   // corner at the point.
   void picture(TPoint topLeft, double factor, int width, int height, const PictureDrawing& draw);
@@ -27,8 +24,6 @@ class PdfPage {
   std::string finish();
 
  private:
-  int width_;
-  std::string bytes_;
-  cairo_surface_t* surface_;
-  CairoPainter painter_;
+  class Document;
+  std::unique_ptr<Document> document_;
 };

@@ -3,22 +3,12 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 
-#include <algorithm>
-#include <cctype>
 #include <stdexcept>
 
 #include "platform/CairoPainter.h"
 #include "platform/CairoStream.h"
 
 namespace {
-
-std::string lowerExtension(const std::string& path) {
-  const auto dot = path.rfind('.');
-  if (dot == std::string::npos || path.find('/', dot) != std::string::npos) return {};
-  std::string extension = path.substr(dot + 1);
-  std::ranges::transform(extension, extension.begin(), [](unsigned char c) { return std::tolower(c); });
-  return extension;
-}
 
 void drawOn(cairo_surface_t* surface, int scale, const PictureDrawing& draw) {
   {
@@ -64,14 +54,6 @@ std::string pdf(int width, int height, const PictureDrawing& draw) {
 }
 
 }  // namespace
-
-std::optional<PictureFormat> PictureFormatFor(const std::string& path) {
-  const std::string extension = lowerExtension(path);
-  if (extension == "png") return PictureFormat::Png;
-  if (extension == "svg") return PictureFormat::Svg;
-  if (extension == "pdf") return PictureFormat::Pdf;
-  return std::nullopt;
-}
 
 std::string RenderPicture(PictureFormat format, int width, int height, int scale, const PictureDrawing& draw) {
   switch (format) {
