@@ -1,21 +1,11 @@
 #include "platform/Application.h"
 
-#include <filesystem>
-#include <system_error>
+#include "platform/ExecutableName.h"
+
 
 TApplication* Application = nullptr;
 
-namespace {
-
-std::string executableName() {
-  std::error_code error;
-  const auto path = std::filesystem::read_symlink("/proc/self/exe", error);
-  return error ? std::string("Anwendung") : path.filename().string();
-}
-
-}  // namespace
-
-TApplication::TApplication(std::unique_ptr<Backend> backend) : Title(executableName()), backend_(std::move(backend)) {
+TApplication::TApplication(std::unique_ptr<Backend> backend) : Title(ExecutableName()), backend_(std::move(backend)) {
   if (::Application == nullptr) ::Application = this;
 }
 

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <string>
+
+// The running program's file name without directory and extension.
+std::string ExecutableName();

@@ -1,0 +1,35 @@
+# The tests that run on Windows too, under wine: the layer and the main window off-screen, with
+# GDI drawing into memory. Each suite is one test, as every start of wine costs a second or so.
+# GoogleTest is built from the sources that Debian's googletest package ships.
+set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+add_subdirectory(/usr/src/googletest ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+
+set(ARTIFACTS ${CMAKE_BINARY_DIR}/artifacts)
+file(MAKE_DIRECTORY ${ARTIFACTS})
+
+function(add_windows_suite name library)
+  add_executable(${name} ${ARGN})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${library} gtest_main)
+  add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${ARTIFACTS})
+endfunction()
+
+add_windows_suite(platform_tests platform
+  ApplicationTest.cpp
+  CanvasTest.cpp
+  DeviceScaleTest.cpp
+  FormInputTest.cpp
+  FormPaintTest.cpp
+  ScrollTest.cpp
+)
+
+add_windows_suite(circuit_tests wechselschalter_core
+  CircuitPictureTest.cpp
+  InheritedWidthTest.cpp
+  EventFuzzTest.cpp
+  KeyboardTest.cpp
+  MainWindowLayoutTest.cpp
+  RedrawCycleTest.cpp
+  ZoomTest.cpp
+)
