@@ -37,7 +37,11 @@ bool WaitUntil(const std::function<bool()>& condition, std::chrono::milliseconds
   return condition();
 }
 
-ProgramProcess::ProgramProcess(const std::string& path, const ProgramOptions& options) {
+ProgramProcess::ProgramProcess(const std::string& builtPath, const ProgramOptions& options) {
+  // Another build of the program, the Windows one under wine say, when the environment names it.
+  const char* other = std::getenv("WECHSELSCHALTER_UNDER_TEST");
+  const std::string path = other != nullptr ? other : builtPath;
+  const bool preload = !options.preload.empty() && other == nullptr;
   errorFile_ = "/tmp/wechselschalter-e2e-" + std::to_string(getpid()) + "-" +
                std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".err";
   pid_ = fork();
@@ -45,7 +49,7 @@ ProgramProcess::ProgramProcess(const std::string& path, const ProgramOptions& op
     const int err = open(errorFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (err >= 0) dup2(err, STDERR_FILENO);
     for (const std::string& name : options.unset) unsetenv(name.c_str());
-    if (!options.preload.empty()) {
+    if (preload) {
       setenv("LD_PRELOAD", options.preload.c_str(), 1);
       // AddressSanitizer wants its own runtime first; the preloaded library is not instrumented.
       setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);

@@ -24,7 +24,8 @@ struct ProgramOptions {
   std::string preload{};
 };
 
-// The program under test in a process of its own.
+// The program under test in a process of its own: the one built here, or the command that
+// WECHSELSCHALTER_UNDER_TEST names (which gets no preloaded library, as that is for SDL).
 class ProgramProcess {
  public:
   explicit ProgramProcess(const std::string& path, const ProgramOptions& options = {});

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The Windows build, cross-compiled and run under wine in a prefix of its own in the build tree.
+#   windows_test.sh SOURCE LINUX_BUILD WORK build   builds the .exe, its tests and the ZIP
+#   windows_test.sh SOURCE LINUX_BUILD WORK unit    runs the off-screen tests under wine
+#   windows_test.sh SOURCE LINUX_BUILD WORK e2e     runs the .exe under wine in Xvfb
+set -euo pipefail
+source_dir=$1
+linux_build=$2
+work=$3
+step=$4
+here=$(cd "$(dirname "$0")" && pwd)
+build=$work/build
+export WINEPREFIX=$work/wineprefix WINEDEBUG=-all
+
+# wine's helper processes outlive each program and keep whatever output they inherited open, so
+# the prefix is started with nothing attached, and ended when the step ends.
+start_wine() {
+  wineserver -p </dev/null >/dev/null 2>&1 || true
+  /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
+}
+trap 'wineserver -k </dev/null >/dev/null 2>&1 || true' EXIT
+
+case $step in
+  build)
+    mkdir -p "$work"
+    cmake -S "$source_dir" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64-posix.cmake" \
+      -DCMAKE_BUILD_TYPE=Release -DWECHSELSCHALTER_ICO="$linux_build/packaging/icons/de.projektteam.wechselschalter.ico" \
+      >/dev/null
+    cmake --build "$build" -j"$(nproc)" >/dev/null
+    (cd "$build" && cpack >/dev/null)
+    imports=$(x86_64-w64-mingw32-objdump -p "$build/wechselschalter.exe" | grep 'DLL Name' | awk '{print $3}' | sort | tr '\n' ' ')
+    echo "imports: $imports"
+    for dll in $imports; do
+      case ${dll^^} in
+        KERNEL32.DLL | USER32.DLL | GDI32.DLL | MSVCRT.DLL) ;;
+        *) echo "imports a DLL that Windows does not ship: $dll"; exit 1 ;;
+      esac
+    done
+    unzip -l "$build"/wechselschalter-*-win64.zip
+    start_wine
+    ;;
+  unit)
+    start_wine
+    (cd "$build" && ctest --output-on-failure --timeout 300)
+    ;;
+  e2e)
+    export WECHSELSCHALTER_UNDER_TEST=$here/run_exe.sh WECHSELSCHALTER_EXE=$build/wechselschalter.exe
+    "$source_dir/tests/e2e/with_x_server.sh" bash -c "
+      wineserver -p </dev/null >/dev/null 2>&1 ; /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
+      '$linux_build/tests/e2e_tests' --gtest_filter='ProgramE2E.StartsMaximized*:ProgramE2E.ClicksFlip*:Ways/ProgramEnds.*'
+      status=\$?; wineserver -k; exit \$status"
+    ;;
+esac
