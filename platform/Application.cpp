@@ -2,7 +2,6 @@
 
 #include "platform/ExecutableName.h"
 
-
 TApplication* Application = nullptr;
 
 TApplication::TApplication(std::unique_ptr<Backend> backend) : Title(ExecutableName()), backend_(std::move(backend)) {

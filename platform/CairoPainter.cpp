@@ -129,9 +129,7 @@ void CairoPainter::ellipse(const TRect& box, int penWidth, TColor pen, TColor fi
   if (rasterDirectly() && rx == ry) {
     const double cx = origin_.X + (box.Left + box.Right) / 2.0;
     const double cy = origin_.Y + (box.Top + box.Bottom) / 2.0;
-    const ImageRaster pixels = raster();
-    pixels.ring(cx, cy, -1, rx, opaque(fill));
-    pixels.ring(cx, cy, rx - penWidth / 2.0, rx + penWidth / 2.0, opaque(pen));
+    raster().outlinedDisc(cx, cy, rx, penWidth, opaque(pen), opaque(fill));
     markWritten(device);
     noteDrawn(device);
     return;

@@ -102,9 +102,7 @@ void GdiPainter::ellipse(const TRect& box, int penWidth, TColor pen, TColor fill
   if (rx == ry) {
     const double cx = origin_.X + (box.Left + box.Right) / 2.0;
     const double cy = origin_.Y + (box.Top + box.Bottom) / 2.0;
-    const ImageRaster pixels = raster();
-    pixels.ring(cx, cy, -1, rx, opaque(fill));
-    pixels.ring(cx, cy, rx - penWidth / 2.0, rx + penWidth / 2.0, opaque(pen));
+    raster().outlinedDisc(cx, cy, rx, penWidth, opaque(pen), opaque(fill));
   } else {
     LOGBRUSH penBrush{BS_SOLID, colorRef(pen), 0};
     HPEN gdiPen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, penWidth * scale_, &penBrush,

@@ -23,6 +23,11 @@ class ImageRaster {
   // The points whose distance from the centre lies strictly between inner and outer; inner < 0
   // makes a disc.
   void ring(double cx, double cy, double inner, double outer, std::uint32_t rgb) const;
+  // A disc of radius r in the fill, with an outline of the pen's width centred on its edge.
+  void outlinedDisc(double cx, double cy, double r, double penWidth, std::uint32_t pen, std::uint32_t fill) const {
+    ring(cx, cy, -1, r, fill);
+    ring(cx, cy, r - penWidth / 2, r + penWidth / 2, pen);
+  }
 
  private:
   // Fills the logical pixels of a logical row whose centres lie strictly between a and b.

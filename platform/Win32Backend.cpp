@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "platform/GdiPainter.h"
+#include "platform/DibSection.h"
 
 namespace {
 
@@ -83,7 +83,7 @@ class Win32Window : public NativeWindow {
   }
   void hide() override { ShowWindow(hwnd_, SW_HIDE); }
   void setTitle(const std::string& title) override { SetWindowTextW(hwnd_, Widen(title).c_str()); }
-  Painter* painter() override { return painter_.get(); }
+  Painter* painter() override { return buffer_ ? &buffer_->painter() : nullptr; }
   int clientWidth() const override { return (deviceWidth_ + scale_ - 1) / scale_; }
   int clientHeight() const override { return (deviceHeight_ + scale_ - 1) / scale_; }
   int scale() const override { return scale_; }
@@ -102,12 +102,13 @@ class Win32Window : public NativeWindow {
   }
 
   void present() override {
-    if (!painter_) return;
-    const std::vector<TRect> drawn = painter_->takeDrawnRects();
+    if (!buffer_) return;
+    const std::vector<TRect> drawn = buffer_->painter().takeDrawnRects();
     if (drawn.empty()) return;
     GdiFlush();
     HDC screen = GetDC(hwnd_);
-    for (const TRect& r : drawn) BitBlt(screen, r.Left, r.Top, r.Width(), r.Height(), memory_, r.Left, r.Top, SRCCOPY);
+    for (const TRect& r : drawn)
+      BitBlt(screen, r.Left, r.Top, r.Width(), r.Height(), buffer_->dc(), r.Left, r.Top, SRCCOPY);
     ReleaseDC(hwnd_, screen);
   }
 
@@ -143,30 +144,11 @@ class Win32Window : public NativeWindow {
     deviceWidth_ = client.right;
     deviceHeight_ = client.bottom;
     unpainted_ = true;
-    if (deviceWidth_ <= 0 || deviceHeight_ <= 0) return;
-    memory_ = CreateCompatibleDC(nullptr);
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(info.bmiHeader);
-    info.bmiHeader.biWidth = deviceWidth_;
-    info.bmiHeader.biHeight = -deviceHeight_;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* bits = nullptr;
-    bitmap_ = CreateDIBSection(memory_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    old_ = SelectObject(memory_, bitmap_);
-    painter_ =
-        std::make_unique<GdiPainter>(memory_, static_cast<std::uint32_t*>(bits), deviceWidth_, deviceHeight_, scale_);
+    if (deviceWidth_ > 0 && deviceHeight_ > 0)
+      buffer_ = std::make_unique<DibSection>(deviceWidth_, deviceHeight_, scale_);
   }
 
-  void dropBuffer() {
-    painter_.reset();
-    if (memory_ == nullptr) return;
-    SelectObject(memory_, old_);
-    DeleteObject(bitmap_);
-    DeleteDC(memory_);
-    memory_ = nullptr;
-  }
+  void dropBuffer() { buffer_.reset(); }
 
   void post(Event event) {
     event.window = this;
@@ -196,10 +178,7 @@ class Win32Window : public NativeWindow {
   int scale_;
   int deviceWidth_ = 0;
   int deviceHeight_ = 0;
-  HDC memory_ = nullptr;
-  HBITMAP bitmap_ = nullptr;
-  HGDIOBJ old_ = nullptr;
-  std::unique_ptr<GdiPainter> painter_;
+  std::unique_ptr<DibSection> buffer_;
   // Nothing drawn since the buffer was made: the form must paint before it can be shown.
   bool unpainted_ = true;
 };
@@ -243,13 +222,13 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_PAINT: {
       PAINTSTRUCT paint;
       HDC screen = BeginPaint(hwnd_, &paint);
-      if (unpainted_ || memory_ == nullptr) {
+      if (unpainted_ || !buffer_) {
         unpainted_ = false;
         post({.type = Event::Exposed});
       } else {
         GdiFlush();
         const RECT& r = paint.rcPaint;
-        BitBlt(screen, r.left, r.top, r.right - r.left, r.bottom - r.top, memory_, r.left, r.top, SRCCOPY);
+        BitBlt(screen, r.left, r.top, r.right - r.left, r.bottom - r.top, buffer_->dc(), r.left, r.top, SRCCOPY);
       }
       EndPaint(hwnd_, &paint);
       return 0;
