@@ -34,11 +34,11 @@ std::string png(int width, int height, int scale, const PictureDrawing& draw) {
   return bytes;
 }
 
-std::string svg(int width, int height, const PictureDrawing& draw) {
+std::string svg(int width, int height, int scale, const PictureDrawing& draw) {
   std::string bytes;
-  cairo_surface_t* surface = cairo_svg_surface_create_for_stream(AppendToString, &bytes, width, height);
+  cairo_surface_t* surface = cairo_svg_surface_create_for_stream(AppendToString, &bytes, width * scale, height * scale);
   cairo_svg_surface_set_document_unit(surface, CAIRO_SVG_UNIT_PX);
-  drawOn(surface, 1, draw);
+  drawOn(surface, scale, draw);
   // Viewers smooth every edge unless the root says otherwise; the strokes are meant aliased.
   const auto root = bytes.find("<svg");
   if (root == std::string::npos) throw std::runtime_error("SVG ohne Wurzelelement");
@@ -46,10 +46,10 @@ std::string svg(int width, int height, const PictureDrawing& draw) {
   return bytes;
 }
 
-std::string pdf(int width, int height, const PictureDrawing& draw) {
+std::string pdf(int width, int height, int scale, const PictureDrawing& draw) {
   std::string bytes;
-  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(AppendToString, &bytes, width, height);
-  drawOn(surface, 1, draw);
+  cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(AppendToString, &bytes, width * scale, height * scale);
+  drawOn(surface, scale, draw);
   return bytes;
 }
 
@@ -58,8 +58,8 @@ std::string pdf(int width, int height, const PictureDrawing& draw) {
 std::string RenderPicture(PictureFormat format, int width, int height, int scale, const PictureDrawing& draw) {
   switch (format) {
     case PictureFormat::Png: return png(width, height, scale, draw);
-    case PictureFormat::Svg: return svg(width, height, draw);
-    case PictureFormat::Pdf: return pdf(width, height, draw);
+    case PictureFormat::Svg: return svg(width, height, scale, draw);
+    case PictureFormat::Pdf: return pdf(width, height, scale, draw);
   }
   return {};
 }

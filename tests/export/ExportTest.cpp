@@ -133,6 +133,22 @@ TEST(Export, WithoutPositionsTheStartingPicture) {
   EXPECT_EQ(Image::Load(dir / "ohne.png").pixels, Image::Load(dir / "mit.png").pixels);
 }
 
+TEST(Export, AtScaleTwoEveryFormatIsTwiceAsLargeAndThePngThePictureDoubled) {
+  ScratchDirectory dir;
+  for (const char* name : {"eins.png", "zwei.png", "zwei.svg", "zwei.pdf"})
+    ASSERT_EQ(RunCommand(dir.path(), kProgram, {"--export", name, "--scale", name[0] == 'e' ? "1" : "2"}).exitCode, 0);
+  const Image one = Image::Load(dir / "eins.png");
+  const Image two = Image::Load(dir / "zwei.png");
+  ASSERT_EQ(two.width, 2 * one.width);
+  ASSERT_EQ(two.height, 2 * one.height);
+  int differing = 0;
+  for (int y = 0; y < two.height; ++y)
+    for (int x = 0; x < two.width; ++x) differing += two.at(x, y) != one.at(x / 2, y / 2);
+  EXPECT_EQ(differing, 0);
+  EXPECT_NE(contentOf(dir / "zwei.svg").find("width=\"1106px\""), std::string::npos);
+  EXPECT_NE(toolOutput(dir, "pdfinfo", {"zwei.pdf"}).find("Page size:       1106 x 738 pts"), std::string::npos);
+}
+
 TEST(Export, ReplacesAnExistingFileWhole) {
   ScratchDirectory dir;
   std::ofstream(dir / "bild.png") << std::string(100000, 'x');

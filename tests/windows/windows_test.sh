@@ -24,7 +24,7 @@ case $step in
   build)
     mkdir -p "$work"
     cmake -S "$source_dir" -B "$build" -DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/mingw-w64-x86_64-posix.cmake" \
-      -DCMAKE_BUILD_TYPE=Release -DWECHSELSCHALTER_ICO="$linux_build/packaging/icons/de.projektteam.wechselschalter.ico" \
+      -DCMAKE_BUILD_TYPE=Release -DWERROR="${CI:+ON}" -DWECHSELSCHALTER_ICO="$linux_build/packaging/icons/de.projektteam.wechselschalter.ico" \
       >/dev/null
     cmake --build "$build" -j"$(nproc)" >/dev/null
     (cd "$build" && cpack >/dev/null)
