@@ -18,10 +18,10 @@ class CairoPixelSurface : public PixelSurface {
   std::vector<TRect> takeDrawnRects() override { return painter_.takeDrawnRects(); }
 
  protected:
-  std::uint32_t* row(int y) const override {
+  // RGB24 rows of 32-bit pixels have no padding.
+  std::uint32_t* pixels() const override {
     cairo_surface_flush(surface_);
-    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_) +
-                                            y * cairo_image_surface_get_stride(surface_));
+    return reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(surface_));
   }
   void written(const TRect& r) override {
     cairo_surface_mark_dirty_rectangle(surface_, r.Left, r.Top, r.Width(), r.Height());

@@ -12,7 +12,7 @@ class GdiPixelSurface : public PixelSurface {
   std::vector<TRect> takeDrawnRects() override { return pixels_.painter().takeDrawnRects(); }
 
  protected:
-  std::uint32_t* row(int y) const override { return pixels_.row(y); }
+  std::uint32_t* pixels() const override { return pixels_.row(0); }
 
  private:
   DibSection pixels_;

@@ -6,19 +6,23 @@
 
 TColor PixelSurface::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return -1;
-  const std::uint32_t xrgb = row(y)[x];
+  const std::uint32_t xrgb = pixels()[y * width_ + x];
   return RGB((xrgb >> 16) & 0xFF, (xrgb >> 8) & 0xFF, xrgb & 0xFF);
 }
 
 void PixelSurface::copyFrom(const PixelSurface& other, const std::vector<TRect>& rects) {
-  const TRect whole{0, 0, std::min(width_, other.width_), std::min(height_, other.height_)};
+  if (width_ != other.width_ || height_ != other.height_) return;
+  const std::uint32_t* from = other.pixels();
+  std::uint32_t* to = pixels();
   for (const TRect& r : rects) {
-    const TRect c = Intersect(r, whole);
-    for (int y = c.Top; y < c.Bottom; ++y) std::copy(other.row(y) + c.Left, other.row(y) + c.Right, row(y) + c.Left);
+    const TRect c = Intersect(r, {0, 0, width_, height_});
+    for (int y = c.Top; y < c.Bottom; ++y)
+      std::copy(from + y * width_ + c.Left, from + y * width_ + c.Right, to + y * width_ + c.Left);
     if (!c.IsEmpty()) written(c);
   }
 }
 
 bool PixelSurface::savePng(const std::string& path) const {
-  return WritePng(path, width_, height_, [this](int y) { return row(y); });
+  const std::uint32_t* all = pixels();
+  return WritePng(path, width_, height_, [&](int y) { return all + y * width_; });
 }

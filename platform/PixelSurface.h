@@ -30,8 +30,9 @@ class PixelSurface {
 
  protected:
   PixelSurface(int width, int height) : width_(width), height_(height) {}
-  // A row of pixels as 0x00RRGGBB, after whatever the painter has drawn.
-  virtual std::uint32_t* row(int y) const = 0;
+  // The first row of pixels as 0x00RRGGBB, after whatever the painter has drawn; the rows
+  // follow each other without gaps.
+  virtual std::uint32_t* pixels() const = 0;
   // Tells the painter that pixels were written behind its back.
   virtual void written(const TRect&) {}
 
