@@ -52,9 +52,13 @@ NativeWindow* TForm::handleNeeded() {
     const TPoint content = contentExtent();
     const TPoint outer{content.X + 2 * FrameWidth, content.Y + 2 * FrameWidth + CaptionHeight};
     startScale_ = ScaleThatFits(application_->Scale, outer, backend.workArea());
-    WindowOptions options{
-        caption_,   Left, Top, Width - 2 * FrameWidth, Height - 2 * FrameWidth - CaptionHeight, &application_->Icon,
-        startScale_};
+    const WindowOptions options{.title = caption_,
+                                .left = Left,
+                                .top = Top,
+                                .clientWidth = Width - 2 * FrameWidth,
+                                .clientHeight = Height - 2 * FrameWidth - CaptionHeight,
+                                .icon = &application_->Icon,
+                                .scale = startScale_};
     window_ = backend.createWindow(options);
     updateScrollBars();
   }
