@@ -1,7 +1,7 @@
 #include "platform/PngFile.h"
 
 #include <array>
-#include <fstream>
+#include <cstdio>
 #include <vector>
 
 namespace {
@@ -79,7 +79,8 @@ bool WritePng(const std::string& path, int width, int height, const std::functio
   chunk(png, "IHDR", header);
   chunk(png, "IDAT", zlibStored(raw));
   chunk(png, "IEND", {});
-  std::ofstream file(path, std::ios::binary);
-  file.write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
-  return static_cast<bool>(file);
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  if (file == nullptr) return false;
+  const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
+  return std::fclose(file) == 0 && written;
 }
