@@ -1,11 +1,11 @@
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/Application.h"
 #include "platform/NativeBackend.h"
-#include "platform/ReplaceFile.h"
 #include "window/CommandLine.h"
 #include "window/Export.h"
 #include "window/Form1.h"
@@ -52,7 +52,8 @@ int main(int argc, char** argv) {
     return follow(ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)));
   } catch (const UsageError& error) {
     std::fprintf(stderr, "wechselschalter: %s (mehr mit --help)\n", error.what());
-  } catch (const FileNotWritten& error) {
+  } catch (const std::exception& error) {
+    // A file that cannot be written, or a picture that could not be made.
     std::fprintf(stderr, "wechselschalter: %s\n", error.what());
   }
   return kUsageFailure;
