@@ -79,21 +79,13 @@ ImageRaster CairoPainter::raster() {
   const TRect surface{0, 0, cairo_image_surface_get_width(image_), cairo_image_surface_get_height(image_)};
   const TRect device{clip_.Left * scale_, clip_.Top * scale_, clip_.Right * scale_, clip_.Bottom * scale_};
   return {cairo_image_surface_get_data(image_), cairo_image_surface_get_stride(image_), Intersect(device, surface),
-          scale_};
+          scale_, origin_};
 }
-
-namespace {
-
-std::uint32_t opaque(TColor c) {
-  return 0xFF000000u | static_cast<std::uint32_t>(RedOf(c)) << 16 | GreenOf(c) << 8 | BlueOf(c);
-}
-
-}  // namespace
 
 void CairoPainter::fillRect(const TRect& r, TColor color) {
   const TRect device = deviceRect(r);
   if (rasterDirectly()) {
-    raster().rect(device, opaque(color));
+    raster().rect(device, ImageRaster::Pixel(color));
     markWritten(device);
   } else {
     cairo_rectangle(cr_, r.Left, r.Top, r.Width(), r.Height());
@@ -107,8 +99,7 @@ void CairoPainter::line(TPoint from, TPoint to, int width, TColor color) {
   const double o = StrokeOffset(width);
   const TRect device = deviceRect(GrownBy(LineBounds(from, to), width));
   if (rasterDirectly()) {
-    raster().capsule(origin_.X + from.X + o, origin_.Y + from.Y + o, origin_.X + to.X + o, origin_.Y + to.Y + o,
-                     width / 2.0, opaque(color));
+    raster().line(from, to, width, ImageRaster::Pixel(color));
     markWritten(device);
   } else {
     cairo_move_to(cr_, from.X + o, from.Y + o);
@@ -127,9 +118,7 @@ void CairoPainter::ellipse(const TRect& box, int penWidth, TColor pen, TColor fi
   if (rx <= 0 || ry <= 0) return;
   const TRect device = deviceRect(GrownBy(box, penWidth));
   if (rasterDirectly() && rx == ry) {
-    const double cx = origin_.X + (box.Left + box.Right) / 2.0;
-    const double cy = origin_.Y + (box.Top + box.Bottom) / 2.0;
-    raster().outlinedDisc(cx, cy, rx, penWidth, opaque(pen), opaque(fill));
+    raster().circle(box, penWidth, ImageRaster::Pixel(pen), ImageRaster::Pixel(fill));
     markWritten(device);
     noteDrawn(device);
     return;

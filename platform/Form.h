@@ -110,6 +110,10 @@ class TForm : public TControl {
   void paintControl(TControl& control);
   // Everything within the clip, in window coordinates, in the order Repaint gives.
   void paintClientArea(const TRect& clip);
+  // The one order of every repaint: the clip (in the painter's coordinates) filled with Color,
+  // what lies beneath the controls that reach into the content rectangle, OnPaint, and those
+  // controls themselves, windowed ones last.
+  void paintLayers(Painter& painter, const TRect& clip, const TRect& content);
 
   void mouseDown(const Event& event);
   void mouseMove(const Event& event);

@@ -69,14 +69,8 @@ void TForm::paintClientArea(const TRect& clip) {
   repaintClip_ = clip;
   Painter* painter = windowPainter({0, 0}, clip);
   if (painter == nullptr) return;
-  painter->fillRect(clip, Color);
-  for (const auto& c : controls_)
-    if (c->Visible && !c->IsWindowed())
-      if (Painter* p = PainterFor(*c)) c->PaintBeneath(*p);
-  OnPaint(this);
-  for (bool windowed : {false, true})
-    for (const auto& c : controls_)
-      if (c->Visible && c->IsWindowed() == windowed) paintControl(*c);
+  const TPoint topLeft = ContentPoint({clip.Left, clip.Top});
+  paintLayers(*painter, clip, {topLeft.X, topLeft.Y, topLeft.X + clip.Width(), topLeft.Y + clip.Height()});
 }
 
 void TForm::PaintTo(Painter& target, const TRect& area) {
@@ -88,14 +82,18 @@ void TForm::PaintTo(Painter& target, const TRect& area) {
   paintTarget_ = PaintTarget{&target, area};
   const TRect whole{0, 0, area.Width(), area.Height()};
   target.setViewport({0, 0}, whole);
-  target.fillRect(whole, Color);
+  paintLayers(target, whole, area);
+}
+
+void TForm::paintLayers(Painter& painter, const TRect& clip, const TRect& content) {
+  painter.fillRect(clip, Color);
+  auto reaches = [&content](const TControl& c) { return c.Visible && !Intersect(c.BoundsRect(), content).IsEmpty(); };
   for (const auto& c : controls_)
-    if (c->Visible && !c->IsWindowed() && !Intersect(c->BoundsRect(), area).IsEmpty()) c->PaintBeneath(*PainterFor(*c));
+    if (reaches(*c) && !c->IsWindowed()) c->PaintBeneath(*PainterFor(*c));
   OnPaint(this);
   for (bool windowed : {false, true})
     for (const auto& c : controls_)
-      if (c->Visible && c->IsWindowed() == windowed && !Intersect(c->BoundsRect(), area).IsEmpty())
-        c->Paint(*PainterFor(*c));
+      if (reaches(*c) && c->IsWindowed() == windowed) c->Paint(*PainterFor(*c));
 }
 
 void TForm::PresentIfDirty() {

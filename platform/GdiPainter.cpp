@@ -7,10 +7,6 @@
 
 namespace {
 
-std::uint32_t opaque(TColor c) {
-  return 0xFF000000u | static_cast<std::uint32_t>(RedOf(c)) << 16 | GreenOf(c) << 8 | BlueOf(c);
-}
-
 // TColor keeps red in the lowest byte, as COLORREF does.
 COLORREF colorRef(TColor c) { return RGB(RedOf(c), GreenOf(c), BlueOf(c)); }
 
@@ -70,7 +66,7 @@ POINT GdiPainter::devicePoint(TPoint p) const { return {(origin_.X + p.X) * scal
 ImageRaster GdiPainter::raster() const {
   // GDI may still hold drawing back in its batch.
   GdiFlush();
-  return {reinterpret_cast<unsigned char*>(bits_), width_ * 4, deviceClip(), scale_};
+  return {reinterpret_cast<unsigned char*>(bits_), width_ * 4, deviceClip(), scale_, origin_};
 }
 
 void GdiPainter::clipGdi() {
@@ -82,14 +78,12 @@ void GdiPainter::clipGdi() {
 
 void GdiPainter::fillRect(const TRect& r, TColor color) {
   const TRect device = deviceRect(r);
-  raster().rect(device, opaque(color));
+  raster().rect(device, ImageRaster::Pixel(color));
   drawn_.add(device);
 }
 
 void GdiPainter::line(TPoint from, TPoint to, int width, TColor color) {
-  const double o = StrokeOffset(width);
-  raster().capsule(origin_.X + from.X + o, origin_.Y + from.Y + o, origin_.X + to.X + o, origin_.Y + to.Y + o,
-                   width / 2.0, opaque(color));
+  raster().line(from, to, width, ImageRaster::Pixel(color));
   drawn_.add(deviceRect(GrownBy(LineBounds(from, to), width)));
 }
 
@@ -100,9 +94,7 @@ void GdiPainter::ellipse(const TRect& box, int penWidth, TColor pen, TColor fill
   if (rx <= 0 || ry <= 0) return;
   const TRect device = deviceRect(GrownBy(box, penWidth));
   if (rx == ry) {
-    const double cx = origin_.X + (box.Left + box.Right) / 2.0;
-    const double cy = origin_.Y + (box.Top + box.Bottom) / 2.0;
-    raster().outlinedDisc(cx, cy, rx, penWidth, opaque(pen), opaque(fill));
+    raster().circle(box, penWidth, ImageRaster::Pixel(pen), ImageRaster::Pixel(fill));
   } else {
     LOGBRUSH penBrush{BS_SOLID, colorRef(pen), 0};
     HPEN gdiPen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, penWidth * scale_, &penBrush,
@@ -150,10 +142,16 @@ void GdiPainter::text(TPoint topLeft, const TFont& font, const std::string& text
   const RECT clip{c.Left, c.Top, c.Right, c.Bottom};
   const POINT at = devicePoint(topLeft);
   ExtTextOutW(dc_, at.x, at.y, ETO_CLIPPED, &clip, wide.c_str(), static_cast<UINT>(wide.size()), nullptr);
+  // What the glyphs may have touched, from the font already chosen, in logical pixels.
+  SIZE size{};
+  GetTextExtentPoint32W(dc_, wide.c_str(), static_cast<int>(wide.size()), &size);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc_, &metrics);
   SelectObject(dc_, old);
   DeleteObject(f);
-  const TextExtent extent = Measure(font, text);
-  drawn_.add(deviceRect({topLeft.X - 2, topLeft.Y - 2, topLeft.X + extent.Width + 2, topLeft.Y + extent.Height + 2}));
+  const int width = (size.cx + scale_ - 1) / scale_;
+  const int height = (metrics.tmHeight + scale_ - 1) / scale_;
+  drawn_.add(deviceRect({topLeft.X - 2, topLeft.Y - 2, topLeft.X + width + 2, topLeft.Y + height + 2}));
 }
 
 TextExtent MeasureText(const TFont& font, const std::string& text) { return GdiPainter::Measure(font, text); }

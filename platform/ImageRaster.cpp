@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "platform/StrokeGeometry.h"
+
 namespace {
 
 struct Interval {
@@ -31,11 +33,12 @@ int floorDiv(int a, int b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 }  // namespace
 
-ImageRaster::ImageRaster(unsigned char* data, int stride, const TRect& clip, int scale)
+ImageRaster::ImageRaster(unsigned char* data, int stride, const TRect& clip, int scale, TPoint origin)
     : data_(data),
       stride_(stride),
       clip_(clip),
       scale_(scale),
+      origin_(origin),
       logicalClip_{floorDiv(clip.Left, scale), floorDiv(clip.Top, scale), floorDiv(clip.Right + scale - 1, scale),
                    floorDiv(clip.Bottom + scale - 1, scale)} {}
 
@@ -53,6 +56,19 @@ void ImageRaster::span(int y, double a, double b, std::uint32_t rgb) const {
   const int top = std::max(clip_.Top, y * scale_);
   const int bottom = std::min(clip_.Bottom, (y + 1) * scale_);
   for (int row = top; row < bottom; ++row) deviceSpan(row, first * scale_, (last + 1) * scale_ - 1, rgb);
+}
+
+void ImageRaster::line(TPoint from, TPoint to, int width, std::uint32_t rgb) const {
+  const double o = StrokeOffset(width);
+  capsule(origin_.X + from.X + o, origin_.Y + from.Y + o, origin_.X + to.X + o, origin_.Y + to.Y + o, width / 2.0, rgb);
+}
+
+void ImageRaster::circle(const TRect& box, int penWidth, std::uint32_t pen, std::uint32_t fill) const {
+  const double r = box.Width() / 2.0 - StrokeOffset(penWidth);
+  const double cx = origin_.X + (box.Left + box.Right) / 2.0;
+  const double cy = origin_.Y + (box.Top + box.Bottom) / 2.0;
+  ring(cx, cy, -1, r, fill);
+  ring(cx, cy, r - penWidth / 2.0, r + penWidth / 2.0, pen);
 }
 
 void ImageRaster::rect(const TRect& device, std::uint32_t rgb) const {

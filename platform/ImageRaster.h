@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/Color.h"
 #include "platform/Geometry.h"
 
 // Rasterises the few shapes the canvas needs straight into 32-bit image pixels, without
@@ -13,8 +14,20 @@
 class ImageRaster {
  public:
   // Pixels as Cairo's RGB24 or ARGB32 images keep them; clip in device pixels; the shapes'
-  // coordinates in logical pixels, each scale x scale device pixels.
-  ImageRaster(unsigned char* data, int stride, const TRect& clip, int scale = 1);
+  // coordinates in logical pixels, each scale x scale device pixels. The canvas's shapes are
+  // placed relative to the origin.
+  ImageRaster(unsigned char* data, int stride, const TRect& clip, int scale = 1, TPoint origin = {});
+
+  // A colour as the opaque pixel the images keep.
+  static std::uint32_t Pixel(TColor c) {
+    return 0xFF000000u | static_cast<std::uint32_t>(RedOf(c)) << 16 | GreenOf(c) << 8 | BlueOf(c);
+  }
+
+  // The canvas's shapes, in logical pixels relative to the origin. A line of the width from one
+  // pixel to another with round ends, the same pixels from either end; the circle that fits a
+  // square box, filled, with an outline of the pen's width centred on the box's edge.
+  void line(TPoint from, TPoint to, int width, std::uint32_t rgb) const;
+  void circle(const TRect& box, int penWidth, std::uint32_t pen, std::uint32_t fill) const;
 
   // Every pixel of the rectangle of device pixels.
   void rect(const TRect& device, std::uint32_t rgb) const;
@@ -23,11 +36,6 @@ class ImageRaster {
   // The points whose distance from the centre lies strictly between inner and outer; inner < 0
   // makes a disc.
   void ring(double cx, double cy, double inner, double outer, std::uint32_t rgb) const;
-  // A disc of radius r in the fill, with an outline of the pen's width centred on its edge.
-  void outlinedDisc(double cx, double cy, double r, double penWidth, std::uint32_t pen, std::uint32_t fill) const {
-    ring(cx, cy, -1, r, fill);
-    ring(cx, cy, r - penWidth / 2, r + penWidth / 2, pen);
-  }
 
  private:
   // Fills the logical pixels of a logical row whose centres lie strictly between a and b.
@@ -39,6 +47,7 @@ class ImageRaster {
   int stride_;
   TRect clip_;
   int scale_;
+  TPoint origin_;
   // The logical pixels that reach into the clip.
   TRect logicalClip_;
 };
