@@ -3,21 +3,30 @@
 # line of its own on stderr. Usage: server_loss.sh path/to/wechselschalter
 set -uo pipefail
 program=$1
-display=$(bash "$(dirname "$0")/free_display.sh" 141 190) || exit 1
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
+# The server picks a free display itself and names it once it accepts connections, so that
+# neither a display number in use nor a slow start can race the program.
 err=$(mktemp)
-trap 'rm -f "$err"; kill "$xvfb" 2>/dev/null' EXIT
+ready=$(mktemp)
+log=$(mktemp)
+trap 'rm -f "$err" "$ready" "$log"; kill "$xvfb" 2>/dev/null' EXIT
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" >"$log" 2>&1 &
+xvfb=$!
+for _ in $(seq 200); do [[ -s "$ready" ]] && break; sleep 0.05; done
+[[ -s "$ready" ]] || { echo "FAIL: Xvfb did not start:"; cat "$log"; exit 1; }
+display=:$(head -n 1 "$ready")
+export DISPLAY=$display
 "$program" 2>"$err" &
 pid=$!
+shown=0
 for _ in $(seq 100); do
-  xdotool search --onlyvisible --name '^Simulation eines Wechselschalters$' >/dev/null 2>&1 && break
+  xdotool search --onlyvisible --name '^Simulation eines Wechselschalters$' >/dev/null 2>&1 && { shown=1; break; }
   sleep 0.1
 done
+[[ $shown -eq 1 ]] || { echo "FAIL: the window never showed; stderr:"; cat "$err"; exit 1; }
 kill -9 "$xvfb"
+# A server killed so leaves its lock and socket behind; the display is free again.
+wait "$xvfb" 2>/dev/null
+rm -f "/tmp/.X${display#:}-lock" "/tmp/.X11-unix/X${display#:}"
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then
   kill -9 "$pid"
