@@ -1,6 +1,7 @@
 // How long one full redraw of the schematic takes, and a whole click from event to screen.
 #include <benchmark/benchmark.h>
 
+#include "support/CircuitProbes.h"
 #include "support/OffscreenProgram.h"
 
 namespace {
@@ -14,8 +15,9 @@ BENCHMARK(FullRedraw)->Unit(benchmark::kMicrosecond);
 void ClickToScreen(benchmark::State& state) {
   OffscreenProgram program;
   for (auto _ : state) {
-    program.backend->post({.type = Event::MouseDown, .x = 130, .y = 330});
-    program.backend->post({.type = Event::MouseUp, .x = 130, .y = 330});
+    const TPoint at = probe::kLeftSwitch;
+    program.backend->post({.type = Event::MouseDown, .x = at.X, .y = at.Y});
+    program.backend->post({.type = Event::MouseUp, .x = at.X, .y = at.Y});
     program.app.ProcessMessages();
   }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Painter.h"
+#include "platform/paint/Painter.h"
 
 // Hands the circuit's drawing on to another painter in greys that a black-and-white printer
 // keeps apart: the live parts thick and dark grey instead of red, the lit lamp light grey and
@@ -16,9 +16,6 @@ class GreyPrint : public Painter {
   void ellipse(const TRect& box, int penWidth, TColor pen, TColor fill) override;
   void polygon(std::span<const TPoint> corners, TColor color) override { target_.polygon(corners, grey(color)); }
   void text(TPoint topLeft, const TFont& font, const std::string& text) override;
-  TextExtent measureText(const TFont& font, const std::string& text) override {
-    return target_.measureText(font, text);
-  }
 
  private:
   static TColor grey(TColor color);

@@ -1,6 +1,6 @@
 #include "circuit/LampIcon.h"
 
-#include "platform/Color.h"
+#include "platform/base/Color.h"
 
 void DrawLampIcon(Painter& p) {
   // The live wire: up both sides of the lamp and along the bottom, with a feed from below.

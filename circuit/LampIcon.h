@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Painter.h"
+#include "platform/paint/Painter.h"
 
 // The program's icon: a lit lamp in the schematic's symbol on its live wire, drawn on a square
 // of IconDesignSize logical pixels.

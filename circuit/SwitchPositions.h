@@ -6,6 +6,10 @@
 extern std::int32_t Stellung_l;
 extern std::int32_t Stellung_r;
 
+// Where the levers start: the left one down, the right one up, the lamp dark.
+constexpr std::int32_t kStartStellung_l = 0;
+constexpr std::int32_t kStartStellung_r = 1;
+
 // The lighting rule: the lamp is lit exactly when both levers rest on the same traveller wire,
 // and that wire is the live one.
 constexpr bool LampLitWith(std::int32_t left, std::int32_t right) { return left == right; }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Canvas.h"
+#include "platform/controls/Canvas.h"
 
 // The two changeover switches, each on its own 60 x 60 canvas, coloured by the positions.
 void DrawLeftSwitch(TCanvas& c);

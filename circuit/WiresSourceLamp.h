@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Canvas.h"
+#include "platform/controls/Canvas.h"
 
 // The traveller wires from the left switch's contacts to the right switch's; (X1, Y1) and
 // (X2, Y2) are the switch boxes' top-left corners in the canvas's coordinates.

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "circuit/LampIcon.h"
-#include "platform/IcoFile.h"
-#include "platform/IconImage.h"
-#include "platform/ReplaceFile.h"
+#include "platform/formats/IcoFile.h"
+#include "platform/formats/IconImage.h"
+#include "platform/system/ReplaceFile.h"
 
 int main(int argc, char** argv) {
   if (argc < 3) {

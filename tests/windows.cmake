@@ -1,5 +1,5 @@
-# The tests that run on Windows too, under wine: the layer and the main window off-screen, with
-# GDI drawing into memory. Each suite is one test, as every start of wine costs a second or so.
+# The suites of every target, under wine, with GDI drawing into memory. Each suite is one test,
+# as every start of wine costs a second or so.
 # GoogleTest is built from the sources that Debian's googletest package ships.
 set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
 set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
@@ -15,21 +15,5 @@ function(add_windows_suite name library)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${ARTIFACTS})
 endfunction()
 
-add_windows_suite(platform_tests platform
-  ApplicationTest.cpp
-  CanvasTest.cpp
-  DeviceScaleTest.cpp
-  FormInputTest.cpp
-  FormPaintTest.cpp
-  ScrollTest.cpp
-)
-
-add_windows_suite(circuit_tests wechselschalter_core
-  CircuitPictureTest.cpp
-  InheritedWidthTest.cpp
-  EventFuzzTest.cpp
-  KeyboardTest.cpp
-  MainWindowLayoutTest.cpp
-  RedrawCycleTest.cpp
-  ZoomTest.cpp
-)
+add_windows_suite(platform_tests platform ${PLATFORM_TESTS})
+add_windows_suite(window_tests window ${WINDOW_TESTS})

@@ -1,7 +1,5 @@
 #include "window/Form1.h"
 
-#include <algorithm>
-
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -15,7 +13,7 @@ T* place(TForm* form, int left, int top, int width, int height) {
 
 }  // namespace
 
-TForm1::TForm1(TApplication* owner) : TForm(owner) {
+TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
   // The window.
   SetCaption("Simulation eines Wechselschalters");
   SetBounds(192, 107, 544, 375);
@@ -29,12 +27,12 @@ TForm1::TForm1(TApplication* owner) : TForm(owner) {
   // The controls, in the order in which they are created and stacked.
   PB1 = place<TPaintBox>(this, -3, 0, 556, 369);
 
-  Schalter_r = place<TPaintBox>(this, 400, 300, 60, 60);
+  Schalter_r = place<TPaintBox>(this, kSchalter_rAt.X, kSchalter_rAt.Y, kSchalterSize, kSchalterSize);
   Schalter_r->OnClick = TNotifyEvent(this, &TForm1::Schalter_rClick);
   Schalter_r->TabStop = true;
   Schalter_r->TabOrder = 2;
 
-  Schalter_l = place<TPaintBox>(this, 100, 300, 60, 60);
+  Schalter_l = place<TPaintBox>(this, kSchalter_lAt.X, kSchalter_lAt.Y, kSchalterSize, kSchalterSize);
   Schalter_l->OnClick = TNotifyEvent(this, &TForm1::Schalter_lClick);
   Schalter_l->TabStop = true;
   Schalter_l->TabOrder = 1;
@@ -55,10 +53,6 @@ TForm1::TForm1(TApplication* owner) : TForm(owner) {
 
 TRect TForm1::PictureArea() const {
   TRect area = PB1->BoundsRect();
-  for (const TPaintBox* box : {Schalter_l, Schalter_r}) {
-    const TRect b = box->BoundsRect();
-    area = {std::min(area.Left, b.Left), std::min(area.Top, b.Top), std::max(area.Right, b.Right),
-            std::max(area.Bottom, b.Bottom)};
-  }
+  for (const TPaintBox* box : {Schalter_l, Schalter_r}) area = Unite(area, box->BoundsRect());
   return Intersect(area, {0, 0, area.Right, area.Bottom});
 }

@@ -1,16 +1,21 @@
 #pragma once
 
-#include "platform/Button.h"
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/PaintBox.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/PaintBox.h"
 
 // The program's one window: the schematic on three paint boxes, an instruction line, a credit
 // line and the button that ends the program.
 class TForm1 : public TForm {
  public:
   // The layout and its event wiring: Form1.cpp.
-  explicit TForm1(TApplication* owner);
+  explicit TForm1(TFormOwner* owner);
+
+  // Where the switch boxes lie in the window; the traveller wires start from these corners.
+  static constexpr TPoint kSchalter_lAt{100, 300};
+  static constexpr TPoint kSchalter_rAt{400, 300};
+  static constexpr int kSchalterSize = 60;
 
   TPaintBox* PB1;
   TButton* Ende;

@@ -6,13 +6,13 @@ void TForm1::zeichneAlles() {
   zeichneSchalter_l();
   zeichneSchalter_r();
   // The switch boxes' places in the window, taken as coordinates of the picture beneath.
-  zeichneLeitungen(100, 300, 400, 300);
+  zeichneLeitungen(kSchalter_lAt.X, kSchalter_lAt.Y, kSchalter_rAt.X, kSchalter_rAt.Y);
   zeichneStromkreis(80, 150, 40);
 }
 
 void TForm1::zeichneClick(TObject*) {
-  Stellung_r = 1;
-  Stellung_l = 0;
+  Stellung_r = kStartStellung_r;
+  Stellung_l = kStartStellung_l;
   zeichneAlles();
 }
 

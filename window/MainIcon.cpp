@@ -1,6 +1,6 @@
 #include "window/MainIcon.h"
 
 #include "circuit/LampIcon.h"
-#include "platform/IconImage.h"
+#include "platform/formats/IconImage.h"
 
 TIcon MainIcon(int scale) { return RenderIcon(IconDesignSize * scale, IconDesignSize, DrawLampIcon); }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Icon.h"
+#include "platform/base/Icon.h"
 
 // The window's icon, 32 x 32 pixels at scale 1 and that many times larger at a larger scale.
 TIcon MainIcon(int scale = 1);

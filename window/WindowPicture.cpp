@@ -1,7 +1,7 @@
 #include "window/WindowPicture.h"
 
 #include "circuit/SwitchPositions.h"
-#include "platform/OffscreenBackend.h"
+#include "platform/backend/offscreen/OffscreenBackend.h"
 #include "window/Form1.h"
 
 WindowPicture::WindowPicture() : application_(std::make_unique<TApplication>(std::make_unique<OffscreenBackend>())) {

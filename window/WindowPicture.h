@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "platform/Application.h"
-#include "platform/Painter.h"
+#include "platform/controls/Application.h"
+#include "platform/paint/Painter.h"
 
 // The main window's picture in any switch positions, drawn by a main window that lives in
 // memory and is never shown, so that no display is needed. One at a time, as the program has

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Color.h"
+#include "platform/base/Color.h"
 
 // Runs a shell command and returns what it printed, without the last line break.
 std::string Shell(const std::string& command);

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "e2e/Desktop.h"
+#include "support/CircuitProbes.h"
 
 inline const std::string kTitle = "Simulation eines Wechselschalters";
 
@@ -35,7 +36,9 @@ class ProgramE2E : public ::testing::Test {
     ASSERT_TRUE(found.has_value()) << "no window titled \"" << kTitle << "\"; " << program->ErrorOutput();
     window = std::make_unique<DesktopWindow>(*found);
     // The first frame is on the screen once the lamp's outline is.
-    ASSERT_TRUE(WaitUntil([&] { return window->Pixel(37 * scale, 150 * scale) == clBlack; }, std::chrono::seconds(10)))
+    const TPoint outline = probe::kLampOutline;
+    ASSERT_TRUE(WaitUntil([&] { return window->Pixel(outline.X * scale, outline.Y * scale) == clBlack; },
+                          std::chrono::seconds(10)))
         << "nothing painted";
   }
 
@@ -56,7 +59,8 @@ class ProgramE2E : public ::testing::Test {
   Circuit circuit() const {
     const Picture p = window->Grab();
     const int s = scale;
-    return {p.at(130 * s, 320 * s) != clSilver, p.at(430 * s, 320 * s) != clSilver, p.at(77 * s, 130 * s) == clYellow};
+    auto at = [&](TPoint probe) { return p.at(probe.X * s, probe.Y * s); };
+    return {at(probe::kLeftLeverUp) != clSilver, at(probe::kRightLeverUp) != clSilver, at(probe::kLampFill) == clYellow};
   }
 
   // The picture changes at once after a click; a short wait allows for the X server.

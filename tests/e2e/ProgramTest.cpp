@@ -15,7 +15,7 @@ TEST_F(ProgramE2E, StartsMaximizedAndTitledWithTheStartingPicture) {
   EXPECT_TRUE(WaitUntil([&] { return window->Maximized(); }, 3s));
   EXPECT_TRUE(shows(kStart));
   const Picture p = window->Grab();
-  EXPECT_EQ(p.at(77, 130), clSilver) << "lamp";
+  EXPECT_EQ(p.at(probe::kLampFill.X, probe::kLampFill.Y), clSilver) << "lamp";
   EXPECT_EQ(p.at(277, 310), clBlack) << "upper traveller wire";
   EXPECT_EQ(p.at(277, 350), clBlack) << "lower traveller wire";
   EXPECT_EQ(p.at(297, 50), clBlack) << "supply loop";
@@ -43,12 +43,12 @@ TEST_F(ProgramE2E, ClicksFlipASwitchOnlyInsideItsBox) {
 }
 
 TEST_F(ProgramE2E, OnlyACompleteLeftClickInsideFlipsAndADoubleClickFlipsOnce) {
-  window->Drag(430, 330, 600, 330);
-  window->Drag(600, 200, 430, 330);
-  window->Click(430, 330, 3);
-  window->Click(430, 330, 2);
+  window->Drag(probe::kRightSwitch.X, probe::kRightSwitch.Y, 600, 330);
+  window->Drag(600, 200, probe::kRightSwitch.X, probe::kRightSwitch.Y);
+  window->Click(probe::kRightSwitch.X, probe::kRightSwitch.Y, 3);
+  window->Click(probe::kRightSwitch.X, probe::kRightSwitch.Y, 2);
   EXPECT_TRUE(shows(kStart));
-  window->DoubleClick(130, 330);
+  window->DoubleClick(probe::kLeftSwitch.X, probe::kLeftSwitch.Y);
   EXPECT_TRUE(shows({true, true, true}));
   // The drawing happened at once: no second flip arrives later.
   std::this_thread::sleep_for(300ms);
@@ -61,7 +61,7 @@ TEST_F(ProgramE2E, RestoringKeepsThePositionsAndScrollingBringsTheControlsIntoVi
   const Picture credit = maximized.crop(624, 416, 60, 13);
   const Picture instruction = maximized.crop(64, 408, 120, 20);
 
-  window->Click(430, 330);
+  window->Click(probe::kRightSwitch.X, probe::kRightSwitch.Y);
   const Circuit lowerLive{false, false, true};
   ASSERT_TRUE(shows(lowerLive));
 
@@ -91,7 +91,7 @@ TEST_F(ProgramE2E, RestoringKeepsThePositionsAndScrollingBringsTheControlsIntoVi
   window->Maximize();
   ASSERT_TRUE(WaitUntil([&] { return window->Maximized(); }, 3s));
   EXPECT_TRUE(shows(lowerLive));
-  window->Click(130, 330);
+  window->Click(probe::kLeftSwitch.X, probe::kLeftSwitch.Y);
   EXPECT_TRUE(shows({true, false, false}));
 }
 
@@ -107,7 +107,7 @@ class ProgramEnds : public ProgramE2E, public ::testing::WithParamInterface<Endi
 TEST_P(ProgramEnds, AtOnceWithExitCodeZero) {
   // Escape, and clicks on the switches, leave the focus on the button and the program running.
   window->Key("Escape");
-  window->Click(130, 330);
+  window->Click(probe::kLeftSwitch.X, probe::kLeftSwitch.Y);
   EXPECT_FALSE(program->WaitForExit(300ms).has_value());
   switch (GetParam()) {
     case Ending::EndeButton: window->Click(660, 156, 1, false); break;

@@ -3,8 +3,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "platform/NotifyEvent.h"
-#include "platform/Object.h"
+#include "platform/base/NotifyEvent.h"
+#include "platform/base/Object.h"
 
 // Collects the senders of the events it is bound to.
 struct ClickLog : TObject {

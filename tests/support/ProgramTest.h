@@ -1,22 +1,19 @@
 #pragma once
 
+#include <vector>
+
 #include "circuit/SwitchPositions.h"
+#include "support/CircuitProbes.h"
+#include "support/OffscreenProgram.h"
 #include "support/OffscreenTest.h"
-#include "window/Form1.h"
 
 // The program's window, created and shown off-screen as at start-up.
 class ProgramTest : public OffscreenTest {
  protected:
-  static constexpr TPoint kLeftSwitch{130, 330};
-  static constexpr TPoint kRightSwitch{430, 330};
+  ProgramTest() : form(StartProgram(app())) {}
 
-  ProgramTest() {
-    app().CreateForm(form);
-    showAndSettle(*form);
-  }
-
-  void clickLeft() { click(kLeftSwitch.X, kLeftSwitch.Y); }
-  void clickRight() { click(kRightSwitch.X, kRightSwitch.Y); }
+  void clickLeft() { click(probe::kLeftSwitch.X, probe::kLeftSwitch.Y); }
+  void clickRight() { click(probe::kRightSwitch.X, probe::kRightSwitch.Y); }
 
   // Clicks the switches from wherever they are to the wanted positions.
   void switchTo(int left, int right) {
@@ -26,6 +23,9 @@ class ProgramTest : public OffscreenTest {
     ASSERT_EQ(Stellung_r, right);
   }
 
+  TColor pixel(TPoint at) { return OffscreenTest::pixel(at.X, at.Y); }
+  using OffscreenTest::pixel;
+
   // Everything the client area shows of the schematic and the controls.
   std::vector<TColor> screenshot() {
     std::vector<TColor> pixels;
@@ -34,5 +34,5 @@ class ProgramTest : public OffscreenTest {
     return pixels;
   }
 
-  TForm1* form = nullptr;
+  TForm1* form;
 };

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "platform/Button.h"
-#include "platform/Form.h"
-#include "platform/Label.h"
-#include "platform/PaintBox.h"
+#include "platform/controls/Button.h"
+#include "platform/controls/Form.h"
+#include "platform/controls/Label.h"
+#include "platform/controls/PaintBox.h"
 
 // A small form for exercising the layer: one large paint box with two small ones over it,
 // a label and a button, laid out like the product's window but knowing nothing of it.
 class SampleForm : public TForm {
  public:
-  explicit SampleForm(TApplication* owner) : TForm(owner) {
+  explicit SampleForm(TFormOwner* owner) : TForm(owner) {
     SetBounds(192, 107, 544, 375);
     SetCaption("Beispiel");
     Under = CreateControl<TPaintBox>();

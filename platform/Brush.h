@@ -1,7 +1,0 @@
-#pragma once
-
-#include "platform/Color.h"
-
-struct TBrush {
-  TColor Color = clWhite;
-};

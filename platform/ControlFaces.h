@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/Geometry.h"
-#include "platform/Painter.h"
-
-// The classic three-dimensional face of a button or scroll-bar part; sunken when pressed.
-void DrawFace(Painter& p, const TRect& r, bool pressed);
-// A dotted rectangle one pixel wide along the inside of r.
-void DrawFocusRect(Painter& p, const TRect& r);

@@ -1,9 +1,0 @@
-#pragma once
-
-#include "platform/Color.h"
-
-// Width in logical pixels; lines are solid.
-struct TPen {
-  TColor Color = clBlack;
-  int Width = 1;
-};

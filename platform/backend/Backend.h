@@ -1,0 +1,71 @@
+#pragma once
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "platform/backend/DeviceScale.h"
+#include "platform/base/Event.h"
+#include "platform/base/Icon.h"
+#include "platform/paint/Painter.h"
+
+// The window system would not make a window; what() is its reason.
+class WindowNotCreated : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+
+struct WindowOptions {
+  std::string title;
+  int left = 0;
+  int top = 0;
+  int clientWidth = 0;
+  int clientHeight = 0;
+  const TIcon* icon = nullptr;
+  // Device pixels per logical pixel, each way.
+  int scale = 1;
+};
+
+// One top-level window of the window system. It is created hidden; its pixels can be drawn on
+// at once, and reach the screen when presented.
+class NativeWindow {
+ public:
+  virtual ~NativeWindow() = default;
+  virtual void show(TWindowState state) = 0;
+  virtual void hide() = 0;
+  virtual void setTitle(const std::string& title) = 0;
+  // Draws on the client area's pixels; null while there are none (a window shrunk to nothing).
+  // Valid until the next Resized event.
+  virtual Painter* painter() = 0;
+  // In logical pixels; a last logical pixel that the device pixels cover only in part counts.
+  virtual int clientWidth() const = 0;
+  virtual int clientHeight() const = 0;
+  virtual int scale() const = 0;
+  // Draws every logical pixel with scale x scale device pixels from now on. A maximized window
+  // keeps its size, any other its place and its logical size. The painter changes with it; the
+  // caller repaints.
+  virtual void setScale(int scale) = 0;
+  // Puts what was drawn since the last present on the screen.
+  virtual void present() = 0;
+  virtual void captureMouse(bool on) = 0;
+};
+
+// The window system: the seam between the controls and a real one, or an off-screen stand-in.
+class Backend {
+ public:
+  virtual ~Backend() = default;
+  virtual std::unique_ptr<NativeWindow> createWindow(const WindowOptions& options) = 0;
+  // Blocks until an event arrives; false when no event will ever come.
+  virtual bool waitEvent(Event& event) = 0;
+  // Takes a pending event without waiting; false when there is none.
+  virtual bool pollEvent(Event& event) = 0;
+  // Modal: returns when the user has closed the box; input that reached the program's windows
+  // meanwhile is dropped.
+  virtual void showError(const std::string& title, const std::string& message) = 0;
+  // The scale that the desktop's settings ask for, when the user names none.
+  virtual ScaleRequest desktopScale() { return {}; }
+  // The size of the screen less its panels, in device pixels.
+  virtual TPoint workArea() = 0;
+};

@@ -1,0 +1,89 @@
+#include "platform/backend/offscreen/OffscreenBackend.h"
+
+#include "platform/formats/PngFile.h"
+
+OffscreenWindow::OffscreenWindow(OffscreenBackend& backend, const WindowOptions& options)
+    : backend_(backend), options_(options), title_(options.title), scale_(options.scale) {
+  allocate(normalWidth(), normalHeight());
+}
+
+OffscreenWindow::~OffscreenWindow() {
+  if (backend_.window_ == this) backend_.window_ = nullptr;
+}
+
+void OffscreenWindow::allocate(int width, int height) {
+  width_ = width;
+  height_ = height;
+  surface_ = PixelSurface::Create(width, height, scale_);
+  screen_ = PixelSurface::Create(width, height, scale_);
+}
+
+void OffscreenWindow::show(TWindowState state) {
+  state_ = state;
+  visible_ = state != wsMinimized;
+  if (state == wsMaximized) {
+    resize(backend_.screenWidth, backend_.screenHeight);
+  } else if (visible_ && (width_ != normalWidth() || height_ != normalHeight())) {
+    resize(normalWidth(), normalHeight());
+  } else if (visible_) {
+    expose();
+  }
+}
+
+void OffscreenWindow::resize(int width, int height) {
+  allocate(width, height);
+  backend_.post({.type = Event::Resized, .window = this});
+  expose();
+}
+
+void OffscreenWindow::maximize() {
+  state_ = wsMaximized;
+  resize(backend_.screenWidth, backend_.screenHeight);
+}
+
+void OffscreenWindow::restore() {
+  state_ = wsNormal;
+  resize(normalWidth(), normalHeight());
+}
+
+void OffscreenWindow::setScale(int scale) {
+  const int logicalWidth = clientWidth();
+  const int logicalHeight = clientHeight();
+  scale_ = scale;
+  if (state_ == wsMaximized)
+    allocate(width_, height_);
+  else
+    allocate(logicalWidth * scale, logicalHeight * scale);
+}
+
+void OffscreenWindow::expose() { backend_.post({.type = Event::Exposed, .window = this}); }
+
+void OffscreenWindow::present() {
+  ++presentCount_;
+  const std::vector<TRect> drawn = surface_->painter().takeDrawnRects();
+  if (visible_) screen_->copyFrom(*surface_, drawn);
+}
+
+TColor OffscreenWindow::screenPixel(int x, int y) const { return screen_->pixel(x, y); }
+
+TColor OffscreenWindow::drawnPixel(int x, int y) const { return surface_->pixel(x, y); }
+
+bool OffscreenWindow::saveScreen(const std::string& pngPath) const {
+  return WritePng(pngPath, screen_->width(), screen_->height(), [this](int y) { return screen_->row(y); });
+}
+
+std::unique_ptr<NativeWindow> OffscreenBackend::createWindow(const WindowOptions& options) {
+  auto window = std::make_unique<OffscreenWindow>(*this, options);
+  window_ = window.get();
+  return window;
+}
+
+void OffscreenBackend::post(Event event) {
+  if (event.window == nullptr) event.window = window_;
+  events_.push(event);
+}
+
+void OffscreenBackend::showError(const std::string& title, const std::string& message) {
+  errors_.emplace_back(title, message);
+  events_.dropInput();
+}

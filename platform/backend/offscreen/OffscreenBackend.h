@@ -1,0 +1,104 @@
+#pragma once
+
+// The window system without a display: windows are images in memory, events are posted by the
+// caller and error boxes recorded. Tests drive the controls on it, and the program draws its
+// window's picture into files with it. What was presented is kept apart from what is
+// being drawn, as on a real screen, and only what the painter reports as drawn is presented.
+// Any number of windows; events without a window go to the last one created. Sizes and
+// pixels are device pixels; events are posted in logical pixels, as a back-end delivers them.
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/backend/Backend.h"
+#include "platform/base/Color.h"
+#include "platform/backend/EventQueue.h"
+#include "platform/base/IntegerDivision.h"
+#include "platform/paint/PixelSurface.h"
+
+class OffscreenBackend;
+
+class OffscreenWindow : public NativeWindow {
+ public:
+  OffscreenWindow(OffscreenBackend& backend, const WindowOptions& options);
+  ~OffscreenWindow() override;
+
+  void show(TWindowState state) override;
+  void hide() override { visible_ = false; }
+  void setTitle(const std::string& title) override { title_ = title; }
+  // A window shrunk to nothing has no pixels.
+  Painter* painter() override { return width_ > 0 && height_ > 0 ? &surface_->painter() : nullptr; }
+  int clientWidth() const override { return CeilDiv(width_, scale_); }
+  int clientHeight() const override { return CeilDiv(height_, scale_); }
+  int scale() const override { return scale_; }
+  void setScale(int scale) override;
+  void present() override;
+  void captureMouse(bool on) override { captured_ = on; }
+
+  // As the user's dragging of the frame would: new pixels, then Resized and Exposed.
+  void resize(int width, int height);
+  int deviceWidth() const { return width_; }
+  int deviceHeight() const { return height_; }
+  // As uncovering the window would.
+  void expose();
+  // As the window manager's buttons would, after the window is shown.
+  void maximize();
+  void restore();
+
+  bool visible() const { return visible_; }
+  TWindowState state() const { return state_; }
+  const std::string& title() const { return title_; }
+  bool mouseCaptured() const { return captured_; }
+  int presentCount() const { return presentCount_; }
+  // What the screen shows at a device pixel of the client area, as of the last present.
+  TColor screenPixel(int x, int y) const;
+  // What has been drawn at a device pixel, presented or not.
+  TColor drawnPixel(int x, int y) const;
+  bool saveScreen(const std::string& pngPath) const;
+
+ private:
+  void allocate(int width, int height);
+  // The device size for the logical client size asked for at creation.
+  int normalWidth() const { return options_.clientWidth * scale_; }
+  int normalHeight() const { return options_.clientHeight * scale_; }
+
+  OffscreenBackend& backend_;
+  WindowOptions options_;
+  std::string title_;
+  // What is drawn, and what the screen shows of it.
+  std::unique_ptr<PixelSurface> surface_;
+  std::unique_ptr<PixelSurface> screen_;
+  int width_ = 0;
+  int height_ = 0;
+  int scale_ = 1;
+  TWindowState state_ = wsNormal;
+  bool visible_ = false;
+  bool captured_ = false;
+  int presentCount_ = 0;
+};
+
+class OffscreenBackend : public Backend {
+ public:
+  // The client size that a maximized window gets, and the work area, in device pixels.
+  int screenWidth = 1024;
+  int screenHeight = 720;
+  ScaleRequest desktop;
+
+  std::unique_ptr<NativeWindow> createWindow(const WindowOptions& options) override;
+  bool waitEvent(Event& event) override { return pollEvent(event); }
+  bool pollEvent(Event& event) override { return events_.take(event); }
+  void showError(const std::string& title, const std::string& message) override;
+  ScaleRequest desktopScale() override { return desktop; }
+  TPoint workArea() override { return {screenWidth, screenHeight}; }
+
+  // Events without a window go to the last window created.
+  void post(Event event);
+  OffscreenWindow* window() const { return window_; }
+  const std::vector<std::pair<std::string, std::string>>& errors() const { return errors_; }
+
+ private:
+  friend class OffscreenWindow;
+  EventQueue events_;
+  std::vector<std::pair<std::string, std::string>> errors_;
+  OffscreenWindow* window_ = nullptr;
+};

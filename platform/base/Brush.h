@@ -1,0 +1,7 @@
+#pragma once
+
+#include "platform/base/Color.h"
+
+struct TBrush {
+  TColor Color = clWhite;
+};

@@ -1,0 +1,147 @@
+#include "platform/controls/Form.h"
+
+#include <algorithm>
+
+
+TForm::TForm(TFormOwner* owner) : TControl(nullptr), formOwner_(owner) {
+  if (formOwner_ != nullptr) formOwner_->FormAdded(*this);
+}
+
+TForm::~TForm() {
+  if (formOwner_ != nullptr) formOwner_->FormRemoved(*this);
+}
+
+void TForm::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  if (window_) window_->setTitle(caption_);
+}
+
+void TForm::SetActiveControl(TControl* control) {
+  if (control == activeControl_ || (control != nullptr && !control->CanFocus())) return;
+  TControl* previous = activeControl_;
+  if (previous != nullptr) previous->FocusLeft();
+  activeControl_ = control;
+  if (previous != nullptr) RepaintControl(*previous);
+  if (control != nullptr) RepaintControl(*control);
+}
+
+void TForm::FocusFirstControl() {
+  TControl* first = nullptr;
+  for (const auto& c : controls_)
+    if (c->CanFocus() && (first == nullptr || c->TabOrder < first->TabOrder)) first = c.get();
+  SetActiveControl(first);
+}
+
+void TForm::focusNext(bool backwards) {
+  std::vector<TControl*> order;
+  for (const auto& c : controls_)
+    if (c->CanFocus()) order.push_back(c.get());
+  if (order.empty()) return;
+  std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->TabOrder < b->TabOrder; });
+  if (backwards) std::reverse(order.begin(), order.end());
+  auto it = std::find(order.begin(), order.end(), activeControl_);
+  SetActiveControl(it == order.end() || it + 1 == order.end() ? order.front() : *(it + 1));
+}
+
+void TForm::DoCreate() { OnCreate(this); }
+
+NativeWindow* TForm::window() {
+  if (!window_) {
+    Backend& backend = formOwner_->WindowSystem();
+    const TPoint content = contentExtent();
+    const TPoint outer{content.X + 2 * FrameWidth, content.Y + 2 * FrameWidth + CaptionHeight};
+    startScale_ = ScaleThatFits(formOwner_->StartScale(), outer, backend.workArea());
+    const WindowOptions options{.title = caption_,
+                                .left = Left,
+                                .top = Top,
+                                .clientWidth = Width - 2 * FrameWidth,
+                                .clientHeight = Height - 2 * FrameWidth - CaptionHeight,
+                                .icon = &formOwner_->WindowIcon(),
+                                .scale = startScale_};
+    window_ = backend.createWindow(options);
+    updateScrollBars();
+  }
+  return window_.get();
+}
+
+void TForm::Show() {
+  window()->show(WindowState);
+  showing_ = true;
+  updateScrollBars();
+}
+
+void TForm::Close() {
+  if (window_) window_->hide();
+  showing_ = false;
+  if (formOwner_ != nullptr) formOwner_->FormClosed(*this);
+}
+
+int TForm::ClientWidth() const {
+  const int outer = window_ ? window_->clientWidth() : Width - 2 * FrameWidth;
+  return outer - (VertScrollBar.Visible() ? TControlScrollBar::Size : 0);
+}
+
+int TForm::ClientHeight() const {
+  const int outer = window_ ? window_->clientHeight() : Height - 2 * FrameWidth - CaptionHeight;
+  return outer - (HorzScrollBar.Visible() ? TControlScrollBar::Size : 0);
+}
+
+TPoint TForm::ContentPoint(TPoint window) const {
+  return {window.X + HorzScrollBar.Position(), window.Y + VertScrollBar.Position()};
+}
+
+TPoint TForm::WindowPoint(TPoint content) const {
+  return {content.X - HorzScrollBar.Position(), content.Y - VertScrollBar.Position()};
+}
+
+bool TForm::ShowsContentPoint(TPoint content) const {
+  const TPoint at = WindowPoint(content);
+  return ClientRect().Contains(at.X, at.Y);
+}
+
+int TForm::Scale() const { return window_ ? window_->scale() : startScale_; }
+
+void TForm::SetScale(int scale) {
+  scale = std::clamp(scale, 1, ScaleRequest::Largest);
+  if (scale == Scale()) return;
+  window()->setScale(scale);
+  updateScrollBars();
+  Repaint();
+}
+
+TPoint TForm::contentExtent() const {
+  TPoint extent;
+  for (const auto& c : controls_) {
+    if (!c->Visible) continue;
+    extent.X = std::max(extent.X, c->Left + c->Width);
+    extent.Y = std::max(extent.Y, c->Top + c->Height);
+  }
+  return extent;
+}
+
+void TForm::updateScrollBars() {
+  if (!window_) return;
+  const int w = window_->clientWidth();
+  const int h = window_->clientHeight();
+  const TPoint extent = contentExtent();
+  // One bar takes room from the other direction and may make the other one necessary.
+  bool horz = w < extent.X;
+  bool vert = h < extent.Y;
+  if (horz && !vert) vert = h - TControlScrollBar::Size < extent.Y;
+  if (vert && !horz) horz = w - TControlScrollBar::Size < extent.X;
+  const int clientW = w - (vert ? TControlScrollBar::Size : 0);
+  const int clientH = h - (horz ? TControlScrollBar::Size : 0);
+  HorzScrollBar.Update(horz, extent.X, clientW, {0, h - TControlScrollBar::Size, clientW, h});
+  VertScrollBar.Update(vert, extent.Y, clientH, {w - TControlScrollBar::Size, 0, w, clientH});
+}
+
+TControl* TForm::ControlAt(TPoint content) const {
+  auto hit = [content](const TControl& c) {
+    return c.Visible && c.Enabled && c.BoundsRect().Contains(content.X, content.Y);
+  };
+  // Controls with a window of their own lie above all the others.
+  for (bool windowed : {true, false})
+    for (auto it = controls_.rbegin(); it != controls_.rend(); ++it)
+      if ((*it)->IsWindowed() == windowed && hit(**it)) return it->get();
+  return nullptr;
+}

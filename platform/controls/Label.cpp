@@ -1,0 +1,31 @@
+#include "platform/controls/Label.h"
+
+#include <algorithm>
+
+TLabel::TLabel(TControlParent* owner) : TControl(owner) {}
+
+void TLabel::SetCaption(const std::string& caption) {
+  caption_ = caption;
+  AdjustSize();
+}
+
+void TLabel::SetFont(const TFont& font) {
+  font_ = font;
+  parentFont_ = false;
+  AdjustSize();
+}
+
+const TFont& TLabel::Font() const { return parentFont_ ? Owner()->ParentFont() : font_; }
+
+void TLabel::AdjustSize() {
+  // The layout's boxes were measured with the fonts it names; a stand-in font that runs smaller
+  // keeps the box, so that the window's scroll range stays what the layout says.
+  const TextExtent extent = MeasureText(Font(), caption_);
+  Width = std::max(Width, extent.Width);
+  Height = std::max(Height, extent.Height);
+}
+
+void TLabel::Paint(Painter& p) {
+  p.fillRect({0, 0, Width, Height}, Owner()->ParentColor());
+  p.text({0, 0}, Font(), caption_);
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/base/Color.h"
+#include "platform/controls/Canvas.h"
+#include "platform/controls/Control.h"
+#include "platform/controls/SpaceClick.h"
+
+// An area that draws nothing by itself; whoever owns it draws on its canvas. With TabStop it
+// takes the focus like a button: Space (on release) or Enter clicks it, and a dotted rectangle
+// just inside its edge shows the focus beneath whatever is drawn on it.
+class TPaintBox : public TControl {
+ public:
+  explicit TPaintBox(TControlParent* owner);
+
+  bool TabStop = false;
+
+  TCanvas* Canvas() { return &canvas_; }
+  TColor Color() const { return Owner()->ParentColor(); }
+
+  bool CanFocus() const override { return TabStop && Visible && Enabled; }
+  void KeyDown(Key key) override;
+  void KeyUp(Key key) override;
+  void CancelMode() override;
+  void FocusLeft() override { space_.letGo(); }
+  void PaintBeneath(Painter& p) override;
+  // Only hands the box's colour to the brush; the pen stays as the last drawing left it.
+  void Paint(Painter& p) override;
+
+ private:
+  TCanvas canvas_;
+  SpaceClick space_;
+};

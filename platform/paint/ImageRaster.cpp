@@ -1,0 +1,137 @@
+#include "platform/paint/ImageRaster.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "platform/base/IntegerDivision.h"
+#include "platform/paint/StrokeGeometry.h"
+
+namespace {
+
+struct Interval {
+  double low = std::numeric_limits<double>::infinity();
+  double high = -std::numeric_limits<double>::infinity();
+  void unite(double a, double b) {
+    low = std::min(low, a);
+    high = std::max(high, b);
+  }
+};
+
+// Where the row at height y crosses the open disc of radius r around (cx, cy).
+void discOnRow(double cx, double cy, double r, double y, Interval& out) {
+  const double dy = y - cy;
+  if (std::abs(dy) >= r) return;
+  const double h = std::sqrt(r * r - dy * dy);
+  out.unite(cx - h, cx + h);
+}
+
+}  // namespace
+
+ImageRaster::ImageRaster(unsigned char* data, int stride, int width, int height, int scale)
+    : data_(data), stride_(stride), width_(width), height_(height), scale_(scale) {}
+
+void ImageRaster::setViewport(TPoint origin, const TRect& clip) {
+  origin_ = origin;
+  clip_ = clip;
+  logicalClip_ = Intersect(clip, {0, 0, CeilDiv(width_, scale_), CeilDiv(height_, scale_)});
+  deviceClip_ = Intersect({clip.Left * scale_, clip.Top * scale_, clip.Right * scale_, clip.Bottom * scale_},
+                          {0, 0, width_, height_});
+}
+
+TRect ImageRaster::deviceRect(const TRect& bounds) const {
+  const TRect r = Intersect(
+      {bounds.Left + origin_.X, bounds.Top + origin_.Y, bounds.Right + origin_.X, bounds.Bottom + origin_.Y}, clip_);
+  return {r.Left * scale_, r.Top * scale_, r.Right * scale_, r.Bottom * scale_};
+}
+
+void ImageRaster::deviceSpan(int y, int first, int last, std::uint32_t rgb) const {
+  first = std::max(first, deviceClip_.Left);
+  last = std::min(last, deviceClip_.Right - 1);
+  auto* row = reinterpret_cast<std::uint32_t*>(data_ + static_cast<long>(y) * stride_);
+  for (int x = first; x <= last; ++x) row[x] = rgb;
+}
+
+void ImageRaster::span(int y, double a, double b, std::uint32_t rgb) const {
+  const int first = std::max(logicalClip_.Left, static_cast<int>(std::floor(a - 0.5)) + 1);
+  const int last = std::min(logicalClip_.Right - 1, static_cast<int>(std::ceil(b - 0.5)) - 1);
+  if (first > last) return;
+  const int top = std::max(deviceClip_.Top, y * scale_);
+  const int bottom = std::min(deviceClip_.Bottom, (y + 1) * scale_);
+  for (int row = top; row < bottom; ++row) deviceSpan(row, first * scale_, (last + 1) * scale_ - 1, rgb);
+}
+
+void ImageRaster::line(TPoint from, TPoint to, int width, std::uint32_t rgb) const {
+  const double o = StrokeOffset(width);
+  capsule(origin_.X + from.X + o, origin_.Y + from.Y + o, origin_.X + to.X + o, origin_.Y + to.Y + o, width / 2.0, rgb);
+}
+
+void ImageRaster::circle(const TRect& box, int penWidth, std::uint32_t pen, std::uint32_t fill) const {
+  const double r = box.Width() / 2.0 - StrokeOffset(penWidth);
+  const double cx = origin_.X + (box.Left + box.Right) / 2.0;
+  const double cy = origin_.Y + (box.Top + box.Bottom) / 2.0;
+  ring(cx, cy, -1, r, fill);
+  ring(cx, cy, r - penWidth / 2.0, r + penWidth / 2.0, pen);
+}
+
+void ImageRaster::rect(const TRect& bounds, std::uint32_t rgb) const {
+  const TRect r = Intersect(deviceRect(bounds), deviceClip_);
+  for (int y = r.Top; y < r.Bottom; ++y) deviceSpan(y, r.Left, r.Right - 1, rgb);
+}
+
+void ImageRaster::capsule(double x0, double y0, double x1, double y1, double r, std::uint32_t rgb) const {
+  const int top = std::max(logicalClip_.Top, static_cast<int>(std::floor(std::min(y0, y1) - r)));
+  const int bottom = std::min(logicalClip_.Bottom, static_cast<int>(std::ceil(std::max(y0, y1) + r)) + 1);
+  const double dx = x1 - x0, dy = y1 - y0;
+  const double length = std::hypot(dx, dy);
+  for (int y = top; y < bottom; ++y) {
+    const double cy = y + 0.5;
+    Interval row;
+    discOnRow(x0, y0, r, cy, row);
+    discOnRow(x1, y1, r, cy, row);
+    if (length > 0) {
+      // Between the ends: projection onto the segment within it, distance from its line below r.
+      Interval slab{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
+      auto within = [&slab](double a, double b, double lowValue, double highValue) {
+        // a * x + b lies strictly between lowValue and highValue.
+        if (a == 0) {
+          if (!(lowValue < b && b < highValue)) slab = {};
+          return;
+        }
+        double from = (lowValue - b) / a, to = (highValue - b) / a;
+        if (from > to) std::swap(from, to);
+        slab.low = std::max(slab.low, from);
+        slab.high = std::min(slab.high, to);
+      };
+      const double ry = cy - y0;
+      within(-dy, dx * ry + dy * x0, -r * length, r * length);
+      within(dx, dy * ry - dx * x0, -1e-9, length * length + 1e-9);
+      if (slab.low < slab.high) row.unite(slab.low, slab.high);
+    }
+    if (row.low < row.high) span(y, row.low, row.high, rgb);
+  }
+}
+
+void ImageRaster::ring(double cx, double cy, double inner, double outer, std::uint32_t rgb) const {
+  const int top = std::max(logicalClip_.Top, static_cast<int>(std::floor(cy - outer)));
+  const int bottom = std::min(logicalClip_.Bottom, static_cast<int>(std::ceil(cy + outer)) + 1);
+  for (int y = top; y < bottom; ++y) {
+    const double py = y + 0.5;
+    Interval outside, hole;
+    discOnRow(cx, cy, outer, py, outside);
+    if (!(outside.low < outside.high)) continue;
+    if (inner > 0) {
+      const double dy = py - cy;
+      if (std::abs(dy) <= inner) {
+        const double h = std::sqrt(inner * inner - dy * dy);
+        hole.unite(cx - h, cx + h);
+      }
+    }
+    if (hole.low <= hole.high) {
+      span(y, outside.low, hole.low, rgb);
+      span(y, hole.high, outside.high, rgb);
+    } else {
+      span(y, outside.low, outside.high, rgb);
+    }
+  }
+}

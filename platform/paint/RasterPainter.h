@@ -1,0 +1,45 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/paint/DrawnRects.h"
+#include "platform/paint/ImageRaster.h"
+#include "platform/paint/Painter.h"
+
+// A painter on 32-bit image pixels in memory, the part every target shares: rectangles, lines
+// and circles go straight into the pixels through ImageRaster; what the rasteriser does not draw
+// is left to the target's own library. It notes the device rectangles it touched, so that only
+// those need reach the screen.
+class RasterPainter : public Painter {
+ public:
+  void setViewport(TPoint origin, const TRect& clip) override;
+  int scale() const override { return raster_.scale(); }
+  void fillRect(const TRect& r, TColor color) override;
+  void line(TPoint from, TPoint to, int width, TColor color) override;
+  // Circles through the rasteriser, other ellipses through the library.
+  void ellipse(const TRect& box, int penWidth, TColor pen, TColor fill) override;
+
+  // The rectangles of device pixels drawn on since the last call, at most a few dozen.
+  std::vector<TRect> takeDrawnRects() { return drawn_.take(); }
+
+ protected:
+  RasterPainter(unsigned char* data, int stride, int width, int height, int scale);
+
+  // The library draws an ellipse that is not a circle, within the viewport.
+  virtual void libraryEllipse(const TRect& box, int penWidth, TColor pen, TColor fill) = 0;
+  // The library and the rasteriser share the pixels: whatever one of them holds back must reach
+  // the pixels before the other one writes.
+  virtual void beforeRasterWrites() {}
+  virtual void afterRasterWrites() {}
+
+  const ImageRaster& raster() const { return raster_; }
+  void noteDrawn(const TRect& device) { drawn_.add(device); }
+
+ private:
+  // Brackets the rasteriser's writes.
+  template <class Draw>
+  void rasterWrite(const Draw& draw);
+
+  ImageRaster raster_;
+  DrawnRects drawn_;
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "platform/base/Font.h"
+
+// Sets the font on the context as every Cairo painter draws text: smoothed, metrics hinted.
+void SelectCairoFont(cairo_t* cr, const TFont& font);

@@ -1,0 +1,94 @@
+#include "platform/paint/gdi/GdiPainter.h"
+
+#include <vector>
+
+#include "platform/base/IntegerDivision.h"
+#include "platform/paint/StrokeGeometry.h"
+#include "platform/paint/gdi/GdiText.h"
+#include "platform/system/win32/Utf16Win32.h"
+
+namespace {
+
+// TColor keeps red in the lowest byte, as COLORREF does.
+COLORREF colorRef(TColor c) { return RGB(RedOf(c), GreenOf(c), BlueOf(c)); }
+
+POINT point(TPoint p) { return {p.X, p.Y}; }
+
+}  // namespace
+
+GdiPainter::GdiPainter(HDC dc, std::uint32_t* bits, int width, int height, int scale)
+    : RasterPainter(reinterpret_cast<unsigned char*>(bits), width * 4, width, height, scale), dc_(dc) {
+  SetBkMode(dc_, TRANSPARENT);
+  SetTextAlign(dc_, TA_TOP | TA_LEFT | TA_NOUPDATECP);
+}
+
+GdiPainter::~GdiPainter() { SelectClipRgn(dc_, nullptr); }
+
+void GdiPainter::beforeRasterWrites() {
+  if (!gdiDrew_) return;
+  GdiFlush();
+  gdiDrew_ = false;
+}
+
+HDC GdiPainter::gdi() {
+  const TRect c = raster().deviceClip();
+  HRGN region = CreateRectRgn(c.Left, c.Top, c.Right, c.Bottom);
+  SelectClipRgn(dc_, region);
+  DeleteObject(region);
+  gdiDrew_ = true;
+  return dc_;
+}
+
+void GdiPainter::libraryEllipse(const TRect& box, int penWidth, TColor pen, TColor fill) {
+  LOGBRUSH penBrush{BS_SOLID, colorRef(pen), 0};
+  HPEN gdiPen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, penWidth * scale(), &penBrush,
+                             0, nullptr);
+  HBRUSH brush = CreateSolidBrush(colorRef(fill));
+  HDC dc = gdi();
+  HGDIOBJ oldPen = SelectObject(dc, gdiPen);
+  HGDIOBJ oldBrush = SelectObject(dc, brush);
+  const TPoint a = raster().devicePoint({box.Left, box.Top});
+  const TPoint b = raster().devicePoint({box.Right, box.Bottom});
+  Ellipse(dc, a.X, a.Y, b.X, b.Y);
+  SelectObject(dc, oldPen);
+  SelectObject(dc, oldBrush);
+  DeleteObject(gdiPen);
+  DeleteObject(brush);
+}
+
+void GdiPainter::polygon(std::span<const TPoint> corners, TColor color) {
+  if (corners.empty()) return;
+  std::vector<POINT> points;
+  for (const TPoint& p : corners) points.push_back(point(raster().devicePoint(p)));
+  HBRUSH brush = CreateSolidBrush(colorRef(color));
+  HDC dc = gdi();
+  HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
+  HGDIOBJ oldBrush = SelectObject(dc, brush);
+  Polygon(dc, points.data(), static_cast<int>(points.size()));
+  SelectObject(dc, oldPen);
+  SelectObject(dc, oldBrush);
+  DeleteObject(brush);
+  noteDrawn(raster().deviceRect(PointBounds(corners)));
+}
+
+void GdiPainter::text(TPoint topLeft, const TFont& font, const std::string& text) {
+  HDC dc = gdi();
+  HFONT f = CreateGdiFont(font, scale());
+  HGDIOBJ old = SelectObject(dc, f);
+  SetTextColor(dc, colorRef(font.Color));
+  const std::wstring wide = Widen(text);
+  const TRect c = raster().deviceClip();
+  const RECT clip{c.Left, c.Top, c.Right, c.Bottom};
+  const TPoint at = raster().devicePoint(topLeft);
+  ExtTextOutW(dc, at.X, at.Y, ETO_CLIPPED, &clip, wide.c_str(), static_cast<UINT>(wide.size()), nullptr);
+  // What the glyphs may have touched, from the font already chosen, in logical pixels.
+  SIZE size{};
+  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  DeleteObject(f);
+  const int width = CeilDiv(size.cx, scale());
+  const int height = CeilDiv(metrics.tmHeight, scale());
+  noteDrawn(raster().deviceRect({topLeft.X - 2, topLeft.Y - 2, topLeft.X + width + 2, topLeft.Y + height + 2}));
+}

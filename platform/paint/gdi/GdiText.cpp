@@ -1,0 +1,28 @@
+#include "platform/paint/gdi/GdiText.h"
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/paint/Painter.h"
+#include "platform/system/win32/Utf16Win32.h"
+
+HFONT CreateGdiFont(const TFont& font, int scale) {
+  return CreateFontW(-std::abs(font.Height) * scale, 0, 0, 0, font.Style.contains(fsBold) ? FW_BOLD : FW_NORMAL,
+                     font.Style.contains(fsItalic), FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
+                     CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, Widen(font.Name).c_str());
+}
+
+TextExtent MeasureText(const TFont& font, const std::string& text) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HFONT f = CreateGdiFont(font, 1);
+  HGDIOBJ old = SelectObject(dc, f);
+  const std::wstring wide = Widen(text);
+  SIZE size{};
+  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  SelectObject(dc, old);
+  DeleteObject(f);
+  DeleteDC(dc);
+  return {static_cast<int>(size.cx), static_cast<int>(metrics.tmHeight)};
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+// A file that could not be written: which one, and why as the system's error number.
+class FileNotWritten : public std::runtime_error {
+ public:
+  FileNotWritten(const std::string& path, int errorNumber);
+  const std::string& path() const { return path_; }
+  int errorNumber() const { return errorNumber_; }
+
+ private:
+  std::string path_;
+  int errorNumber_;
+};
+
+// Writes the bytes to a new file beside the path and renames it over the path, so that the path
+// holds either its old content or all of the new, never a part. Throws FileNotWritten.
+void ReplaceFile(const std::string& path, const std::string& bytes);

@@ -1,0 +1,147 @@
+#include "program/CommandLine.h"
+
+#include "platform/backend/DeviceScale.h"
+#include "platform/formats/PictureFormat.h"
+
+namespace {
+
+constexpr int kLargestScale = ScaleRequest::Largest;
+const std::string kScaleRange = "1 bis " + std::to_string(kLargestScale);
+
+struct Option {
+  std::string name;
+  std::optional<std::string> value;
+};
+
+// "--name=value" carries its value; "--name value" takes the next argument when the option
+// needs one.
+class Arguments {
+ public:
+  explicit Arguments(std::span<const std::string> arguments) : arguments_(arguments) {}
+
+  bool done() const { return next_ == arguments_.size(); }
+
+  Option take() {
+    const std::string& argument = arguments_[next_++];
+    if (argument.rfind("--", 0) != 0 || argument.size() == 2)
+      throw UsageError("unerwartetes Argument „" + argument + "“");
+    const auto equals = argument.find('=');
+    if (equals == std::string::npos) return {argument, std::nullopt};
+    return {argument.substr(0, equals), argument.substr(equals + 1)};
+  }
+
+  std::string valueOf(const Option& option) {
+    if (option.value) return *option.value;
+    if (done()) throw UsageError("der Option „" + option.name + "“ fehlt ihr Wert");
+    return arguments_[next_++];
+  }
+
+ private:
+  std::span<const std::string> arguments_;
+  size_t next_ = 0;
+};
+
+void setAction(CommandLine& line, CommandLine::Action action, const std::string& option) {
+  if (line.action != CommandLine::Action::OpenWindow && line.action != action)
+    throw UsageError("„" + option + "“ passt nicht zu einer anderen Option davor");
+  line.action = action;
+}
+
+void readPositions(CommandLine& line, const std::string& value) {
+  const bool valid = value.size() == 2 && (value[0] == '0' || value[0] == '1') && (value[1] == '0' || value[1] == '1');
+  if (!valid) throw UsageError("--positions erwartet zwei Ziffern 0 oder 1, etwa 01, nicht „" + value + "“");
+  line.left = value[0] - '0';
+  line.right = value[1] - '0';
+}
+
+int readScale(const std::string& value) {
+  if (value.size() != 1 || value[0] < '1' || value[0] > '0' + kLargestScale)
+    throw UsageError("--scale erwartet eine ganze Zahl von " + kScaleRange + ", nicht „" + value + "“");
+  return value[0] - '0';
+}
+
+std::string readFile(const std::string& option, const std::string& value) {
+  if (value.empty()) throw UsageError("der Option „" + option + "“ fehlt der Dateiname");
+  return value;
+}
+
+// Options that belong to one action only are checked once all are read.
+void checkCombination(const CommandLine& line, bool positionsGiven) {
+  using Action = CommandLine::Action;
+  if (positionsGiven && line.action != Action::ExportPicture)
+    throw UsageError("--positions gilt nur zusammen mit --export");
+  if (line.grey && line.action != Action::WriteWorksheet) throw UsageError("--grey gilt nur zusammen mit --worksheet");
+  if (line.scale && line.action == Action::WriteWorksheet) throw UsageError("--scale gilt nicht für --worksheet");
+  if (line.action == Action::ExportPicture && !PictureFormatFor(line.file))
+    throw UsageError("„" + line.file + "“: die Dateiendung muss .png, .svg oder .pdf sein");
+  if (line.action == Action::WriteWorksheet && PictureFormatFor(line.file) != PictureFormat::Pdf)
+    throw UsageError("„" + line.file + "“: das Arbeitsblatt ist ein PDF, die Dateiendung muss .pdf sein");
+}
+
+}  // namespace
+
+CommandLine ParseCommandLine(std::span<const std::string> arguments) {
+  using Action = CommandLine::Action;
+  CommandLine line;
+  bool positionsGiven = false;
+  Arguments args(arguments);
+  while (!args.done()) {
+    const Option option = args.take();
+    const auto& name = option.name;
+    const bool takesValue = name == "--export" || name == "--worksheet" || name == "--positions" || name == "--scale";
+    if (!takesValue && option.value) throw UsageError("die Option „" + name + "“ nimmt keinen Wert");
+    if (name == "--help" || name == "--version") {
+      line.action = name == "--help" ? Action::ShowHelp : Action::ShowVersion;
+      return line;
+    }
+    if (name == "--export") {
+      setAction(line, Action::ExportPicture, name);
+      line.file = readFile(name, args.valueOf(option));
+    } else if (name == "--worksheet") {
+      setAction(line, Action::WriteWorksheet, name);
+      line.file = readFile(name, args.valueOf(option));
+    } else if (name == "--positions") {
+      readPositions(line, args.valueOf(option));
+      positionsGiven = true;
+    } else if (name == "--scale") {
+      line.scale = readScale(args.valueOf(option));
+    } else if (name == "--grey") {
+      line.grey = true;
+    } else {
+      throw UsageError("unbekannte Option „" + name + "“");
+    }
+  }
+  checkCombination(line, positionsGiven);
+  return line;
+}
+
+std::string UsageText() {
+  return "Aufruf: wechselschalter [OPTION]...\n"
+         "Zeigt die Wechselschaltung: eine Lampe, von zwei Stellen aus geschaltet.\n"
+         "Ohne Optionen öffnet sich das Fenster.\n"
+         "\n"
+         "  --export DATEI         das Bild ohne Fenster in DATEI schreiben; das Format folgt\n"
+         "                         der Endung: .png, .svg oder .pdf\n"
+         "  --positions LR         die Schalterstellungen für --export: L (links) und R (rechts)\n"
+         "                         je 0 für unten oder 1 für oben; ohne Angabe 01\n"
+         "  --scale N              Vergrößerung " +
+         kScaleRange +
+         ", für das Fenster und für --export;\n"
+         "                         ohne Angabe wie GDK_SCALE oder Xft.dpi des Desktops\n"
+         "  --worksheet DATEI.pdf  ein Arbeitsblatt (A4) mit allen vier Stellungen schreiben\n"
+         "  --grey                 das Arbeitsblatt in Grautönen für Schwarzweißdrucker\n"
+         "  --help                 diese Hilfe zeigen und beenden\n"
+         "  --version              Name und Version zeigen und beenden\n"
+         "\n"
+         "Tasten im Fenster:\n"
+         "  Tab, Umschalt+Tab       Fokus weiter: Ende, linker Schalter, rechter Schalter\n"
+         "  Leertaste, Eingabe      den Schalter mit dem Fokus umlegen (auf Ende: beenden)\n"
+         "  L oder Pfeil links      den linken Schalter umlegen\n"
+         "  R oder Pfeil rechts     den rechten Schalter umlegen\n"
+         "  Strg+Plus, Strg+Minus   größer, kleiner; Strg+0 zurück zur Anfangsgröße\n"
+         "  Alt+F4                  beenden\n"
+         "\n"
+         "Beispiele:\n"
+         "  wechselschalter --export bild.png --positions 11 --scale 2\n"
+         "  wechselschalter --worksheet blatt.pdf --grey\n";
+}

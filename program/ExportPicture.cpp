@@ -1,0 +1,13 @@
+#include "program/ExportPicture.h"
+
+#include "platform/formats/PictureFile.h"
+#include "platform/system/ReplaceFile.h"
+#include "window/WindowPicture.h"
+
+void ExportPicture(const CommandLine& line) {
+  WindowPicture picture;
+  const std::string bytes =
+      RenderPicture(*PictureFormatFor(line.file), picture.width(), picture.height(), line.scale.value_or(1),
+                    [&](Painter& painter) { picture.draw(painter, line.left, line.right); });
+  ReplaceFile(line.file, bytes);
+}

@@ -1,0 +1,118 @@
+#include <gtest/gtest.h>
+
+#include "support/ProgramTest.h"
+
+namespace {
+
+constexpr TRect kLeftBox{100, 300, 160, 360};
+constexpr TRect kRightBox{400, 300, 460, 360};
+constexpr TRect kEndeBox{624, 144, 699, 169};
+
+class Keyboard : public ProgramTest {
+ protected:
+  void press(Key k, bool shift = false, char letter = 0, bool repeat = false) {
+    post({.type = Event::KeyDown, .key = k, .letter = letter, .shift = shift, .repeat = repeat});
+    postAndSettle({.type = Event::KeyUp, .key = k, .letter = letter, .shift = shift});
+  }
+  void tab(bool backwards = false) { press(Key::Tab, backwards); }
+  void letter(char c) { press(Key::Letter, false, c); }
+
+  // The points outside the button that differ from an earlier screenshot.
+  std::vector<TPoint> changedOutsideEnde(const std::vector<TColor>& before) {
+    std::vector<TPoint> changed;
+    const auto now = screenshot();
+    for (int i = 0; i < static_cast<int>(now.size()); ++i) {
+      const TPoint p{i % 800, i / 800};
+      if (now[i] != before[i] && !kEndeBox.Contains(p.X, p.Y)) changed.push_back(p);
+    }
+    return changed;
+  }
+};
+
+// The focus rectangle of a switch lies on the ring of pixels one inside its box, only where
+// the picture shows background, and leaves no trace when the focus moves on.
+TEST_F(Keyboard, TabMovesTheFocusRoundEndeAndBothSwitches) {
+  const auto start = screenshot();
+  ASSERT_EQ(form->ActiveControl(), form->Ende);
+
+  for (const auto& [box, control] : {std::pair{kLeftBox, form->Schalter_l}, std::pair{kRightBox, form->Schalter_r}}) {
+    tab();
+    ASSERT_EQ(form->ActiveControl(), control);
+    const auto changed = changedOutsideEnde(start);
+    EXPECT_GT(changed.size(), 40u);
+    for (const TPoint p : changed) {
+      const bool onRing = box.Contains(p.X, p.Y) &&
+                          (p.X == box.Left + 1 || p.X == box.Right - 2 || p.Y == box.Top + 1 || p.Y == box.Bottom - 2);
+      EXPECT_TRUE(onRing) << p.X << ", " << p.Y;
+      EXPECT_EQ(start[p.Y * 800 + p.X], clBtnFace) << "the picture's own pixel at " << p.X << ", " << p.Y;
+      EXPECT_EQ(pixel(p.X, p.Y), clBlack);
+    }
+  }
+  tab();
+  EXPECT_EQ(form->ActiveControl(), form->Ende);
+  EXPECT_EQ(screenshot(), start);
+
+  tab(true);
+  EXPECT_EQ(form->ActiveControl(), form->Schalter_r);
+  tab(true);
+  EXPECT_EQ(form->ActiveControl(), form->Schalter_l);
+}
+
+TEST_F(Keyboard, SpaceAndEnterFlipTheFocusedSwitchAsAClickWould) {
+  tab();
+  post({.type = Event::KeyDown, .key = Key::Space});
+  app().ProcessMessages();
+  EXPECT_EQ(Stellung_l, 0) << "Space clicks on release, as on a button";
+  postAndSettle({.type = Event::KeyUp, .key = Key::Space});
+  EXPECT_EQ(Stellung_l, 1);
+  EXPECT_EQ(pixel(probe::kLampFill), clYellow);
+  press(Key::Enter);
+  EXPECT_EQ(Stellung_l, 0);
+  tab();
+  press(Key::Space);
+  EXPECT_EQ(Stellung_r, 0);
+  EXPECT_EQ(Stellung_l, 0);
+  EXPECT_EQ(pixel(probe::kLampFill), clYellow);
+  press(Key::Escape);
+  EXPECT_FALSE(app().Terminated());
+  EXPECT_EQ(form->ActiveControl(), form->Schalter_r);
+}
+
+TEST_F(Keyboard, SpaceHeldOnASwitchIsLetGoWhenTheFocusMoves) {
+  tab();
+  post({.type = Event::KeyDown, .key = Key::Space});
+  post({.type = Event::KeyDown, .key = Key::Tab});
+  postAndSettle({.type = Event::KeyUp, .key = Key::Space});
+  tab(true);
+  press(Key::Other);
+  EXPECT_EQ(Stellung_l, 0);
+  EXPECT_EQ(Stellung_r, 1);
+}
+
+TEST_F(Keyboard, LetterAndArrowKeysFlipTheirSwitchWhereverTheFocusIs) {
+  struct Case {
+    Key key;
+    char letter;
+    int left, right;
+  };
+  // Each from the starting positions 0, 1, with the focus on Ende.
+  for (const Case c : {Case{Key::Letter, 'l', 1, 1}, Case{Key::Left, 0, 1, 1}, Case{Key::Letter, 'r', 0, 0},
+                       Case{Key::Right, 0, 0, 0}, Case{Key::Letter, 'x', 0, 1}}) {
+    switchTo(0, 1);
+    press(c.key, false, c.letter);
+    EXPECT_EQ(Stellung_l, c.left) << c.letter;
+    EXPECT_EQ(Stellung_r, c.right) << c.letter;
+    EXPECT_FALSE(app().Terminated());
+  }
+  // From a switch, and held down: one flip, not one per repeat.
+  switchTo(0, 1);
+  tab();
+  post({.type = Event::KeyDown, .key = Key::Letter, .letter = 'r'});
+  for (int i = 0; i < 5; ++i) post({.type = Event::KeyDown, .key = Key::Letter, .letter = 'r', .repeat = true});
+  postAndSettle({.type = Event::KeyUp, .key = Key::Letter, .letter = 'r'});
+  EXPECT_EQ(Stellung_r, 0);
+  EXPECT_EQ(Stellung_l, 0);
+  EXPECT_EQ(pixel(probe::kLampFill), clYellow);
+}
+
+}  // namespace
