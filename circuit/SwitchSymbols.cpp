@@ -1,7 +1,7 @@
 // The two changeover switches, each on its own 60 x 60 box. The right one mirrors the left, yet
 // each keeps the order of operations the schematic was first drawn in; strokes that overlap
-// share their colour, so the two orders still draw mirrored pixels. The erase strokes and the upper contact of the lit-lower case take the pen width
-// that the previous drawing left on the canvas.
+// share their colour, so the two orders still draw mirrored pixels. The erase strokes and the upper contact of the
+// lit-lower case take the pen width that the previous drawing left on the canvas.
 #include "circuit/SwitchSymbols.h"
 
 #include "circuit/Drawing.h"

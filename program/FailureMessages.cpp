@@ -41,4 +41,6 @@ std::string FailureMessage(const std::exception& failure) {
   return failure.what();
 }
 
-void SayDisplayLost() { std::fputs("wechselschalter: Die Verbindung zur grafischen Anzeige ist abgebrochen.\n", stderr); }
+void SayDisplayLost() {
+  std::fputs("wechselschalter: Die Verbindung zur grafischen Anzeige ist abgebrochen.\n", stderr);
+}

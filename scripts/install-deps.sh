@@ -15,16 +15,22 @@ for p in "${packages[@]}"; do
 done
 [[ ${#missing[@]} -eq 0 ]] && exit 0
 
-command=(apt-get install -y --no-install-recommends "${missing[@]}")
+command=(apt-get install -y -q --no-install-recommends "${missing[@]}")
+sudo=()
 if [[ $(id -u) -ne 0 ]]; then
-  if command -v sudo >/dev/null && sudo -n true 2>/dev/null; then
-    sudo apt-get update -qq && sudo DEBIAN_FRONTEND=noninteractive "${command[@]}"
-    exit 0
+  if ! command -v sudo >/dev/null || ! sudo -n true 2>/dev/null; then
+    echo "Missing packages: ${missing[*]}" >&2
+    echo "Install them as root with:  apt-get update && ${command[*]}" >&2
+    exit 1
   fi
-  echo "Missing packages: ${missing[*]}" >&2
-  echo "Install them as root with:  apt-get update && ${command[*]}" >&2
-  exit 1
+  sudo=(sudo)
 fi
-echo "Installing: ${missing[*]}"
-apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${command[@]}" >/dev/null
+
+echo "Needed and missing: ${missing[*]}"
+echo "Reading Debian's package lists (apt-get update) ..."
+"${sudo[@]}" apt-get update -qq
+# What these pull in besides themselves, counted before anything is fetched.
+count=$("${sudo[@]}" apt-get install -s --no-install-recommends "${missing[@]}" | grep -c '^Inst ' || true)
+echo "Installing $count Debian packages; on a fresh machine this takes a few minutes. apt's progress follows."
+"${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "${command[@]}"
+echo "All $count packages installed."

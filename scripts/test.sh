@@ -2,10 +2,13 @@
 # Sets everything up, builds with AddressSanitizer and UBSan, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+echo "== Debian packages for building and testing"
 bash scripts/install-deps.sh test
 werror=OFF
 [[ -n "${CI:-}" ]] && werror=ON
+echo "== Building with AddressSanitizer and UBSan into build-test/"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DWERROR="$werror" >/dev/null
 cmake --build build-test -j"$(nproc)"
+echo "== Running every test (the Windows build under wine among them); this takes some minutes"
 cd build-test
 ctest --output-on-failure --timeout 300

@@ -19,7 +19,9 @@ class EventQueue {
   }
 
   // A modal box was open: what the user did to the windows meanwhile is void.
-  void dropInput() { std::erase_if(events_, [](const Event& e) { return e.IsInput(); }); }
+  void dropInput() {
+    std::erase_if(events_, [](const Event& e) { return e.IsInput(); });
+  }
 
  private:
   std::deque<Event> events_;

@@ -4,8 +4,8 @@
 
 #include "platform/base/Brush.h"
 #include "platform/base/Geometry.h"
-#include "platform/paint/Painter.h"
 #include "platform/base/Pen.h"
+#include "platform/paint/Painter.h"
 
 // Drawing surface of a control. Pen, brush and current position stay as the last drawing left
 // them; every operation goes straight to the pixels through the painter that the source hands

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 TForm::TForm(TFormOwner* owner) : TControl(nullptr), formOwner_(owner) {
   if (formOwner_ != nullptr) formOwner_->FormAdded(*this);
 }

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/controls/Control.h"
 #include "platform/base/Font.h"
+#include "platform/controls/Control.h"
 
 // Static text without a window of its own, grown to fit its text.
 class TLabel : public TControl {

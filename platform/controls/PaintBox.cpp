@@ -2,8 +2,7 @@
 
 #include "platform/controls/ControlFaces.h"
 
-TPaintBox::TPaintBox(TControlParent* owner)
-    : TControl(owner), canvas_([this] { return Owner()->PainterFor(*this); }) {}
+TPaintBox::TPaintBox(TControlParent* owner) : TControl(owner), canvas_([this] { return Owner()->PainterFor(*this); }) {}
 
 void TPaintBox::KeyDown(Key key) {
   if (key == Key::Enter) Click();

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 TColor PixelSurface::pixel(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_) return -1;
   const std::uint32_t xrgb = pixels()[y * width_ + x];

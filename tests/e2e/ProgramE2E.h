@@ -60,7 +60,8 @@ class ProgramE2E : public ::testing::Test {
     const Picture p = window->Grab();
     const int s = scale;
     auto at = [&](TPoint probe) { return p.at(probe.X * s, probe.Y * s); };
-    return {at(probe::kLeftLeverUp) != clSilver, at(probe::kRightLeverUp) != clSilver, at(probe::kLampFill) == clYellow};
+    return {at(probe::kLeftLeverUp) != clSilver, at(probe::kRightLeverUp) != clSilver,
+            at(probe::kLampFill) == clYellow};
   }
 
   // The picture changes at once after a click; a short wait allows for the X server.

@@ -19,13 +19,24 @@ for _ in $(seq 200); do [[ -s "$ready" ]] && break; sleep 0.05; done
 [[ -s "$ready" ]] || { echo "Xvfb did not start" >&2; exit 1; }
 export DISPLAY=:$(head -n 1 "$ready")
 
-openbox >/dev/null 2>&1 &
-wm=$!
-# The window manager is ready once it has announced itself on the root window.
-for _ in $(seq 100); do
-  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-  sleep 0.1
+# The window manager is ready once it has announced itself on the root window. On a loaded
+# machine it has been seen to give up at start, so a second one is tried before failing.
+wm_log=$(mktemp)
+wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+for attempt in 1 2; do
+  openbox >"$wm_log" 2>&1 &
+  wm=$!
+  for _ in $(seq 300); do
+    wm_ready && break
+    kill -0 "$wm" 2>/dev/null || break
+    sleep 0.1
+  done
+  wm_ready && break
+  echo "openbox did not start (attempt $attempt):" >&2
+  cat "$wm_log" >&2
+  kill "$wm" 2>/dev/null || true
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || { echo "openbox did not start" >&2; exit 1; }
+rm -f "$wm_log"
+wm_ready || exit 1
 
 "$@"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/controls/Application.h"
 #include "platform/backend/offscreen/OffscreenBackend.h"
+#include "platform/controls/Application.h"
 
 // An application on the off-screen back-end, for tests that need no display.
 class OffscreenTest : public ::testing::Test {

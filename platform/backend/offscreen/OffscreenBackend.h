@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "platform/backend/Backend.h"
-#include "platform/base/Color.h"
 #include "platform/backend/EventQueue.h"
+#include "platform/base/Color.h"
 #include "platform/base/IntegerDivision.h"
 #include "platform/paint/PixelSurface.h"
 

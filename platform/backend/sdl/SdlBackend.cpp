@@ -148,8 +148,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(DisplayLostHandler onDisplayLost) {
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0)
-    throw DisplayUnavailable(DisplayUnavailable::Reason::Refused, SDL_GetError());
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw DisplayUnavailable(DisplayUnavailable::Reason::Refused, SDL_GetError());
   const std::string driver = SDL_GetCurrentVideoDriver() != nullptr ? SDL_GetCurrentVideoDriver() : "";
   if (driver != "x11" && driver != "wayland") {
     SDL_Quit();

@@ -40,5 +40,6 @@ void CairoImagePainter::text(TPoint topLeft, const TFont& font, const std::strin
   cairo().text(topLeft, font, text);
   // Glyphs may reach a little beyond their advance and line height.
   const TextExtent extent = MeasureText(font, text);
-  noteDrawn(raster().deviceRect({topLeft.X - 2, topLeft.Y - 2, topLeft.X + extent.Width + 2, topLeft.Y + extent.Height + 2}));
+  noteDrawn(
+      raster().deviceRect({topLeft.X - 2, topLeft.Y - 2, topLeft.X + extent.Width + 2, topLeft.Y + extent.Height + 2}));
 }

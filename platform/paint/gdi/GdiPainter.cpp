@@ -82,13 +82,10 @@ void GdiPainter::text(TPoint topLeft, const TFont& font, const std::string& text
   const TPoint at = raster().devicePoint(topLeft);
   ExtTextOutW(dc, at.X, at.Y, ETO_CLIPPED, &clip, wide.c_str(), static_cast<UINT>(wide.size()), nullptr);
   // What the glyphs may have touched, from the font already chosen, in logical pixels.
-  SIZE size{};
-  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
+  const TextExtent device = GdiTextExtent(dc, wide);
   SelectObject(dc, old);
   DeleteObject(f);
-  const int width = CeilDiv(size.cx, scale());
-  const int height = CeilDiv(metrics.tmHeight, scale());
+  const int width = CeilDiv(device.Width, scale());
+  const int height = CeilDiv(device.Height, scale());
   noteDrawn(raster().deviceRect({topLeft.X - 2, topLeft.Y - 2, topLeft.X + width + 2, topLeft.Y + height + 2}));
 }

@@ -1,9 +1,7 @@
 #include "platform/paint/gdi/GdiText.h"
 
 #include <cstdlib>
-#include <string>
 
-#include "platform/paint/Painter.h"
 #include "platform/system/win32/Utf16Win32.h"
 
 HFONT CreateGdiFont(const TFont& font, int scale) {
@@ -12,17 +10,21 @@ HFONT CreateGdiFont(const TFont& font, int scale) {
                      CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, Widen(font.Name).c_str());
 }
 
+TextExtent GdiTextExtent(HDC dc, const std::wstring& text) {
+  SIZE size{};
+  GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+  TEXTMETRICW metrics{};
+  GetTextMetricsW(dc, &metrics);
+  return {static_cast<int>(size.cx), static_cast<int>(metrics.tmHeight)};
+}
+
 TextExtent MeasureText(const TFont& font, const std::string& text) {
   HDC dc = CreateCompatibleDC(nullptr);
   HFONT f = CreateGdiFont(font, 1);
   HGDIOBJ old = SelectObject(dc, f);
-  const std::wstring wide = Widen(text);
-  SIZE size{};
-  GetTextExtentPoint32W(dc, wide.c_str(), static_cast<int>(wide.size()), &size);
-  TEXTMETRICW metrics{};
-  GetTextMetricsW(dc, &metrics);
+  const TextExtent extent = GdiTextExtent(dc, Widen(text));
   SelectObject(dc, old);
   DeleteObject(f);
   DeleteDC(dc);
-  return {static_cast<int>(size.cx), static_cast<int>(metrics.tmHeight)};
+  return extent;
 }

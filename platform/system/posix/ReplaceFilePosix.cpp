@@ -1,5 +1,3 @@
-#include "platform/system/ReplaceFile.h"
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -7,6 +5,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <vector>
+
+#include "platform/system/ReplaceFile.h"
 
 namespace {
 

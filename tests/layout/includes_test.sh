@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# The layers include one way only, downwards, and no target's code reaches another target's:
+#   base < system < paint < formats < backend < controls < circuit < window < program
+# controls/ sees of the layers below only the seams, circuit/ only base, the Painter and the
+# Canvas. Usage: includes_test.sh SOURCE_DIR
+set -uo pipefail
+cd "$1"
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+layer_of() {
+  case $1 in
+    platform/base/*) echo 0 ;; platform/system/*) echo 1 ;; platform/paint/*) echo 2 ;;
+    platform/formats/*) echo 3 ;; platform/backend/*) echo 4 ;; platform/controls/*) echo 5 ;;
+    circuit/*) echo 6 ;; window/*) echo 7 ;; program/*) echo 8 ;; *) echo "" ;;
+  esac
+}
+
+# The target a path's folder names, if any: its code builds for that target only.
+target_of() {
+  case /$1/ in
+    */sdl/* | */cairo/* | */posix/* | */x11/*) echo linux ;;
+    */win32/* | */gdi/*) echo windows ;;
+    */web/*) echo web ;;
+    *) echo "" ;;
+  esac
+}
+
+for file in $(git ls-files platform circuit window program | grep -E '\.(h|cpp)$'); do
+  layer=$(layer_of "$file")
+  target=$(target_of "$(dirname "$file")")
+  [[ "$file" == platform/* && "$file" != platform/*/* ]] && fail "$file stands outside a subfolder"
+  while read -r included; do
+    [[ -n "$included" ]] || continue
+    other=$(layer_of "$included")
+    [[ -n "$other" ]] || continue
+    ((other > layer)) && fail "$file includes $included, a layer above it"
+    other_target=$(target_of "$(dirname "$included")")
+    [[ -n "$other_target" && "$other_target" != "$target" ]] &&
+      fail "$file includes $included of the $other_target target"
+    case $file in
+      platform/controls/*)
+        case $included in
+          platform/controls/* | platform/base/* | platform/paint/Painter.h | platform/backend/Backend.h | \
+            platform/backend/DeviceScale.h | platform/system/ExecutableName.h) ;;
+          *) fail "$file includes $included: the controls see only the seams below them" ;;
+        esac ;;
+      circuit/*)
+        case $included in
+          circuit/* | platform/base/* | platform/paint/Painter.h | platform/controls/Canvas.h) ;;
+          *) fail "$file includes $included: the circuit sees only base types, the Painter and the Canvas" ;;
+        esac ;;
+    esac
+  done < <(sed -n 's/^#include "\(.*\)"/\1/p' "$file")
+done
+
+# Calls into a window system or drawing library stand only in that target's folders.
+while read -r file; do
+  target=$(target_of "$(dirname "$file")")
+  grep -qE '#include <(SDL|X11/|cairo|windows\.h|emscripten)' "$file" && [[ -z "$target" ]] &&
+    fail "$file calls a target's library outside that target's folder"
+done < <(git ls-files platform | grep -E '\.(h|cpp)$')
+
+# The layer speaks no words of the program's.
+if git grep -n -iE '"[^"]*(wechselschalter|[äöüß]|nicht |keine )' -- platform; then
+  fail "words of the program's in the layer"
+fi
+
+((failed == 0)) && echo "includes run downwards; each target keeps to its folders"
+exit $failed
