@@ -2,11 +2,16 @@
 
 #include "platform/backend/DeviceScale.h"
 #include "platform/formats/PictureFormat.h"
+#include "program/ShownText.h"
 
 namespace {
 
 constexpr int kLargestScale = ScaleRequest::Largest;
 const std::string kScaleRange = "1 bis " + std::to_string(kLargestScale);
+
+// An argument in the message's quotation marks, cut and escaped to fit one line.
+std::string quoted(const std::string& text) { return "„" + ShownArgument(text) + "“"; }
+std::string quotedPath(const std::string& path) { return "„" + ShownPath(path) + "“"; }
 
 struct Option {
   std::string name;
@@ -24,7 +29,7 @@ class Arguments {
   Option take() {
     const std::string& argument = arguments_[next_++];
     if (argument.rfind("--", 0) != 0 || argument.size() == 2)
-      throw UsageError("unerwartetes Argument „" + argument + "“");
+      throw UsageError("unerwartetes Argument " + quoted(argument));
     const auto equals = argument.find('=');
     if (equals == std::string::npos) return {argument, std::nullopt};
     return {argument.substr(0, equals), argument.substr(equals + 1)};
@@ -32,7 +37,7 @@ class Arguments {
 
   std::string valueOf(const Option& option) {
     if (option.value) return *option.value;
-    if (done()) throw UsageError("der Option „" + option.name + "“ fehlt ihr Wert");
+    if (done()) throw UsageError("der Option " + quoted(option.name) + " fehlt ihr Wert");
     return arguments_[next_++];
   }
 
@@ -43,25 +48,25 @@ class Arguments {
 
 void setAction(CommandLine& line, CommandLine::Action action, const std::string& option) {
   if (line.action != CommandLine::Action::OpenWindow && line.action != action)
-    throw UsageError("„" + option + "“ passt nicht zu einer anderen Option davor");
+    throw UsageError(quoted(option) + " passt nicht zu einer anderen Option davor");
   line.action = action;
 }
 
 void readPositions(CommandLine& line, const std::string& value) {
   const bool valid = value.size() == 2 && (value[0] == '0' || value[0] == '1') && (value[1] == '0' || value[1] == '1');
-  if (!valid) throw UsageError("--positions erwartet zwei Ziffern 0 oder 1, etwa 01, nicht „" + value + "“");
+  if (!valid) throw UsageError("--positions erwartet zwei Ziffern 0 oder 1, etwa 01, nicht " + quoted(value));
   line.left = value[0] - '0';
   line.right = value[1] - '0';
 }
 
 int readScale(const std::string& value) {
   if (value.size() != 1 || value[0] < '1' || value[0] > '0' + kLargestScale)
-    throw UsageError("--scale erwartet eine ganze Zahl von " + kScaleRange + ", nicht „" + value + "“");
+    throw UsageError("--scale erwartet eine ganze Zahl von " + kScaleRange + ", nicht " + quoted(value));
   return value[0] - '0';
 }
 
 std::string readFile(const std::string& option, const std::string& value) {
-  if (value.empty()) throw UsageError("der Option „" + option + "“ fehlt der Dateiname");
+  if (value.empty()) throw UsageError("der Option " + quoted(option) + " fehlt der Dateiname");
   return value;
 }
 
@@ -73,9 +78,9 @@ void checkCombination(const CommandLine& line, bool positionsGiven) {
   if (line.grey && line.action != Action::WriteWorksheet) throw UsageError("--grey gilt nur zusammen mit --worksheet");
   if (line.scale && line.action == Action::WriteWorksheet) throw UsageError("--scale gilt nicht für --worksheet");
   if (line.action == Action::ExportPicture && !PictureFormatFor(line.file))
-    throw UsageError("„" + line.file + "“: die Dateiendung muss .png, .svg oder .pdf sein");
+    throw UsageError(quotedPath(line.file) + ": die Dateiendung muss .png, .svg oder .pdf sein");
   if (line.action == Action::WriteWorksheet && PictureFormatFor(line.file) != PictureFormat::Pdf)
-    throw UsageError("„" + line.file + "“: das Arbeitsblatt ist ein PDF, die Dateiendung muss .pdf sein");
+    throw UsageError(quotedPath(line.file) + ": das Arbeitsblatt ist ein PDF, die Dateiendung muss .pdf sein");
 }
 
 }  // namespace
@@ -84,17 +89,18 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
   using Action = CommandLine::Action;
   CommandLine line;
   bool positionsGiven = false;
+  // --help or --version, whichever comes first, wins over every other option, once all of them
+  // have been read: a bad option is an error wherever it stands.
+  std::optional<Action> information;
   Arguments args(arguments);
   while (!args.done()) {
     const Option option = args.take();
     const auto& name = option.name;
     const bool takesValue = name == "--export" || name == "--worksheet" || name == "--positions" || name == "--scale";
-    if (!takesValue && option.value) throw UsageError("die Option „" + name + "“ nimmt keinen Wert");
+    if (!takesValue && option.value) throw UsageError("die Option " + quoted(name) + " nimmt keinen Wert");
     if (name == "--help" || name == "--version") {
-      line.action = name == "--help" ? Action::ShowHelp : Action::ShowVersion;
-      return line;
-    }
-    if (name == "--export") {
+      if (!information) information = name == "--help" ? Action::ShowHelp : Action::ShowVersion;
+    } else if (name == "--export") {
       setAction(line, Action::ExportPicture, name);
       line.file = readFile(name, args.valueOf(option));
     } else if (name == "--worksheet") {
@@ -108,8 +114,13 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
     } else if (name == "--grey") {
       line.grey = true;
     } else {
-      throw UsageError("unbekannte Option „" + name + "“");
+      throw UsageError("unbekannte Option " + quoted(name));
     }
+  }
+  if (information) {
+    CommandLine shown;
+    shown.action = *information;
+    return shown;
   }
   checkCombination(line, positionsGiven);
   return line;
@@ -132,6 +143,9 @@ std::string UsageText() {
          "  --grey                 das Arbeitsblatt in Grautönen für Schwarzweißdrucker\n"
          "  --help                 diese Hilfe zeigen und beenden\n"
          "  --version              Name und Version zeigen und beenden\n"
+         "\n"
+         "Eine falsche Option ist ein Fehler, wo sie auch steht; sonst gehen --help und\n"
+         "--version allen anderen Optionen vor.\n"
          "\n"
          "Tasten im Fenster:\n"
          "  Tab, Umschalt+Tab       Fokus weiter: Ende, linker Schalter, rechter Schalter\n"

@@ -7,6 +7,7 @@
 #include "platform/backend/NativeBackend.h"
 #include "platform/formats/PictureFile.h"
 #include "platform/system/ReplaceFile.h"
+#include "program/ShownText.h"
 
 namespace {
 
@@ -33,12 +34,16 @@ std::string displayUnavailable(const DisplayUnavailable& failure) {
 
 std::string FailureMessage(const std::exception& failure) {
   if (const auto* file = dynamic_cast<const FileNotWritten*>(&failure))
-    return "Die Datei „" + file->path() + "“ kann nicht geschrieben werden. " + reason(file->errorNumber());
+    return "Die Datei „" + ShownPath(file->path()) + "“ kann nicht geschrieben werden. " + reason(file->errorNumber());
   if (dynamic_cast<const PicturesUnavailable*>(&failure) != nullptr)
     return "Bilder und Arbeitsblätter schreibt wechselschalter nur unter Linux.";
   if (const auto* display = dynamic_cast<const DisplayUnavailable*>(&failure)) return displayUnavailable(*display);
   // A picture not made: the drawing library's own reason.
   return failure.what();
+}
+
+std::string LostOutputMessage(int errorNumber) {
+  return std::string("Die Ausgabe kann nicht geschrieben werden: ") + std::strerror(errorNumber);
 }
 
 void SayDisplayLost() {

@@ -7,5 +7,8 @@
 // do failed: a file not written, a picture not made, no display.
 std::string FailureMessage(const std::exception& failure);
 
+// Output for the user that could not be written, with the system's error number.
+std::string LostOutputMessage(int errorNumber);
+
 // Says on stderr that the connection to the display broke.
 void SayDisplayLost();

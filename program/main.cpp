@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -37,11 +38,22 @@ int openWindow(const CommandLine& line) {
   return 0;
 }
 
+// Text for the user on stdout. Output that did not arrive is a failure, as the GNU tools treat
+// it: a full disk or a closed pipe must not look like success.
+int print(const std::string& text) {
+  errno = 0;
+  const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+  const int error = errno;
+  if (std::fclose(stdout) == 0 && written) return 0;
+  std::fprintf(stderr, "wechselschalter: %s\n", LostOutputMessage(written ? errno : error).c_str());
+  return kFailed;
+}
+
 int follow(const CommandLine& line) {
   using Action = CommandLine::Action;
   switch (line.action) {
-    case Action::ShowHelp: std::fputs(UsageText().c_str(), stdout); return 0;
-    case Action::ShowVersion: std::puts("wechselschalter " WECHSELSCHALTER_VERSION); return 0;
+    case Action::ShowHelp: return print(UsageText());
+    case Action::ShowVersion: return print("wechselschalter " WECHSELSCHALTER_VERSION "\n");
     case Action::ExportPicture: ExportPicture(line); return 0;
     case Action::WriteWorksheet: WriteWorksheet(line); return 0;
     case Action::OpenWindow: return openWindow(line);

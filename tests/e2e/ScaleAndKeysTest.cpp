@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <sstream>
+#include <thread>
 
 #include "e2e/ProgramE2E.h"
 
@@ -64,6 +66,36 @@ TEST_F(ProgramE2E, CtrlPlusZoomsAndCtrlZeroComesBack) {
   EXPECT_TRUE(window->Maximized());
   window->Key("ctrl+0");
   EXPECT_TRUE(WaitUntil([&] { return window->Grab().pixels == start.pixels; }, 3s)) << "not back after Ctrl+0";
+}
+
+// Zooming a restored window asks for a size the screen may not have: it stays within the work
+// area, and the way back down gives it the size it had.
+TEST_F(ProgramE2E, ZoomingARestoredWindowKeepsItOnTheScreen) {
+  int x = 0, y = 0, w = 0, h = 0;
+  const auto clientIs = [&](int width, int height) {
+    return WaitUntil(
+        [&] {
+          window->ClientGeometry(x, y, w, h);
+          return w == width && h == height;
+        },
+        3s);
+  };
+  window->Restore();
+  ASSERT_TRUE(clientIs(536, 348)) << "restored client area " << w << " x " << h;
+  int screenWidth = 0, screenHeight = 0;
+  std::istringstream(Shell("xdotool getdisplaygeometry")) >> screenWidth >> screenHeight;
+  ASSERT_GT(screenWidth, 0);
+  for (const char* step : {"first", "second", "third"}) {
+    window->Key("ctrl+plus");
+    std::this_thread::sleep_for(500ms);
+    window->ClientGeometry(x, y, w, h);
+    EXPECT_TRUE(x >= 0 && y >= 0 && x + w <= screenWidth && y + h <= screenHeight)
+        << "after the " << step << " Ctrl+Plus the client area " << w << " x " << h << " at (" << x << ", " << y
+        << ") leaves the " << screenWidth << " x " << screenHeight << " screen";
+  }
+  EXPECT_GT(w, 536 * 2) << "the zoomed window is as large as the screen allows";
+  window->Key("ctrl+0");
+  EXPECT_TRUE(clientIs(536, 348)) << "back at scale 1: " << w << " x " << h;
 }
 
 TEST_F(ProgramE2E, TabSpaceAndLettersFlipTheSwitchesAndTheFocusLeavesNoTrace) {

@@ -25,11 +25,12 @@ std::string contentOf(const std::filesystem::path& file) {
 }  // namespace
 
 CommandRun RunCommand(const std::filesystem::path& directory, const std::string& program,
-                      const std::vector<std::string>& arguments) {
+                      const std::vector<std::string>& arguments, const std::string& outputTo) {
   ScratchDirectory output;
   std::string command = "cd " + quoted(directory.string()) + " && " + quoted(program);
   for (const auto& a : arguments) command += " " + quoted(a);
-  command += " >" + quoted((output / "out").string()) + " 2>" + quoted((output / "err").string()) + " </dev/null";
+  command += " " + (outputTo.empty() ? ">" + quoted((output / "out").string()) : outputTo);
+  command += " 2>" + quoted((output / "err").string()) + " </dev/null";
   const int status = std::system(command.c_str());
   return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, contentOf(output / "out"), contentOf(output / "err")};
 }

@@ -11,9 +11,10 @@ struct CommandRun {
   std::string err;
 };
 
-// Runs the program with the arguments in the directory and waits for it to end.
+// Runs the program with the arguments in the directory and waits for it to end. Its output is
+// kept, unless a shell redirection says where it goes instead (">/dev/full", ">&-").
 CommandRun RunCommand(const std::filesystem::path& directory, const std::string& program,
-                      const std::vector<std::string>& arguments);
+                      const std::vector<std::string>& arguments, const std::string& outputTo = "");
 
 // A new empty directory, removed with everything in it at the end of the scope.
 class ScratchDirectory {

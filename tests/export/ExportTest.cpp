@@ -157,6 +157,21 @@ TEST(Export, ReplacesAnExistingFileWhole) {
   EXPECT_EQ(dir.files(), std::vector<std::string>{"bild.png"});
 }
 
+// A target whose path comes within a few characters of the longest path can still be written:
+// the file beside it that is renamed over it needs no longer a path.
+TEST(Export, WritesATargetNearTheLongestPath) {
+  ScratchDirectory dir;
+  std::filesystem::path deep = dir.path();
+  while (deep.string().size() < 3800) deep /= std::string(200, 'd');
+  deep /= std::string(4080 - deep.string().size() - 1, 'e');
+  std::filesystem::create_directories(deep);
+  ASSERT_EQ(deep.string().size(), 4080u);
+  const CommandRun run = RunCommand(dir.path(), kProgram, {"--export", (deep / "a.png").string()});
+  EXPECT_EQ(run.exitCode, 0) << run.err.substr(0, 300);
+  EXPECT_EQ(Image::Load(deep / "a.png").width, 553);
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(deep), {}), 1) << "nothing left beside it";
+}
+
 class Worksheet : public ::testing::TestWithParam<bool> {};
 
 TEST_P(Worksheet, OneA4PageWithFourCaptionedPictures) {
@@ -215,6 +230,49 @@ TEST(CommandLine, HelpAndVersion) {
   const CommandRun version = RunCommand(dir.path(), kProgram, {"--version"});
   EXPECT_EQ(version.exitCode, 0);
   EXPECT_EQ(version.out, "wechselschalter " WECHSELSCHALTER_VERSION "\n");
+}
+
+// Help and version that do not arrive are a failure, said on stderr.
+TEST(CommandLine, OutputThatCannotBeWrittenIsAFailure) {
+  ScratchDirectory dir;
+  for (const char* option : {"--help", "--version"})
+    for (const char* output : {">/dev/full", ">&-"}) {
+      SCOPED_TRACE(std::string(option) + " " + output);
+      const CommandRun run = RunCommand(dir.path(), kProgram, {option}, output);
+      EXPECT_EQ(run.exitCode, 2);
+      EXPECT_NE(run.err.find("Die Ausgabe kann nicht geschrieben werden"), std::string::npos) << run.err;
+    }
+}
+
+// A bad option is an error wherever it stands; otherwise --help and --version win.
+TEST(CommandLine, TheOrderOfOptionsDoesNotChangeTheOutcome) {
+  ScratchDirectory dir;
+  for (const auto& args : std::vector<std::vector<std::string>>{
+           {"--help", "--bogus"}, {"--bogus", "--help"}, {"--version", "--scale", "9"}}) {
+    const CommandRun run = RunCommand(dir.path(), kProgram, args);
+    EXPECT_EQ(run.exitCode, 2) << args[0] << " " << args[1];
+    EXPECT_EQ(run.out, "");
+  }
+  for (const auto& args :
+       std::vector<std::vector<std::string>>{{"--export", "bild.png", "--help"}, {"--grey", "--help"}}) {
+    const CommandRun run = RunCommand(dir.path(), kProgram, args);
+    EXPECT_EQ(run.exitCode, 0) << args[0];
+    EXPECT_EQ(run.out.rfind("Aufruf: wechselschalter", 0), 0u);
+  }
+  EXPECT_EQ(dir.files(), std::vector<std::string>{});
+}
+
+// What is echoed of a bad argument is cut to fit a line, and bytes that are no text are shown
+// escaped.
+TEST(CommandLine, ABadArgumentIsEchoedShortAndEscaped) {
+  ScratchDirectory dir;
+  const CommandRun longOne = RunCommand(dir.path(), kProgram, {"--export", std::string(100000, 'x')});
+  EXPECT_EQ(longOne.exitCode, 2);
+  EXPECT_LT(longOne.err.size(), 200u);
+  EXPECT_NE(longOne.err.find("…"), std::string::npos) << longOne.err;
+  const CommandRun raw = RunCommand(dir.path(), kProgram, {"--scale", "\xff\x01"});
+  EXPECT_EQ(raw.exitCode, 2);
+  EXPECT_NE(raw.err.find("„\\xFF\\x01“"), std::string::npos) << raw.err;
 }
 
 // Each bad command line: exit code 2, one line on stderr, nothing written.

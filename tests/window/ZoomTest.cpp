@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "circuit/SwitchPositions.h"
 #include "support/CircuitProbes.h"
 #include "support/OffscreenProgram.h"
@@ -109,11 +111,39 @@ TEST_F(Zoom, MaximizedWindowKeepsItsSizeAndTheScrollBarsFollow) {
 
   window().restore();
   app().ProcessMessages();
-  const int width = window().clientWidth();
+  const int height = window().clientHeight();
   ctrl(Key::Plus);
   EXPECT_EQ(window().state(), wsNormal);
-  EXPECT_EQ(window().clientWidth(), width);
-  EXPECT_EQ(window().deviceWidth(), 2 * width);
+  // A restored window keeps its logical size as far as the 1024 x 720 screen allows.
+  EXPECT_EQ(window().clientHeight(), height);
+  EXPECT_EQ(window().deviceHeight(), 2 * height);
+  EXPECT_EQ(window().deviceWidth(), 1024);
+}
+
+TEST_F(Zoom, ARestoredWindowGrowsOnlyAsFarAsTheScreenAndGetsItsSizeBack) {
+  start({1, false}, 1280, 800);
+  window().restore();
+  app().ProcessMessages();
+  ASSERT_EQ(window().deviceWidth(), 536);
+  for (int scale = 2; scale <= 4; ++scale) {
+    ctrl(Key::Plus);
+    ASSERT_EQ(form->Scale(), scale);
+    EXPECT_EQ(window().deviceWidth(), std::min(536 * scale, 1280)) << "scale " << scale;
+    EXPECT_EQ(window().deviceHeight(), std::min(348 * scale, 800)) << "scale " << scale;
+  }
+  // Scroll bars show what the screen has no room for.
+  EXPECT_TRUE(form->HorzScrollBar.Visible());
+  ctrl(Key::Minus);
+  EXPECT_EQ(window().deviceWidth(), 536 * 3 > 1280 ? 1280 : 536 * 3);
+  ctrl(Key::Zero);
+  EXPECT_EQ(window().deviceWidth(), 536);
+  EXPECT_EQ(window().deviceHeight(), 348);
+  // A size the user gives the window by hand is the one it keeps from then on.
+  window().resize(600, 400);
+  app().ProcessMessages();
+  ctrl(Key::Plus);
+  EXPECT_EQ(window().deviceWidth(), 1200);
+  EXPECT_EQ(window().deviceHeight(), 800);
 }
 
 TEST_F(Zoom, ADesktopScaleIsLoweredToFitTheScreen) {

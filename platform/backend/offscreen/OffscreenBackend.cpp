@@ -3,7 +3,11 @@
 #include "platform/formats/PngFile.h"
 
 OffscreenWindow::OffscreenWindow(OffscreenBackend& backend, const WindowOptions& options)
-    : backend_(backend), options_(options), title_(options.title), scale_(options.scale) {
+    : backend_(backend),
+      options_(options),
+      title_(options.title),
+      scale_(options.scale),
+      restored_({options.clientWidth, options.clientHeight}) {
   allocate(normalWidth(), normalHeight());
 }
 
@@ -47,13 +51,15 @@ void OffscreenWindow::restore() {
 }
 
 void OffscreenWindow::setScale(int scale) {
-  const int logicalWidth = clientWidth();
-  const int logicalHeight = clientHeight();
-  scale_ = scale;
-  if (state_ == wsMaximized)
+  if (state_ == wsMaximized) {
+    scale_ = scale;
     allocate(width_, height_);
-  else
-    allocate(logicalWidth * scale, logicalHeight * scale);
+    return;
+  }
+  restored_.observe({width_, height_}, scale_);
+  scale_ = scale;
+  restored_.place({0, 0, width_, height_}, {0, 0}, scale, {0, 0, backend_.screenWidth, backend_.screenHeight});
+  allocate(restored_.asked().X, restored_.asked().Y);
 }
 
 void OffscreenWindow::expose() { backend_.post({.type = Event::Exposed, .window = this}); }

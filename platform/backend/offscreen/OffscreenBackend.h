@@ -12,6 +12,7 @@
 
 #include "platform/backend/Backend.h"
 #include "platform/backend/EventQueue.h"
+#include "platform/backend/RestoredPlacement.h"
 #include "platform/base/Color.h"
 #include "platform/base/IntegerDivision.h"
 #include "platform/paint/PixelSurface.h"
@@ -71,6 +72,7 @@ class OffscreenWindow : public NativeWindow {
   int width_ = 0;
   int height_ = 0;
   int scale_ = 1;
+  RestoredPlacement restored_;
   TWindowState state_ = wsNormal;
   bool visible_ = false;
   bool captured_ = false;

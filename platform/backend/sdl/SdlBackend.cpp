@@ -2,17 +2,20 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "platform/backend/RestoredPlacement.h"
 #include "platform/backend/sdl/SdlX11Session.h"
 #include "platform/base/IntegerDivision.h"
 #include "platform/paint/cairo/CairoImagePainter.h"
 
 class SdlBackend::Window : public NativeWindow {
  public:
-  Window(SdlBackend& backend, const WindowOptions& options) : backend_(backend), scale_(options.scale) {
+  Window(SdlBackend& backend, const WindowOptions& options)
+      : backend_(backend), scale_(options.scale), restored_({options.clientWidth, options.clientHeight}) {
     window_ = SDL_CreateWindow(options.title.c_str(), options.left, options.top, options.clientWidth * scale_,
                                options.clientHeight * scale_, SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (window_ == nullptr) throw WindowNotCreated(SDL_GetError());
@@ -64,12 +67,11 @@ class SdlBackend::Window : public NativeWindow {
   int scale() const override { return scale_; }
 
   void setScale(int scale) override {
-    const int width = clientWidth();
-    const int height = clientHeight();
+    const bool maximized = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+    if (!maximized) restored_.observe(deviceClientSize(), scale_);
     scale_ = scale;
     dropPixels();
-    if ((SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) == 0)
-      SDL_SetWindowSize(window_, width * scale, height * scale);
+    if (!maximized) placeRestored();
   }
 
   // From device pixels to logical ones, rounding down also left of and above the window.
@@ -90,6 +92,32 @@ class SdlBackend::Window : public NativeWindow {
   void captureMouse(bool on) override { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
 
  private:
+  TPoint deviceClientSize() const {
+    TPoint size;
+    SDL_GetWindowSize(window_, &size.X, &size.Y);
+    return size;
+  }
+
+  // The work area of the screen the window is on, in device pixels; empty where SDL cannot tell.
+  TRect workArea() const {
+    SDL_Rect area{};
+    if (SDL_GetDisplayUsableBounds(std::max(0, SDL_GetWindowDisplayIndex(window_)), &area) != 0) return {};
+    return {area.x, area.y, area.x + area.w, area.y + area.h};
+  }
+
+  void placeRestored() {
+    int top = 0, left = 0, bottom = 0, right = 0;
+    SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right);
+    TPoint at;
+    SDL_GetWindowPosition(window_, &at.X, &at.Y);
+    const TPoint size = deviceClientSize();
+    const TRect outer{at.X - left, at.Y - top, at.X + size.X + right, at.Y + size.Y + bottom};
+    const TRect placed = restored_.place(outer, {left + right, top + bottom}, scale_, workArea());
+    SDL_SetWindowSize(window_, restored_.asked().X, restored_.asked().Y);
+    if (placed.Left != outer.Left || placed.Top != outer.Top)
+      SDL_SetWindowPosition(window_, placed.Left + left, placed.Top + top);
+  }
+
   // Where and how the window's pixels lie: all that the drawing surface depends on.
   struct Layout {
     void* pixels = nullptr;
@@ -132,6 +160,7 @@ class SdlBackend::Window : public NativeWindow {
   SdlBackend& backend_;
   SDL_Window* window_ = nullptr;
   int scale_;
+  RestoredPlacement restored_;
   Layout layout_;
   cairo_surface_t* cairo_ = nullptr;
   SDL_Surface* converted_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "platform/backend/RestoredPlacement.h"
 #include "platform/base/IntegerDivision.h"
 #include "platform/paint/gdi/GdiDibSection.h"
 #include "platform/system/win32/Utf16Win32.h"
@@ -57,7 +58,8 @@ Key translateKey(WPARAM key) {
 // One top-level window with its back buffer.
 class Win32Window : public NativeWindow {
  public:
-  Win32Window(Win32Backend& backend, const WindowOptions& options) : backend_(backend), scale_(options.scale) {
+  Win32Window(Win32Backend& backend, const WindowOptions& options)
+      : backend_(backend), scale_(options.scale), restored_({options.clientWidth, options.clientHeight}) {
     registerClass(procedure);
     RECT outer{0, 0, options.clientWidth * scale_, options.clientHeight * scale_};
     AdjustWindowRectEx(&outer, kStyle, FALSE, 0);
@@ -89,15 +91,10 @@ class Win32Window : public NativeWindow {
   int scale() const override { return scale_; }
 
   void setScale(int scale) override {
-    const int width = clientWidth();
-    const int height = clientHeight();
+    const bool maximized = IsZoomed(hwnd_);
+    if (!maximized) restored_.observe({deviceWidth_, deviceHeight_}, scale_);
     scale_ = scale;
-    if (!IsZoomed(hwnd_)) {
-      RECT outer{0, 0, width * scale, height * scale};
-      AdjustWindowRectEx(&outer, kStyle, FALSE, 0);
-      SetWindowPos(hwnd_, nullptr, 0, 0, outer.right - outer.left, outer.bottom - outer.top,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    }
+    if (!maximized) placeRestored();
     allocate();
   }
 
@@ -135,6 +132,20 @@ class Win32Window : public NativeWindow {
   }
 
   static constexpr DWORD kStyle = WS_OVERLAPPEDWINDOW;
+
+  void placeRestored() {
+    RECT frame{0, 0, 0, 0};
+    AdjustWindowRectEx(&frame, kStyle, FALSE, 0);
+    RECT outer{};
+    GetWindowRect(hwnd_, &outer);
+    RECT area{};
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &area, 0);
+    const TRect placed = restored_.place({outer.left, outer.top, outer.right, outer.bottom},
+                                         {frame.right - frame.left, frame.bottom - frame.top}, scale_,
+                                         {area.left, area.top, area.right, area.bottom});
+    SetWindowPos(hwnd_, nullptr, placed.Left, placed.Top, placed.Width(), placed.Height(),
+                 SWP_NOZORDER | SWP_NOACTIVATE);
+  }
 
   // A back buffer the size of the client area; none while it has no pixels.
   void allocate() {
@@ -176,6 +187,7 @@ class Win32Window : public NativeWindow {
   Win32Backend& backend_;
   HWND hwnd_ = nullptr;
   int scale_;
+  RestoredPlacement restored_;
   int deviceWidth_ = 0;
   int deviceHeight_ = 0;
   std::unique_ptr<GdiDibSection> buffer_;

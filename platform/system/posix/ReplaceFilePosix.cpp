@@ -3,8 +3,7 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
-#include <vector>
+#include <random>
 
 #include "platform/system/ReplaceFile.h"
 
@@ -12,10 +11,51 @@ namespace {
 
 [[noreturn]] void fail(const std::string& path, int error) { throw FileNotWritten(path, error); }
 
-std::string directoryOf(const std::string& path) {
+// The folder and the name within it; the folder is opened and the file written relative to it,
+// so that a temporary name beside a target near the longest path still fits.
+struct Place {
+  std::string directory;
+  std::string name;
+};
+
+Place placeOf(const std::string& path) {
   const auto slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return slash == 0 ? "/" : path.substr(0, slash);
+  if (slash == std::string::npos) return {".", path};
+  return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// A descriptor closed with its owner.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd) : fd_(fd) {}
+  ~Descriptor() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  // Closes it now; false when the close reports an error, as a late write error is.
+  bool close() {
+    const int fd = fd_;
+    fd_ = -1;
+    return ::close(fd) == 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// A new file of a short name unique in the folder, as readable as any new file of the user's.
+int createTemporary(int directory, std::string& name) {
+  static std::mt19937 random{std::random_device{}()};
+  constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    name = ".";
+    for (int i = 0; i < 8; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+    const int fd = ::openat(directory, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (fd >= 0 || errno != EEXIST) return fd;
+  }
+  return -1;
 }
 
 bool writeAll(int fd, const std::string& bytes) {
@@ -32,22 +72,23 @@ bool writeAll(int fd, const std::string& bytes) {
 }  // namespace
 
 void ReplaceFile(const std::string& path, const std::string& bytes) {
+  const Place place = placeOf(path);
+  if (place.name.empty()) fail(path, EISDIR);
+  const Descriptor directory(::open(place.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.get() < 0) fail(path, errno);
   struct stat existing {};
-  if (::stat(path.c_str(), &existing) == 0 && S_ISDIR(existing.st_mode)) fail(path, EISDIR);
-  std::string pattern = directoryOf(path) + "/.replace-XXXXXX";
-  std::vector<char> name(pattern.begin(), pattern.end());
-  name.push_back('\0');
-  const int fd = ::mkstemp(name.data());
-  if (fd < 0) fail(path, errno);
-  // mkstemp makes the file private; a picture is as readable as any new file of the user's.
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  ::fchmod(fd, 0666 & ~mask);
-  const bool written = writeAll(fd, bytes) && ::fsync(fd) == 0;
-  const int writeError = errno;
-  if (::close(fd) != 0 || !written || ::rename(name.data(), path.c_str()) != 0) {
-    const int error = written ? errno : writeError;
-    ::unlink(name.data());
+  if (::fstatat(directory.get(), place.name.c_str(), &existing, 0) == 0 && S_ISDIR(existing.st_mode))
+    fail(path, EISDIR);
+  std::string temporary;
+  Descriptor file(createTemporary(directory.get(), temporary));
+  if (file.get() < 0) fail(path, errno);
+  const bool written = writeAll(file.get(), bytes) && ::fsync(file.get()) == 0;
+  int error = written ? 0 : errno;
+  if (!file.close() && error == 0) error = errno;
+  if (error == 0 && ::renameat(directory.get(), temporary.c_str(), directory.get(), place.name.c_str()) != 0)
+    error = errno;
+  if (error != 0) {
+    ::unlinkat(directory.get(), temporary.c_str(), 0);
     fail(path, error);
   }
 }
