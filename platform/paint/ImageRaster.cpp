@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
+#include <vector>
 
 #include "platform/base/IntegerDivision.h"
 #include "platform/paint/StrokeGeometry.h"
@@ -132,6 +134,61 @@ void ImageRaster::ring(double cx, double cy, double inner, double outer, std::ui
       span(y, hole.high, outside.high, rgb);
     } else {
       span(y, outside.low, outside.high, rgb);
+    }
+  }
+}
+
+namespace {
+
+// Device coordinates in 1/256ths of a pixel.
+constexpr long kSubpixel = 256;
+
+long floorDiv(long a, long b) { return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0); }
+
+// Where an edge crosses a row, and which way it runs.
+struct Crossing {
+  long column;
+  int direction;
+  bool operator<(const Crossing& other) const { return column < other.column; }
+};
+
+}  // namespace
+
+void ImageRaster::polygon(std::span<const TPoint> corners, std::uint32_t rgb) const {
+  if (corners.size() < 3) return;
+  std::vector<std::pair<long, long>> points;
+  long top = std::numeric_limits<long>::max(), bottom = std::numeric_limits<long>::min();
+  for (const TPoint& p : corners) {
+    const TPoint d = devicePoint(p);
+    points.emplace_back(d.X * kSubpixel, d.Y * kSubpixel);
+    top = std::min(top, floorDiv(points.back().second, kSubpixel));
+    bottom = std::max(bottom, floorDiv(points.back().second, kSubpixel));
+  }
+  std::vector<Crossing> crossings;
+  for (long y = std::max<long>(top, deviceClip_.Top); y < std::min<long>(bottom, deviceClip_.Bottom); ++y) {
+    crossings.clear();
+    for (size_t i = 0; i < points.size(); ++i) {
+      auto [x0, y0] = points[i];
+      auto [x1, y1] = points[(i + 1) % points.size()];
+      if (y0 == y1) continue;
+      const int direction = y0 < y1 ? 1 : -1;
+      if (y0 > y1) {
+        std::swap(x0, x1);
+        std::swap(y0, y1);
+      }
+      // A row belongs to an edge from the row its top lies in to the row before its bottom.
+      if (y < floorDiv(y0, kSubpixel) || y >= floorDiv(y1, kSubpixel)) continue;
+      // Sampled just above the row's middle, rounded down; a pixel counts from just right of
+      // its centre.
+      const long x = x0 + floorDiv((y * kSubpixel + kSubpixel / 2 - 1 - y0) * (x1 - x0), y1 - y0);
+      crossings.push_back({floorDiv(x + kSubpixel / 2 - 1, kSubpixel), direction});
+    }
+    std::sort(crossings.begin(), crossings.end());
+    int winding = 0;
+    for (size_t i = 0; i + 1 < crossings.size(); ++i) {
+      winding += crossings[i].direction;
+      if (winding != 0) deviceSpan(static_cast<int>(y), static_cast<int>(crossings[i].column),
+                                   static_cast<int>(crossings[i + 1].column) - 1, rgb);
     }
   }
 }

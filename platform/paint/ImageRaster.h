@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/base/Color.h"
 #include "platform/base/Geometry.h"
@@ -42,6 +43,10 @@ class ImageRaster {
   void rect(const TRect& r, std::uint32_t rgb) const;
   void line(TPoint from, TPoint to, int width, std::uint32_t rgb) const;
   void circle(const TRect& box, int penWidth, std::uint32_t pen, std::uint32_t fill) const;
+  // The polygon through the corners, filled by the non-zero winding rule. Unlike the other
+  // shapes it is sampled in device pixels, in 1/256ths, at the points and with the ties that
+  // Cairo's aliased fill uses, so that a polygon is the same on every target as on Linux.
+  void polygon(std::span<const TPoint> corners, std::uint32_t rgb) const;
 
  private:
   // The points less than r from the segment from (x0, y0) to (x1, y1): a line with round ends.

@@ -33,3 +33,9 @@ void RasterPainter::ellipse(const TRect& box, int penWidth, TColor pen, TColor f
     libraryEllipse(box, penWidth, pen, fill);
   noteDrawn(raster_.deviceRect(GrownBy(box, penWidth)));
 }
+
+void RasterPainter::polygon(std::span<const TPoint> corners, TColor color) {
+  if (corners.empty()) return;
+  rasterWrite([&] { raster_.polygon(corners, ImageRaster::Pixel(color)); });
+  noteDrawn(raster_.deviceRect(PointBounds(corners)));
+}

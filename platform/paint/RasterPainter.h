@@ -6,9 +6,9 @@
 #include "platform/paint/ImageRaster.h"
 #include "platform/paint/Painter.h"
 
-// A painter on 32-bit image pixels in memory, the part every target shares: rectangles, lines
-// and circles go straight into the pixels through ImageRaster; what the rasteriser does not draw
-// is left to the target's own library. It notes the device rectangles it touched, so that only
+// A painter on 32-bit image pixels in memory, the part every target shares: rectangles, lines,
+// circles and polygons go straight into the pixels through ImageRaster; text and ellipses that
+// are not circles are left to the target's own library. It notes the device rectangles it touched, so that only
 // those need reach the screen.
 class RasterPainter : public Painter {
  public:
@@ -18,6 +18,7 @@ class RasterPainter : public Painter {
   void line(TPoint from, TPoint to, int width, TColor color) override;
   // Circles through the rasteriser, other ellipses through the library.
   void ellipse(const TRect& box, int penWidth, TColor pen, TColor fill) override;
+  void polygon(std::span<const TPoint> corners, TColor color) override;
 
   // The rectangles of device pixels drawn on since the last call, at most a few dozen.
   std::vector<TRect> takeDrawnRects() { return drawn_.take(); }

@@ -1,6 +1,5 @@
 #include "platform/paint/cairo/CairoImagePainter.h"
 
-#include "platform/paint/StrokeGeometry.h"
 
 CairoImagePainter::CairoImagePainter(cairo_surface_t* image, int scale)
     : RasterPainter(cairo_image_surface_get_data(image), cairo_image_surface_get_stride(image),
@@ -28,12 +27,6 @@ CairoPainter& CairoImagePainter::cairo() {
 
 void CairoImagePainter::libraryEllipse(const TRect& box, int penWidth, TColor pen, TColor fill) {
   cairo().ellipse(box, penWidth, pen, fill);
-}
-
-void CairoImagePainter::polygon(std::span<const TPoint> corners, TColor color) {
-  if (corners.empty()) return;
-  cairo().polygon(corners, color);
-  noteDrawn(raster().deviceRect(PointBounds(corners)));
 }
 
 void CairoImagePainter::text(TPoint topLeft, const TFont& font, const std::string& text) {

@@ -6,15 +6,14 @@
 #include "platform/paint/cairo/CairoPainter.h"
 
 // The painter on a Cairo image in memory: a window's pixels, the off-screen pixels, a PNG.
-// Rectangles, lines and circles go straight into the pixels, many times faster than through
-// Cairo's stroker; text, polygons and other ellipses through Cairo.
+// Rectangles, lines, circles and polygons go straight into the pixels, many times faster than
+// through Cairo's stroker; text and other ellipses through Cairo.
 class CairoImagePainter : public RasterPainter {
  public:
   // The image stays the caller's and must outlive the painter.
   CairoImagePainter(cairo_surface_t* image, int scale);
 
   void setViewport(TPoint origin, const TRect& clip) override;
-  void polygon(std::span<const TPoint> corners, TColor color) override;
   void text(TPoint topLeft, const TFont& font, const std::string& text) override;
 
  private:

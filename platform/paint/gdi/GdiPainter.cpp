@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "platform/base/IntegerDivision.h"
-#include "platform/paint/StrokeGeometry.h"
 #include "platform/paint/gdi/GdiText.h"
 #include "platform/system/win32/Utf16Win32.h"
 
@@ -54,21 +53,6 @@ void GdiPainter::libraryEllipse(const TRect& box, int penWidth, TColor pen, TCol
   SelectObject(dc, oldBrush);
   DeleteObject(gdiPen);
   DeleteObject(brush);
-}
-
-void GdiPainter::polygon(std::span<const TPoint> corners, TColor color) {
-  if (corners.empty()) return;
-  std::vector<POINT> points;
-  for (const TPoint& p : corners) points.push_back(point(raster().devicePoint(p)));
-  HBRUSH brush = CreateSolidBrush(colorRef(color));
-  HDC dc = gdi();
-  HGDIOBJ oldPen = SelectObject(dc, GetStockObject(NULL_PEN));
-  HGDIOBJ oldBrush = SelectObject(dc, brush);
-  Polygon(dc, points.data(), static_cast<int>(points.size()));
-  SelectObject(dc, oldPen);
-  SelectObject(dc, oldBrush);
-  DeleteObject(brush);
-  noteDrawn(raster().deviceRect(PointBounds(corners)));
 }
 
 void GdiPainter::text(TPoint topLeft, const TFont& font, const std::string& text) {

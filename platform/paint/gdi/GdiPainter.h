@@ -7,9 +7,9 @@
 #include "platform/paint/RasterPainter.h"
 
 // The painter on Windows: draws into a 32-bit top-down DIB section selected into a memory DC,
-// a window's back buffer or an image in memory. Rectangles, lines and circles go straight into
-// the section's pixels by the same rasteriser as every other target; text, polygons and other
-// ellipses go through GDI.
+// a window's back buffer or an image in memory. Rectangles, lines, circles and polygons go
+// straight into the section's pixels by the same rasteriser as every other target; text and
+// other ellipses go through GDI.
 class GdiPainter : public RasterPainter {
  public:
   // The DC and the pixels stay the caller's and must outlive the painter.
@@ -18,7 +18,6 @@ class GdiPainter : public RasterPainter {
   GdiPainter(const GdiPainter&) = delete;
   GdiPainter& operator=(const GdiPainter&) = delete;
 
-  void polygon(std::span<const TPoint> corners, TColor color) override;
   void text(TPoint topLeft, const TFont& font, const std::string& text) override;
 
  private:
