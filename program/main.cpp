@@ -29,12 +29,16 @@ int openWindow(const CommandLine& line) {
     return kNoDisplay;
   }
   const ScaleRequest scale = line.scale ? ScaleRequest{*line.scale, true} : backend->desktopScale();
-  TApplication application(std::move(backend));
+  // Where the window system owns the loop (the browser), Run returns at once and the
+  // application lives on for the events to come; elsewhere it has ended when Run returns.
+  static std::unique_ptr<TApplication> application;
+  application = std::make_unique<TApplication>(std::move(backend));
   Application->Scale = scale;
   Application->Icon = MainIcon(scale.scale);
   Application->Initialize();
   Application->CreateForm(Form1);
   Application->Run();
+  if (!Application->Running()) application.reset();
   return 0;
 }
 

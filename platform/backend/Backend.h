@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -44,12 +45,17 @@ class NativeWindow {
   virtual int clientHeight() const = 0;
   virtual int scale() const = 0;
   // Draws every logical pixel with scale x scale device pixels from now on. A maximized window
-  // keeps its size, any other its place and its logical size. The painter changes with it; the
-  // caller repaints.
+  // keeps its size, any other its place and its logical size as far as the work area allows.
+  // The painter changes with it; the caller repaints.
   virtual void setScale(int scale) = 0;
   // Puts what was drawn since the last present on the screen.
   virtual void present() = 0;
   virtual void captureMouse(bool on) = 0;
+  // Whether Tab can lead the keyboard focus out of the window to what follows it (a canvas among
+  // a page's other elements), rather than round its controls.
+  virtual bool passesFocusOn() const { return false; }
+  // The focus leaves the window with the Tab key under way, forwards or backwards.
+  virtual void passFocusOn() {}
 };
 
 // The window system: the seam between the controls and a real one, or an off-screen stand-in.
@@ -61,8 +67,13 @@ class Backend {
   virtual bool waitEvent(Event& event) = 0;
   // Takes a pending event without waiting; false when there is none.
   virtual bool pollEvent(Event& event) = 0;
-  // Modal: returns when the user has closed the box; input that reached the program's windows
-  // meanwhile is dropped.
+  // A window system that owns the loop (a browser page) is never waited on: it calls back
+  // whenever events have been queued, and the application takes them then.
+  virtual bool ownsLoop() const { return false; }
+  virtual void whenEventsArrive(std::function<void()> take) { (void)take; }
+  // Modal: no input reaches the program's windows while the box is open, and what reached them
+  // meanwhile is dropped. It returns when the user has closed the box, or at once where the
+  // window system owns the loop.
   virtual void showError(const std::string& title, const std::string& message) = 0;
   // The scale that the desktop's settings ask for, when the user names none.
   virtual ScaleRequest desktopScale() { return {}; }

@@ -45,6 +45,14 @@ void TApplication::Run() {
   });
   // Without a window there is nothing to wait for; the error box has said why.
   if (!mainForm_->Showing()) return;
+  if (backend_->ownsLoop()) {
+    running_ = true;
+    backend_->whenEventsArrive([this] {
+      ProcessMessages();
+      running_ = !terminated_;
+    });
+    return;
+  }
   Event event;
   while (!terminated_ && backend_->waitEvent(event)) dispatch(event);
 }

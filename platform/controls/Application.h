@@ -33,8 +33,11 @@ class TApplication : public TObject, public TFormOwner {
     guarded([&] { reference->DoCreate(); });
   }
 
-  // Shows the main form and delivers events one at a time until it closes.
+  // Shows the main form and delivers events one at a time until it closes. Where the window
+  // system owns the loop it returns at once, and the events are delivered as they come while
+  // Running() holds.
   void Run();
+  bool Running() const { return running_; }
   // Delivers the events already waiting, without blocking.
   void ProcessMessages();
   void Terminate() { terminated_ = true; }
@@ -67,6 +70,7 @@ class TApplication : public TObject, public TFormOwner {
   std::vector<TForm*> live_;
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
+  bool running_ = false;
 };
 
 extern TApplication* Application;

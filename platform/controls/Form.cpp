@@ -39,7 +39,14 @@ void TForm::focusNext(bool backwards) {
   std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->TabOrder < b->TabOrder; });
   if (backwards) std::reverse(order.begin(), order.end());
   auto it = std::find(order.begin(), order.end(), activeControl_);
-  SetActiveControl(it == order.end() || it + 1 == order.end() ? order.front() : *(it + 1));
+  const bool atTheEnd = it != order.end() && it + 1 == order.end();
+  // In a page the focus goes on to what follows the window; on a desktop it goes round.
+  if (atTheEnd && window_ && window_->passesFocusOn()) {
+    SetActiveControl(nullptr);
+    window_->passFocusOn();
+    return;
+  }
+  SetActiveControl(it == order.end() || atTheEnd ? order.front() : *(it + 1));
 }
 
 void TForm::DoCreate() { OnCreate(this); }

@@ -25,6 +25,14 @@ void TForm::HandleEvent(const Event& event) {
     case Event::QuitRequested: Close(); break;
     case Event::FocusOut: CancelMode(); break;
     case Event::FocusIn:
+      // Back from the page's other elements: the focus comes in at the first control, or at the
+      // last one when the user came with Shift+Tab.
+      if (activeControl_ != nullptr) break;
+      if (event.shift)
+        focusNext(true);
+      else
+        FocusFirstControl();
+      break;
     case Event::MouseEnter:
     case Event::MouseLeave: break;
   }

@@ -3,21 +3,11 @@
 #include <cmath>
 #include <string>
 
+#include "platform/paint/FontFamily.h"
 #include "platform/paint/Painter.h"
 
-namespace {
-
-// Liberation Sans has nearly the widths of the classic bitmap sans; fontconfig falls back to the
-// system's sans-serif when it is not installed.
-std::string resolveFamily(const std::string& name) {
-  if (name == "MS Sans Serif" || name == "Microsoft Sans Serif" || name == "Arial") return "Liberation Sans";
-  return name;
-}
-
-}  // namespace
-
 void SelectCairoFont(cairo_t* cr, const TFont& font) {
-  cairo_select_font_face(cr, resolveFamily(font.Name).c_str(),
+  cairo_select_font_face(cr, DrawnFamily(font.Name).c_str(),
                          font.Style.contains(fsItalic) ? CAIRO_FONT_SLANT_ITALIC : CAIRO_FONT_SLANT_NORMAL,
                          font.Style.contains(fsBold) ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
   // A positive height includes the internal leading; a close enough reading is the em size.

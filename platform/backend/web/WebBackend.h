@@ -1,0 +1,51 @@
+#pragma once
+
+// The window system in the browser. Implements: one window, the page's <canvas id="canvas">,
+// whose pixels are memory that reaches the canvas by putImageData for the rectangles drawn since
+// the last present; a maximized window is the page's viewport and follows it. Input through
+// <emscripten/html5.h>: mouse presses on the canvas, moves and releases on the canvas or, while
+// a press holds the mouse, anywhere; the wheel, keys and focus on the canvas; the page's
+// resizing and a change of its device pixel ratio, which the scale follows. The browser owns
+// the loop: every callback queues its event and lets the application take it at once. The
+// error box is a modal <dialog> of the page. Lacks: a second window, minimizing, a window icon
+// (the page's links name it), and Ctrl+Plus, Ctrl+Minus and Ctrl+0, which stay the browser's
+// zoom. Closing the window hides the canvas and raises "windowclosed" on it for the page.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/backend/EventQueue.h"
+#include "platform/backend/NativeBackend.h"
+
+class WebWindow;
+
+class WebBackend : public Backend {
+ public:
+  // Throws DisplayUnavailable when the page has no canvas for the window.
+  static std::unique_ptr<WebBackend> Open();
+  ~WebBackend() override;
+
+  std::unique_ptr<NativeWindow> createWindow(const WindowOptions& options) override;
+  bool waitEvent(Event& event) override { return events_.take(event); }
+  bool pollEvent(Event& event) override { return events_.take(event); }
+  bool ownsLoop() const override { return true; }
+  // Takes what is queued already at once.
+  void whenEventsArrive(std::function<void()> take) override;
+  void showError(const std::string& title, const std::string& message) override;
+  // From the page's device pixel ratio, as the desktop's rule turns dots per inch into a scale.
+  ScaleRequest desktopScale() override;
+  TPoint workArea() override;
+
+  // What the page's callbacks report: queued, and taken by the application at once.
+  void deliver(const Event& event);
+  WebWindow* window() const { return window_; }
+
+ private:
+  WebBackend();
+  friend class WebWindow;
+
+  EventQueue events_;
+  std::function<void()> take_;
+  bool taking_ = false;
+  WebWindow* window_ = nullptr;
+};

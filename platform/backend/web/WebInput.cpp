@@ -1,0 +1,182 @@
+#include "platform/backend/web/WebInput.h"
+
+#include <emscripten.h>
+#include <emscripten/em_js.h>
+#include <emscripten/html5.h>
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "platform/backend/web/WebBackend.h"
+#include "platform/backend/web/WebWindow.h"
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+// The desktop's defaults for a double click: time between presses, distance between them.
+constexpr double kDoubleClickMilliseconds = 500;
+constexpr int kDoubleClickDistance = 4;
+
+// The page keeps some things the callbacks do not report: whether the last Tab went backwards
+// (for the focus that comes in with it), no context menu on the canvas, a press on the canvas
+// that focuses it, and a change of the device pixel ratio told as a resize.
+EM_JS(void, watchPage, (), {
+  Module.tabBackwards = false;
+  window.addEventListener(
+      "keydown",
+      (e) = >
+            {
+              if (e.key == = "Tab") Module.tabBackwards = e.shiftKey;
+            },
+      true);
+  const canvas = document.getElementById("canvas");
+  canvas.addEventListener("contextmenu", (e) = > e.preventDefault());
+  canvas.addEventListener("mousedown", () = > canvas.focus());
+  const watchRatio = () = > {
+    matchMedia("(resolution: " + window.devicePixelRatio + "dppx)")
+        .addEventListener("change",
+                          () = >
+                               {
+                                 window.dispatchEvent(new Event("resize"));
+                                 watchRatio();
+                               },
+                          {once : true});
+  };
+  watchRatio();
+});
+
+EM_JS(int, cameBackwards, (), { return Module.tabBackwards ? 1 : 0; });
+
+// The last press, to tell a double click.
+struct Press {
+  double time = -1e9;
+  long x = 0, y = 0;
+  unsigned short button = 0;
+  bool wasDouble = false;
+};
+Press lastPress;
+
+bool translateButton(unsigned short button, TMouseButton& out) {
+  switch (button) {
+    case 0: out = mbLeft; return true;
+    case 1: out = mbMiddle; return true;
+    case 2: out = mbRight; return true;
+    default: return false;
+  }
+}
+
+bool secondOfADoubleClick(const EmscriptenMouseEvent& e) {
+  const bool close = std::abs(e.clientX - lastPress.x) <= kDoubleClickDistance &&
+                     std::abs(e.clientY - lastPress.y) <= kDoubleClickDistance;
+  const bool second = !lastPress.wasDouble && e.button == lastPress.button &&
+                      e.timestamp - lastPress.time <= kDoubleClickMilliseconds && close;
+  lastPress = {e.timestamp, e.clientX, e.clientY, e.button, second};
+  return second;
+}
+
+Event mouseEvent(Event::Type type, const EmscriptenMouseEvent& e, WebWindow& window) {
+  const TPoint at = window.logicalPoint(e.clientX, e.clientY);
+  return {.type = type, .window = &window, .x = at.X, .y = at.Y, .shift = e.shiftKey != 0};
+}
+
+EM_BOOL onMouseDown(int, const EmscriptenMouseEvent* e, void* data) {
+  auto& backend = *static_cast<WebBackend*>(data);
+  WebWindow* window = backend.window();
+  if (window == nullptr) return EM_FALSE;
+  Event event = mouseEvent(Event::MouseDown, *e, *window);
+  if (!translateButton(e->button, event.button)) return EM_FALSE;
+  event.doubleClick = secondOfADoubleClick(*e);
+  backend.deliver(event);
+  return EM_TRUE;
+}
+
+// Moves and releases count on the canvas, and anywhere while a press holds the mouse.
+EM_BOOL onMouseMoveOrUp(int type, const EmscriptenMouseEvent* e, void* data) {
+  auto& backend = *static_cast<WebBackend*>(data);
+  WebWindow* window = backend.window();
+  if (window == nullptr || !(window->mouseCaptured() || window->insideCanvas(e->clientX, e->clientY))) return EM_FALSE;
+  Event event = mouseEvent(type == EMSCRIPTEN_EVENT_MOUSEUP ? Event::MouseUp : Event::MouseMove, *e, *window);
+  if (event.type == Event::MouseUp && !translateButton(e->button, event.button)) return EM_FALSE;
+  backend.deliver(event);
+  return EM_FALSE;
+}
+
+int steps(double delta) { return delta > 0 ? 1 : delta < 0 ? -1 : 0; }
+
+EM_BOOL onWheel(int, const EmscriptenWheelEvent* e, void* data) {
+  auto& backend = *static_cast<WebBackend*>(data);
+  if (backend.window() == nullptr) return EM_FALSE;
+  backend.deliver({.type = Event::MouseWheel,
+                   .window = backend.window(),
+                   .wheelX = steps(e->deltaX),
+                   .wheelY = -steps(e->deltaY),
+                   .shift = e->mouse.shiftKey != 0});
+  return EM_TRUE;
+}
+
+Key translateKey(const std::string& key) {
+  if (key == " ") return Key::Space;
+  if (key == "Enter") return Key::Enter;
+  if (key == "Escape") return Key::Escape;
+  if (key == "Tab") return Key::Tab;
+  if (key == "F4") return Key::F4;
+  if (key == "ArrowLeft") return Key::Left;
+  if (key == "ArrowRight") return Key::Right;
+  if (key == "+") return Key::Plus;
+  if (key == "-") return Key::Minus;
+  if (key == "0") return Key::Zero;
+  if (key.size() == 1 && std::isalpha(static_cast<unsigned char>(key[0]))) return Key::Letter;
+  return Key::Other;
+}
+
+EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
+  auto& backend = *static_cast<WebBackend*>(data);
+  WebWindow* window = backend.window();
+  // With Ctrl or Alt a key is the browser's: its zoom, its tabs, its menus.
+  if (window == nullptr || e->ctrlKey || e->altKey || e->metaKey) return EM_FALSE;
+  const std::string key = e->key;
+  Event event{.type = type == EMSCRIPTEN_EVENT_KEYDOWN ? Event::KeyDown : Event::KeyUp,
+              .window = window,
+              .key = translateKey(key),
+              .shift = e->shiftKey != 0,
+              .repeat = e->repeat != 0};
+  if (event.key == Key::Letter) event.letter = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
+  backend.deliver(event);
+  // A Tab that leads out of the window is left to the browser, which moves the focus on.
+  if (event.key == Key::Tab && window->takeFocusPassed()) return EM_FALSE;
+  return event.key == Key::Other || event.key == Key::F4 ? EM_FALSE : EM_TRUE;
+}
+
+EM_BOOL onFocus(int type, const EmscriptenFocusEvent*, void* data) {
+  auto& backend = *static_cast<WebBackend*>(data);
+  if (backend.window() == nullptr) return EM_FALSE;
+  backend.deliver({.type = type == EMSCRIPTEN_EVENT_FOCUS ? Event::FocusIn : Event::FocusOut,
+                   .window = backend.window(),
+                   .shift = type == EMSCRIPTEN_EVENT_FOCUS && cameBackwards()});
+  return EM_FALSE;
+}
+
+EM_BOOL onResize(int, const EmscriptenUiEvent*, void* data) {
+  if (WebWindow* window = static_cast<WebBackend*>(data)->window()) window->followPage();
+  return EM_FALSE;
+}
+
+}  // namespace
+
+void StartWebInput(WebBackend& backend) {
+  watchPage();
+  void* data = &backend;
+  emscripten_set_mousedown_callback(kCanvas, data, EM_FALSE, onMouseDown);
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, data, EM_FALSE, onMouseMoveOrUp);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, data, EM_FALSE, onMouseMoveOrUp);
+  emscripten_set_wheel_callback(kCanvas, data, EM_FALSE, onWheel);
+  emscripten_set_keydown_callback(kCanvas, data, EM_FALSE, onKey);
+  emscripten_set_keyup_callback(kCanvas, data, EM_FALSE, onKey);
+  emscripten_set_focus_callback(kCanvas, data, EM_FALSE, onFocus);
+  emscripten_set_blur_callback(kCanvas, data, EM_FALSE, onFocus);
+  emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, data, EM_FALSE, onResize);
+}
+
+void StopWebInput() { emscripten_html5_remove_all_event_listeners(); }

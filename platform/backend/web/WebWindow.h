@@ -1,0 +1,57 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/backend/Backend.h"
+#include "platform/paint/web/WebPainter.h"
+
+class WebBackend;
+
+// The canvas as a window: its pixels in memory, its size and scale, and what a press holds.
+class WebWindow : public NativeWindow {
+ public:
+  WebWindow(WebBackend& backend, const WindowOptions& options);
+  ~WebWindow() override;
+
+  void show(TWindowState state) override;
+  void hide() override;
+  void setTitle(const std::string& title) override;
+  Painter* painter() override { return painter_.get(); }
+  int clientWidth() const override;
+  int clientHeight() const override;
+  int scale() const override { return scale_; }
+  void setScale(int scale) override;
+  void present() override;
+  void captureMouse(bool on) override { captured_ = on; }
+  bool passesFocusOn() const override { return true; }
+  void passFocusOn() override { focusPassed_ = true; }
+
+  // The page changed its size or its device pixel ratio: a maximized window follows it.
+  void followPage();
+  // A point of the page in CSS pixels, in logical pixels of the client area.
+  TPoint logicalPoint(double clientX, double clientY) const;
+  bool insideCanvas(double clientX, double clientY) const;
+  bool mouseCaptured() const { return captured_; }
+  // Whether the Tab key just handled led the focus out of the window; asking forgets it.
+  bool takeFocusPassed();
+
+ private:
+  // New pixels of the size, shown by the canvas at that many device pixels.
+  void allocate(int width, int height);
+  // The device size for the state: the page's viewport when maximized, else the logical size
+  // asked for at creation, as far as the viewport allows.
+  void fitToState();
+
+  WebBackend& backend_;
+  WindowOptions options_;
+  TWindowState state_ = wsNormal;
+  int scale_;
+  int width_ = 0;
+  int height_ = 0;
+  std::vector<std::uint32_t> pixels_;
+  std::unique_ptr<WebPainter> painter_;
+  bool captured_ = false;
+  bool focusPassed_ = false;
+};
