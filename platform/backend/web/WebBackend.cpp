@@ -8,6 +8,7 @@
 
 namespace {
 
+// clang-format off
 EM_JS(int, pageHasCanvas, (), { return document.getElementById("canvas") ? 1 : 0; });
 EM_JS(double, devicePixelRatioNow, (), { return window.devicePixelRatio || 1; });
 EM_JS(int, viewportWidth, (), { return Math.floor(window.innerWidth * (window.devicePixelRatio || 1)); });
@@ -28,14 +29,14 @@ EM_JS(void, showModalDialog, (const char* title, const char* message), {
   button.textContent = "OK";
   form.appendChild(button);
   dialog.append(heading, text, form);
-  dialog.addEventListener(
-      "close", () = > {
-        dialog.remove();
-        document.getElementById("canvas").focus();
-      });
+  dialog.addEventListener("close", () => {
+    dialog.remove();
+    document.getElementById("canvas").focus();
+  });
   document.body.appendChild(dialog);
   dialog.showModal();
 });
+// clang-format on
 
 }  // namespace
 

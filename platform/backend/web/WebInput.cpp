@@ -22,32 +22,24 @@ constexpr int kDoubleClickDistance = 4;
 // The page keeps some things the callbacks do not report: whether the last Tab went backwards
 // (for the focus that comes in with it), no context menu on the canvas, a press on the canvas
 // that focuses it, and a change of the device pixel ratio told as a resize.
+// clang-format off
 EM_JS(void, watchPage, (), {
   Module.tabBackwards = false;
-  window.addEventListener(
-      "keydown",
-      (e) = >
-            {
-              if (e.key == = "Tab") Module.tabBackwards = e.shiftKey;
-            },
-      true);
+  window.addEventListener("keydown", (e) => { if (e.key === "Tab") Module.tabBackwards = e.shiftKey; }, true);
   const canvas = document.getElementById("canvas");
-  canvas.addEventListener("contextmenu", (e) = > e.preventDefault());
-  canvas.addEventListener("mousedown", () = > canvas.focus());
-  const watchRatio = () = > {
-    matchMedia("(resolution: " + window.devicePixelRatio + "dppx)")
-        .addEventListener("change",
-                          () = >
-                               {
-                                 window.dispatchEvent(new Event("resize"));
-                                 watchRatio();
-                               },
-                          {once : true});
+  canvas.addEventListener("contextmenu", (e) => e.preventDefault());
+  canvas.addEventListener("mousedown", () => canvas.focus());
+  const watchRatio = () => {
+    matchMedia("(resolution: " + window.devicePixelRatio + "dppx)").addEventListener("change", () => {
+      window.dispatchEvent(new Event("resize"));
+      watchRatio();
+    }, {once: true});
   };
   watchRatio();
 });
 
 EM_JS(int, cameBackwards, (), { return Module.tabBackwards ? 1 : 0; });
+// clang-format on
 
 // The last press, to tell a double click.
 struct Press {

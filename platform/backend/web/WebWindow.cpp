@@ -11,6 +11,7 @@
 
 namespace {
 
+// clang-format off
 EM_JS(double, pageDevicePixelRatio, (), { return window.devicePixelRatio || 1; });
 EM_JS(int, pageDeviceWidth, (), { return Math.floor(window.innerWidth * (window.devicePixelRatio || 1)); });
 EM_JS(int, pageDeviceHeight, (), { return Math.floor(window.innerHeight * (window.devicePixelRatio || 1)); });
@@ -37,7 +38,7 @@ EM_JS(void, setPageTitle, (const char* title), { document.title = UTF8ToString(t
 // Copies a rectangle of the pixels (0xAARRGGBB words) to the canvas, whose bytes are RGBA.
 EM_JS(void, putPixels, (const unsigned int* pixels, int stride, int left, int top, int width, int height), {
   const canvas = document.getElementById("canvas");
-  const context = canvas.getContext("2d", {alpha : false});
+  const context = canvas.getContext("2d", {alpha: false});
   const image = context.createImageData(width, height);
   const bytes = image.data;
   let at = 0;
@@ -61,6 +62,7 @@ EM_JS(void, canvasPoint, (double clientX, double clientY, double* point), {
   HEAPF64[point >> 3] = box.width > 0 ? (clientX - box.left) * canvas.width / box.width : 0;
   HEAPF64[(point >> 3) + 1] = box.height > 0 ? (clientY - box.top) * canvas.height / box.height : 0;
 });
+// clang-format on
 
 }  // namespace
 

@@ -11,48 +11,48 @@ namespace {
 // right, bottom), all in device pixels: the box's pixels go to a canvas, the text is drawn
 // over them, and the result comes back, so that the smoothed glyphs blend with what lies
 // beneath. Pixels are 0xAARRGGBB words in memory, the canvas's RGBA bytes the other way round.
-EM_JS(void, drawTextOnCanvas,
-      (const char* font, const char* text, int rgb, int x, int y, int left, int top, int right, int bottom,
-       unsigned int* pixels, int stride),
-      {
-        const width = right - left;
-        const height = bottom - top;
-        if (!Module.textCanvas) Module.textCanvas = new OffscreenCanvas(1, 1);
-        const canvas = Module.textCanvas;
-        if (canvas.width < width) canvas.width = width;
-        if (canvas.height < height) canvas.height = height;
-        const context = canvas.getContext("2d", {willReadFrequently : true});
-        const image = context.createImageData(width, height);
-        const bytes = image.data;
-        for (let row = 0; row < height; ++row)
-          for (let column = 0; column < width; ++column) {
-            const word = HEAPU32[(pixels >> 2) + (top + row) * stride + left + column];
-            const at = (row * width + column) * 4;
-            bytes[at] = (word >> 16) & 255;
-            bytes[at + 1] = (word >> 8) & 255;
-            bytes[at + 2] = word & 255;
-            bytes[at + 3] = 255;
-          }
-        context.putImageData(image, 0, 0);
-        context.font = UTF8ToString(font);
-        context.textBaseline = "alphabetic";
-        context.fillStyle = "rgb(" + (rgb & 255) + "," + ((rgb >> 8) & 255) + "," + ((rgb >> 16) & 255) + ")";
-        const string = UTF8ToString(text);
-        const ascent = Math.round(context.measureText(string).fontBoundingBoxAscent);
-        context.save();
-        context.beginPath();
-        context.rect(0, 0, width, height);
-        context.clip();
-        context.fillText(string, x - left, y - top + ascent);
-        context.restore();
-        const drawn = context.getImageData(0, 0, width, height).data;
-        for (let row = 0; row < height; ++row)
-          for (let column = 0; column < width; ++column) {
-            const at = (row * width + column) * 4;
-            HEAPU32[(pixels >> 2) + (top + row) * stride + left + column] =
-                (0xFF000000 | (drawn[at] << 16) | (drawn[at + 1] << 8) | drawn[at + 2]) >>> 0;
-          }
-      });
+// clang-format off
+EM_JS(void, drawTextOnCanvas, (const char* font, const char* text, int rgb, int x, int y, int left, int top,
+                               int right, int bottom, unsigned int* pixels, int stride), {
+  const width = right - left;
+  const height = bottom - top;
+  if (!Module.textCanvas) Module.textCanvas = new OffscreenCanvas(1, 1);
+  const canvas = Module.textCanvas;
+  if (canvas.width < width) canvas.width = width;
+  if (canvas.height < height) canvas.height = height;
+  const context = canvas.getContext("2d", {willReadFrequently: true});
+  const image = context.createImageData(width, height);
+  const bytes = image.data;
+  for (let row = 0; row < height; ++row)
+    for (let column = 0; column < width; ++column) {
+      const word = HEAPU32[(pixels >> 2) + (top + row) * stride + left + column];
+      const at = (row * width + column) * 4;
+      bytes[at] = (word >> 16) & 255;
+      bytes[at + 1] = (word >> 8) & 255;
+      bytes[at + 2] = word & 255;
+      bytes[at + 3] = 255;
+    }
+  context.putImageData(image, 0, 0);
+  context.font = UTF8ToString(font);
+  context.textBaseline = "alphabetic";
+  context.fillStyle = "rgb(" + (rgb & 255) + "," + ((rgb >> 8) & 255) + "," + ((rgb >> 16) & 255) + ")";
+  const string = UTF8ToString(text);
+  const ascent = Math.round(context.measureText(string).fontBoundingBoxAscent);
+  context.save();
+  context.beginPath();
+  context.rect(0, 0, width, height);
+  context.clip();
+  context.fillText(string, x - left, y - top + ascent);
+  context.restore();
+  const drawn = context.getImageData(0, 0, width, height).data;
+  for (let row = 0; row < height; ++row)
+    for (let column = 0; column < width; ++column) {
+      const at = (row * width + column) * 4;
+      HEAPU32[(pixels >> 2) + (top + row) * stride + left + column] =
+          (0xFF000000 | (drawn[at] << 16) | (drawn[at + 1] << 8) | drawn[at + 2]) >>> 0;
+    }
+});
+// clang-format on
 
 }  // namespace
 

@@ -12,6 +12,7 @@
 namespace {
 
 // Writes the advance width and the line height (the font's ascent and descent) to the ints.
+// clang-format off
 EM_JS(void, measureOnCanvas, (const char* font, const char* text, int* extent), {
   if (!Module.textMeasure) Module.textMeasure = new OffscreenCanvas(1, 1).getContext("2d");
   const context = Module.textMeasure;
@@ -20,6 +21,7 @@ EM_JS(void, measureOnCanvas, (const char* font, const char* text, int* extent), 
   HEAP32[extent >> 2] = Math.ceil(metrics.width);
   HEAP32[(extent >> 2) + 1] = Math.ceil(metrics.fontBoundingBoxAscent + metrics.fontBoundingBoxDescent);
 });
+// clang-format on
 
 }  // namespace
 
