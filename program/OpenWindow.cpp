@@ -1,0 +1,38 @@
+#include "program/OpenWindow.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "platform/backend/NativeBackend.h"
+#include "platform/controls/Application.h"
+#include "program/FailureMessages.h"
+#include "window/Form1.h"
+#include "window/MainIcon.h"
+
+namespace {
+
+constexpr int kNoDisplay = 1;
+
+}  // namespace
+
+int OpenWindow(std::optional<int> scaleAskedFor) {
+  std::unique_ptr<Backend> backend;
+  try {
+    backend = OpenNativeBackend(SayDisplayLost);
+  } catch (const DisplayUnavailable& error) {
+    std::fputs(("wechselschalter: " + FailureMessage(error) + "\n").c_str(), stderr);
+    return kNoDisplay;
+  }
+  const ScaleRequest scale = scaleAskedFor ? ScaleRequest{*scaleAskedFor, true} : backend->desktopScale();
+  // Where the window system owns the loop, Run returns at once and the application lives on
+  // for the events to come; elsewhere it has ended when Run returns.
+  static std::unique_ptr<TApplication> application;
+  application = std::make_unique<TApplication>(std::move(backend));
+  Application->Scale = scale;
+  Application->Icon = MainIcon(scale.scale);
+  Application->Initialize();
+  Application->CreateForm(Form1);
+  Application->Run();
+  if (!Application->Running()) application.reset();
+  return 0;
+}

@@ -1,0 +1,158 @@
+// The browser version: the same pictures as the desktop's export, the same click rules and keys,
+// the page's own ways of ending and scrolling. Run by web_test.sh with the page's address and the
+// desktop export's pictures.
+import {test, before, after} from 'node:test';
+import assert from 'node:assert/strict';
+import {launchBrowser, openProgram, screenshot, circuit, click, waitFor, pixel, Picture, kStart, kScrollBar,
+  kBlack} from './browser.mjs';
+
+const url = process.env.WECHSELSCHALTER_URL;
+const reference = process.env.WECHSELSCHALTER_REFERENCE;
+let browser;
+
+before(async () => { browser = await launchBrowser(); });
+after(async () => { await browser.close(); });
+
+// The positions in the order the clicks reach them from the start, and the switch each click is on.
+const kTour = [
+  {code: '01'},
+  {code: '11', click: [130, 330]},
+  {code: '10', click: [430, 330]},
+  {code: '00', click: [130, 330]},
+];
+
+for (const ratio of [1, 2]) {
+  test(`the four pictures equal the desktop export at device pixel ratio ${ratio}`, async () => {
+    const page = await openProgram(browser, url, {ratio});
+    for (const step of kTour) {
+      if (step.click) await click(page, ...step.click);
+      const expected = Picture.load(`${reference}/positions-${step.code}-scale-${ratio}.png`);
+      const shot = await screenshot(page);
+      let differing = 0, first = '';
+      for (let y = 0; y < expected.height; ++y)
+        for (let x = 0; x < expected.width; ++x)
+          if (shot.at(x, y) !== expected.at(x, y)) {
+            if (!differing) first = ` first at (${x}, ${y}): ${shot.at(x, y).toString(16)} instead of ${expected.at(x, y).toString(16)}`;
+            ++differing;
+          }
+      assert.equal(differing, 0, `positions ${step.code}: ${differing} pixels differ;${first}`);
+    }
+    assert.deepEqual(page.messages, []);
+    await page.close();
+  });
+}
+
+test('a click flips a switch only inside its box', async () => {
+  const page = await openProgram(browser, url);
+  const steps = [
+    [160, 300, kStart],
+    [100, 300, {leftUp: true, rightUp: true, lit: true}],
+    [460, 359, {leftUp: true, rightUp: true, lit: true}],
+    [459, 359, {leftUp: true, rightUp: false, lit: false}],
+    [400, 300, {leftUp: true, rightUp: true, lit: true}],
+    [159, 359, kStart],
+  ];
+  for (const [x, y, expected] of steps) {
+    await click(page, x, y);
+    assert.deepEqual(await circuit(page), expected, `after a click at (${x}, ${y})`);
+  }
+  await page.close();
+});
+
+test('only a complete left click inside flips, and a double click flips once', async () => {
+  const page = await openProgram(browser, url);
+  // Pressed inside, released outside; pressed outside, released inside; the other buttons.
+  await page.mouse.move(430, 330);
+  await page.mouse.down();
+  await page.mouse.move(600, 330);
+  await page.mouse.up();
+  await page.mouse.move(600, 200);
+  await page.mouse.down();
+  await page.mouse.move(430, 330);
+  await page.mouse.up();
+  await click(page, 430, 330, {button: 'right'});
+  await click(page, 430, 330, {button: 'middle'});
+  assert.deepEqual(await circuit(page), kStart);
+  await page.mouse.click(130, 330);
+  await page.mouse.click(130, 330);
+  await new Promise((r) => setTimeout(r, 300));
+  assert.deepEqual(await circuit(page), {leftUp: true, rightUp: true, lit: true});
+  await page.close();
+});
+
+test('keys flip the switches and Tab leaves the canvas at either end', async () => {
+  const page = await openProgram(browser, url);
+  // The page as part of a larger one, with something to focus before and after the canvas.
+  await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    for (const [id, where] of [['before', 'beforebegin'], ['after', 'afterend']]) {
+      const button = document.createElement('button');
+      button.id = id;
+      canvas.insertAdjacentElement(where, button);
+    }
+  });
+  const focused = () => page.evaluate(() => document.activeElement && document.activeElement.id);
+  await page.click('#canvas', {offset: {x: 900, y: 600}});
+  assert.equal(await focused(), 'canvas');
+  await page.keyboard.press('Tab');
+  await waitFor(page, async () => (await pixel(page, 101, 301)) === kBlack, 'the focus on the left switch');
+  await page.keyboard.press('Space');
+  assert.deepEqual(await circuit(page), {leftUp: true, rightUp: true, lit: true});
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Enter');
+  assert.deepEqual(await circuit(page), {leftUp: true, rightUp: false, lit: false});
+  for (const [key, expected] of [['l', {leftUp: false, rightUp: false, lit: true}], ['r', kStart],
+    ['ArrowLeft', {leftUp: true, rightUp: true, lit: true}], ['ArrowRight', {leftUp: true, rightUp: false, lit: false}]]) {
+    await page.keyboard.press(key);
+    assert.deepEqual(await circuit(page), expected, key);
+  }
+  // From the right switch, the last control, Tab goes on to the page.
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'after', 'Tab from the last control');
+  // Shift+Tab comes back to the last control and, from the first, leaves again.
+  await page.keyboard.down('Shift');
+  await page.keyboard.press('Tab');
+  assert.equal(await focused(), 'canvas');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Tab');
+  await page.keyboard.press('Tab');
+  await page.keyboard.up('Shift');
+  assert.equal(await focused(), 'before', 'Shift+Tab from the first control');
+  assert.deepEqual(page.messages, []);
+  await page.close();
+});
+
+test('Ende ends the program with a note, and it starts again', async () => {
+  const page = await openProgram(browser, url);
+  await click(page, 430, 330);
+  await click(page, 660, 156);
+  await waitFor(page, () => page.evaluate(() => !document.getElementById('ended').hidden), 'the note');
+  const note = await page.evaluate(() => document.getElementById('ended').innerText);
+  assert.match(note, /Das Programm ist beendet\./);
+  assert.equal(await page.evaluate(() => document.getElementById('canvas').hidden), true);
+  await Promise.all([page.waitForNavigation(), page.click('#restart')]);
+  await waitFor(page, async () => (await pixel(page, 37, 150)) === kBlack, 'the picture after the restart');
+  assert.deepEqual(await circuit(page), kStart);
+  assert.deepEqual(page.messages, []);
+  await page.close();
+});
+
+test('a small page shows scroll bars that scroll', async () => {
+  const page = await openProgram(browser, url, {width: 600, height: 400});
+  // Each bar's track shows beyond its thumb.
+  const shot = await screenshot(page);
+  const along = (count, at) => Array.from({length: count}, (_, i) => at(i));
+  assert.ok(along(400, (y) => shot.at(590, y)).includes(kScrollBar), 'vertical bar');
+  assert.ok(along(600, (x) => shot.at(x, 390)).includes(kScrollBar), 'horizontal bar');
+  // The wheel scrolls down until the instruction line is in view.
+  await page.mouse.move(300, 200);
+  for (let i = 0; i < 10; ++i) await page.mouse.wheel({deltaY: 100});
+  await waitFor(page, async () => (await pixel(page, 37, 150)) !== kBlack, 'the lamp scrolling out of view');
+  await page.setViewport({width: 1024, height: 720});
+  await waitFor(page, async () => {
+    const wide = await screenshot(page);
+    return !along(400, (y) => wide.at(590, y)).includes(kScrollBar);
+  }, 'the bars going');
+  assert.deepEqual(page.messages, []);
+  await page.close();
+});
