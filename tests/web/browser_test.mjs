@@ -42,6 +42,22 @@ for (const ratio of [1, 2]) {
   });
 }
 
+test('the scale follows a change of the device pixel ratio, as browser zoom makes it', async () => {
+  const page = await openProgram(browser, url, {ratio: 1});
+  await page.setViewport({width: 1024, height: 720, deviceScaleFactor: 2});
+  page.ratio = 2;
+  const expected = Picture.load(`${reference}/positions-01-scale-2.png`);
+  await waitFor(page, async () => {
+    const shot = await screenshot(page);
+    for (let y = 0; y < expected.height; y += 7)
+      for (let x = 0; x < expected.width; x += 7)
+        if (shot.at(x, y) !== expected.at(x, y)) return false;
+    return true;
+  }, 'the picture at scale 2');
+  assert.deepEqual(page.messages, []);
+  await page.close();
+});
+
 test('a click flips a switch only inside its box', async () => {
   const page = await openProgram(browser, url);
   const steps = [

@@ -8,6 +8,7 @@
 
 #include "platform/backend/web/WebBackend.h"
 #include "platform/base/IntegerDivision.h"
+#include "platform/paint/web/WebCanvasBytes.h"
 
 namespace {
 
@@ -35,24 +36,14 @@ EM_JS(void, showCanvas, (int shown), {
 
 EM_JS(void, setPageTitle, (const char* title), { document.title = UTF8ToString(title); });
 
-// Copies a rectangle of the pixels (0xAARRGGBB words) to the canvas, whose bytes are RGBA.
-EM_JS(void, putPixels, (const unsigned int* pixels, int stride, int left, int top, int width, int height), {
+// Puts a rectangle of the canvas's bytes (RGBA, the whole canvas's width a row) on the canvas;
+// the image is a view of the memory, and only the rectangle is copied.
+EM_JS(void, putCanvasBytes, (const unsigned char* bytes, int width, int height, int left, int top, int right,
+                             int bottom), {
   const canvas = document.getElementById("canvas");
   const context = canvas.getContext("2d", {alpha: false});
-  const image = context.createImageData(width, height);
-  const bytes = image.data;
-  let at = 0;
-  for (let row = 0; row < height; ++row) {
-    let word = (pixels >> 2) + (top + row) * stride + left;
-    for (let column = 0; column < width; ++column, ++word, at += 4) {
-      const value = HEAPU32[word];
-      bytes[at] = (value >> 16) & 255;
-      bytes[at + 1] = (value >> 8) & 255;
-      bytes[at + 2] = value & 255;
-      bytes[at + 3] = 255;
-    }
-  }
-  context.putImageData(image, left, top);
+  const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, bytes, width * height * 4), width, height);
+  context.putImageData(image, 0, 0, left, top, right - left, bottom - top);
 });
 
 // Where a point of the page lies on the canvas, in its device pixels.
@@ -70,7 +61,6 @@ WebWindow::WebWindow(WebBackend& backend, const WindowOptions& options)
     : backend_(backend), options_(options), scale_(options.scale) {
   backend_.window_ = this;
   setTitle(options.title);
-  fitToState();
 }
 
 WebWindow::~WebWindow() {
@@ -81,8 +71,11 @@ void WebWindow::allocate(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
   painter_.reset();
-  pixels_.assign(static_cast<size_t>(width_) * height_, 0xFF000000u);
-  if (width_ > 0 && height_ > 0) painter_ = std::make_unique<WebPainter>(pixels_.data(), width_, height_, scale_);
+  const size_t count = static_cast<size_t>(width_) * height_;
+  // Every pixel is painted before it is presented: neither buffer needs filling first.
+  pixels_.reset(new std::uint32_t[count]);
+  canvasBytes_.reset(new unsigned char[count * 4]);
+  if (count > 0) painter_ = std::make_unique<WebPainter>(pixels_.get(), width_, height_, scale_);
   sizeCanvas(width_, height_);
 }
 
@@ -96,11 +89,12 @@ void WebWindow::fitToState() {
 }
 
 void WebWindow::show(TWindowState state) {
+  shown_ = true;
   state_ = state == wsMinimized ? wsNormal : state;
   fitToState();
   showCanvas(1);
+  // New pixels, all to be painted: a resize repaints everything.
   backend_.deliver({.type = Event::Resized, .window = this});
-  backend_.deliver({.type = Event::Exposed, .window = this});
 }
 
 void WebWindow::hide() { showCanvas(0); }
@@ -113,23 +107,24 @@ int WebWindow::clientHeight() const { return CeilDiv(height_, scale_); }
 
 void WebWindow::setScale(int scale) {
   scale_ = scale;
-  fitToState();
+  if (shown_) fitToState();
 }
 
 void WebWindow::followPage() {
   const int scale = ScaleForDpi(96 * pageDevicePixelRatio());
-  if (scale == scale_ && state_ != wsMaximized) return;
+  if (!shown_ || (scale == scale_ && state_ != wsMaximized)) return;
   scale_ = scale;
   fitToState();
   backend_.deliver({.type = Event::Resized, .window = this});
-  backend_.deliver({.type = Event::Exposed, .window = this});
 }
 
 void WebWindow::present() {
   if (!painter_) return;
   for (const TRect& r : painter_->takeDrawnRects()) {
     const TRect c = Intersect(r, {0, 0, width_, height_});
-    if (!c.IsEmpty()) putPixels(pixels_.data(), width_, c.Left, c.Top, c.Width(), c.Height());
+    if (c.IsEmpty()) continue;
+    ToCanvasBytes(pixels_.get(), width_, c, {canvasBytes_.get(), width_, {c.Left, c.Top}});
+    putCanvasBytes(canvasBytes_.get(), width_, height_, c.Left, c.Top, c.Right, c.Bottom);
   }
 }
 

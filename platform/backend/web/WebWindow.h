@@ -2,7 +2,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <vector>
 
 #include "platform/backend/Backend.h"
 #include "platform/paint/web/WebPainter.h"
@@ -50,7 +49,11 @@ class WebWindow : public NativeWindow {
   int scale_;
   int width_ = 0;
   int height_ = 0;
-  std::vector<std::uint32_t> pixels_;
+  // No pixels until the window is first shown: a page shows nothing drawn before.
+  bool shown_ = false;
+  std::unique_ptr<std::uint32_t[]> pixels_;
+  // The same pixels in the canvas's byte order, brought up to date where they are presented.
+  std::unique_ptr<unsigned char[]> canvasBytes_;
   std::unique_ptr<WebPainter> painter_;
   bool captured_ = false;
   bool focusPassed_ = false;

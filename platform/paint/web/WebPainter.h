@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/paint/RasterPainter.h"
 
@@ -20,4 +21,6 @@ class WebPainter : public RasterPainter {
 
   std::uint32_t* pixels_;
   int width_;
+  // The bytes beneath a text while the canvas draws it.
+  std::vector<unsigned char> textBytes_;
 };

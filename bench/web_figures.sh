@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Figures of the browser version: sizes of its files, plain and gzipped, and the load and click
+# times of bench/web_figures.mjs. Usage: bench/web_figures.sh WORK, the folder the browser tests
+# build into (build-test/web after the test command: WORK/build holds the page, WORK/node_modules
+# the test tools).
+set -euo pipefail
+work=$(cd "$1" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+echo "sizes (aim: the .wasm at most 100 KB)"
+for file in wechselschalter.wasm wechselschalter.js index.html; do
+  printf '  %-22s %7d bytes, %7d gzipped\n' "$file" "$(stat -c %s "$work/build/$file")" "$(gzip -9c "$work/build/$file" | wc -c)"
+done
+served=$(mktemp -d)
+cp -r "$work/build/." "$served/"
+echo '<!DOCTYPE html><html><head><title>empty</title></head><body></body></html>' >"$served/empty.html"
+log=$(mktemp)
+python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$served" >"$log" 2>&1 &
+server=$!
+trap 'kill $server 2>/dev/null; rm -rf "$served" "$log"' EXIT
+port=""
+for _ in $(seq 100); do
+  port=$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$log" | head -n 1)
+  [[ -n "$port" ]] && break
+  sleep 0.1
+done
+cp "$here/web_figures.mjs" "$here/../tests/web/browser.mjs" "$work/"
+node "$work/web_figures.mjs" "http://127.0.0.1:$port/index.html" "http://127.0.0.1:$port/empty.html"
