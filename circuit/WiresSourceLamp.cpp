@@ -25,8 +25,11 @@ void DrawSupplyLoopAndLamp(TCanvas& c, int X, int Y, int R) {
     c.Pen.Color = clBlack;
   }
 
-  // From the left switch out to the lamp, through it, along the top to the source.
-  c.MoveTo(100, 330);
+  // From the left switch out to the lamp, through it, along the top to the source. The loop
+  // starts at the left switch box's edge, window x 100: on this canvas, which lies 3 px left of
+  // the window point its numbers name, that is 103; from 100 it would end 3 px short, a gap
+  // before the common terminal that a projector shows as a break in the circuit.
+  c.MoveTo(103, 330);
   c.LineTo(80, 330);
   c.LineTo(80, 190);
   c.MoveTo(80, 110);

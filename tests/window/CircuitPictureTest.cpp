@@ -43,6 +43,9 @@ TEST_P(CircuitPicture, ColoursFollowTheLightingRule) {
       {"loop top", 297, 50, e.live(e.lit)},
       {"loop right", 497, 250, e.live(e.lit)},
       {"loop into right switch", 470, 330, e.live(e.lit)},
+      // The loop meets the left switch's common terminal with no gap between them.
+      {"loop meets left switch, top", 99, 328, e.live(e.lit)},
+      {"loop meets left switch, bottom", 99, 331, e.live(e.lit)},
       {"source thick bar", 482, 152, e.live(e.lit)},
       {"source thin bar", 462, 160, e.live(e.lit)},
       {"upper traveller wire", 277, 310, e.live(e.upperLive)},

@@ -96,6 +96,21 @@ TEST_F(Zoom, ClicksHitTheSwitchesAtEveryScale) {
   EXPECT_EQ(pixel(probe::kLampFill.X * 3 + 1, probe::kLampFill.Y * 3 + 2), clYellow);
 }
 
+// At scale 4, as on a projector, every device pixel between the loop and the left switch's
+// common terminal is the wire's.
+TEST_F(Zoom, TheLoopMeetsTheLeftSwitchAtScaleFour) {
+  start({4, true}, 3200, 2000);
+  for (const bool lit : {false, true}) {
+    if (lit) click(probe::kLeftSwitch);
+    const TColor wire = lit ? clRed : clBlack;
+    for (int y = 328 * 4; y < 332 * 4; ++y)
+      for (int x = 98 * 4; x < 101 * 4; ++x) {
+        if (x < 99 * 4 && (y < 329 * 4 || y >= 331 * 4)) continue;
+        ASSERT_EQ(pixel(x, y), wire) << "device pixel (" << x << ", " << y << ")";
+      }
+  }
+}
+
 TEST_F(Zoom, MaximizedWindowKeepsItsSizeAndTheScrollBarsFollow) {
   start({1, false}, 1024, 720);
   EXPECT_FALSE(form->HorzScrollBar.Visible());
