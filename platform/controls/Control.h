@@ -72,7 +72,13 @@ class TControl : public TObject {
   virtual void FocusLeft() {}
   // Called when the platform repaints the control, with a painter in its own coordinates:
   // first what lies beneath whatever the form's OnPaint draws, then the control itself.
+  // Beneath, it may paint as far as PaintReach() pixels beyond its bounds, for a focus ring.
   virtual void PaintBeneath(Painter&) {}
+  virtual int PaintReach() const { return 0; }
+  TRect PaintedRect() const {
+    const int r = PaintReach();
+    return {Left - r, Top - r, Left + Width + r, Top + Height + r};
+  }
   virtual void Paint(Painter&) {}
   virtual void Click();
   // Paints the control again at once, and nothing else.

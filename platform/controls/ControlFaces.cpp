@@ -35,3 +35,11 @@ void DrawFocusRect(Painter& p, const TRect& r) {
     p.fillRect({r.Right - 1, y, r.Right, y + 1}, clBlack);
   }
 }
+
+void DrawFocusRing(Painter& p, const TRect& r) {
+  const int w = FocusRingWidth;
+  p.fillRect({r.Left, r.Top, r.Right, r.Top + w}, clFocusRing);
+  p.fillRect({r.Left, r.Bottom - w, r.Right, r.Bottom}, clFocusRing);
+  p.fillRect({r.Left, r.Top + w, r.Left + w, r.Bottom - w}, clFocusRing);
+  p.fillRect({r.Right - w, r.Top + w, r.Right, r.Bottom - w}, clFocusRing);
+}

@@ -126,6 +126,8 @@ class TForm : public TControl, public TControlParent {
   void updateScrollBars();
   void repaintFor(TControlScrollBar::Change change);
   Painter* windowPainter(TPoint origin, const TRect& clip);
+  // A painter in the control's coordinates that may touch the rectangle of content.
+  Painter* painterWithin(const TControl& control, const TRect& rect);
   void paintControl(TControl& control);
   // Everything within the clip, in window coordinates, in the order Repaint gives.
   void paintClientArea(const TRect& clip);

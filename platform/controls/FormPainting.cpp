@@ -20,16 +20,21 @@ Painter* TForm::windowPainter(TPoint origin, const TRect& clip) {
   return painter;
 }
 
-Painter* TForm::PainterFor(const TControl& control) {
+Painter* TForm::PainterFor(const TControl& control) { return painterWithin(control, control.BoundsRect()); }
+
+Painter* TForm::painterWithin(const TControl& control, const TRect& rect) {
+  const TPoint offset{rect.Left - control.Left, rect.Top - control.Top};
   if (paintTarget_) {
     const TRect& area = paintTarget_->area;
     const TPoint origin{control.Left - area.Left, control.Top - area.Top};
-    const TRect bounds{origin.X, origin.Y, origin.X + control.Width, origin.Y + control.Height};
+    const TRect bounds{origin.X + offset.X, origin.Y + offset.Y, origin.X + offset.X + rect.Width(),
+                       origin.Y + offset.Y + rect.Height()};
     paintTarget_->painter->setViewport(origin, Intersect(bounds, {0, 0, area.Width(), area.Height()}));
     return paintTarget_->painter;
   }
   const TPoint origin = WindowPoint({control.Left, control.Top});
-  const TRect bounds{origin.X, origin.Y, origin.X + control.Width, origin.Y + control.Height};
+  const TRect bounds{origin.X + offset.X, origin.Y + offset.Y, origin.X + offset.X + rect.Width(),
+                     origin.Y + offset.Y + rect.Height()};
   return windowPainter(origin, Intersect(bounds, ClientRect()));
 }
 
@@ -43,7 +48,7 @@ void TForm::RepaintControl(TControl& control) {
   if (control.IsWindowed())
     paintControl(control);
   else
-    RepaintArea(control.BoundsRect());
+    RepaintArea(control.PaintedRect());
 }
 
 void TForm::repaintFor(TControlScrollBar::Change change) {
@@ -100,7 +105,8 @@ void TForm::paintLayers(Painter& painter, const TRect& clip, const TRect& conten
   painter.fillRect(clip, Color);
   auto reaches = [&content](const TControl& c) { return c.Visible && !Intersect(c.BoundsRect(), content).IsEmpty(); };
   for (const auto& c : controls_)
-    if (reaches(*c) && !c->IsWindowed()) c->PaintBeneath(*PainterFor(*c));
+    if (c->Visible && !c->IsWindowed() && !Intersect(c->PaintedRect(), content).IsEmpty())
+      c->PaintBeneath(*painterWithin(*c, c->PaintedRect()));
   OnPaint(this);
   for (bool windowed : {false, true})
     for (const auto& c : controls_)

@@ -19,7 +19,8 @@ void TPaintBox::CancelMode() {
 }
 
 void TPaintBox::PaintBeneath(Painter& p) {
-  if (Focused()) DrawFocusRect(p, {1, 1, Width - 1, Height - 1});
+  const int reach = PaintReach();
+  if (Focused()) DrawFocusRing(p, {-reach, -reach, Width + reach, Height + reach});
 }
 
 void TPaintBox::Paint(Painter&) { canvas_.Brush.Color = Color(); }

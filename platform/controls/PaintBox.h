@@ -3,11 +3,12 @@
 #include "platform/base/Color.h"
 #include "platform/controls/Canvas.h"
 #include "platform/controls/Control.h"
+#include "platform/controls/ControlFaces.h"
 #include "platform/controls/SpaceClick.h"
 
 // An area that draws nothing by itself; whoever owns it draws on its canvas. With TabStop it
-// takes the focus like a button: Space (on release) or Enter clicks it, and a dotted rectangle
-// just inside its edge shows the focus beneath whatever is drawn on it.
+// takes the focus like a button: Space (on release) or Enter clicks it, and a ring around it,
+// beneath whatever is drawn and clear of the box's own pixels, shows the focus.
 class TPaintBox : public TControl {
  public:
   explicit TPaintBox(TControlParent* owner);
@@ -23,6 +24,8 @@ class TPaintBox : public TControl {
   void CancelMode() override;
   void FocusLeft() override { space_.letGo(); }
   void PaintBeneath(Painter& p) override;
+  // The focus ring lies a pixel outside the box.
+  int PaintReach() const override { return TabStop ? FocusRingWidth + 1 : 0; }
   // Only hands the box's colour to the brush; the pen stays as the last drawing left it.
   void Paint(Painter& p) override;
 

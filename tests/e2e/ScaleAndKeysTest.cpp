@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "e2e/ProgramE2E.h"
+#include "platform/controls/ControlFaces.h"
 
 using namespace std::chrono_literals;
 
@@ -101,7 +102,7 @@ TEST_F(ProgramE2E, ZoomingARestoredWindowKeepsItOnTheScreen) {
 TEST_F(ProgramE2E, TabSpaceAndLettersFlipTheSwitchesAndTheFocusLeavesNoTrace) {
   const Picture start = steadyPicture();
   window->Key("Tab");
-  EXPECT_TRUE(WaitUntil([&] { return window->Pixel(101, 301) == clBlack; }, 2s)) << "no focus rectangle";
+  EXPECT_TRUE(WaitUntil([&] { return window->Pixel(97, 305) == clFocusRing; }, 2s)) << "no focus ring";
   window->Key("Tab");
   window->Key("Tab");
   EXPECT_TRUE(WaitUntil([&] { return window->Grab().pixels == start.pixels; }, 2s)) << "a trace of the focus";

@@ -29,6 +29,7 @@ export class Picture {
 }
 
 export const kSilver = 0xC0C0C0, kYellow = 0xFFFF00, kBlack = 0x000000, kRed = 0xFF0000, kScrollBar = 0xE0E0E0;
+export const kFocusRing = 0x0066FF;
 
 // The page with the program started, its first picture on the canvas.
 export async function openProgram(browser, url, {width = 1024, height = 720, ratio = 1} = {}) {

@@ -4,7 +4,7 @@
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import {launchBrowser, openProgram, screenshot, circuit, click, waitFor, pixel, Picture, kStart, kScrollBar,
-  kBlack} from './browser.mjs';
+  kBlack, kFocusRing} from './browser.mjs';
 
 const url = process.env.WECHSELSCHALTER_URL;
 const reference = process.env.WECHSELSCHALTER_REFERENCE;
@@ -111,7 +111,7 @@ test('keys flip the switches and Tab leaves the canvas at either end', async () 
   await page.click('#canvas', {offset: {x: 900, y: 600}});
   assert.equal(await focused(), 'canvas');
   await page.keyboard.press('Tab');
-  await waitFor(page, async () => (await pixel(page, 101, 301)) === kBlack, 'the focus on the left switch');
+  await waitFor(page, async () => (await pixel(page, 97, 305)) === kFocusRing, 'the focus ring round the left switch');
   await page.keyboard.press('Space');
   assert.deepEqual(await circuit(page), {leftUp: true, rightUp: true, lit: true});
   await page.keyboard.press('Tab');

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "platform/controls/ControlFaces.h"
 #include "support/ProgramTest.h"
 
 namespace {
@@ -29,7 +30,7 @@ class Keyboard : public ProgramTest {
   }
 };
 
-// The focus rectangle of a switch lies on the ring of pixels one inside its box, only where
+// The focus ring of a switch lies around its box, a pixel clear of it and two wide, only where
 // the picture shows background, and leaves no trace when the focus moves on.
 TEST_F(Keyboard, TabMovesTheFocusRoundEndeAndBothSwitches) {
   const auto start = screenshot();
@@ -39,13 +40,13 @@ TEST_F(Keyboard, TabMovesTheFocusRoundEndeAndBothSwitches) {
     tab();
     ASSERT_EQ(form->ActiveControl(), control);
     const auto changed = changedOutsideEnde(start);
-    EXPECT_GT(changed.size(), 40u);
+    EXPECT_GT(changed.size(), 400u);
+    const TRect outer{box.Left - 3, box.Top - 3, box.Right + 3, box.Bottom + 3};
+    const TRect inner{box.Left - 1, box.Top - 1, box.Right + 1, box.Bottom + 1};
     for (const TPoint p : changed) {
-      const bool onRing = box.Contains(p.X, p.Y) &&
-                          (p.X == box.Left + 1 || p.X == box.Right - 2 || p.Y == box.Top + 1 || p.Y == box.Bottom - 2);
-      EXPECT_TRUE(onRing) << p.X << ", " << p.Y;
+      EXPECT_TRUE(outer.Contains(p.X, p.Y) && !inner.Contains(p.X, p.Y)) << p.X << ", " << p.Y;
       EXPECT_EQ(start[p.Y * 800 + p.X], clBtnFace) << "the picture's own pixel at " << p.X << ", " << p.Y;
-      EXPECT_EQ(pixel(p.X, p.Y), clBlack);
+      EXPECT_EQ(pixel(p.X, p.Y), clFocusRing);
     }
   }
   tab();
