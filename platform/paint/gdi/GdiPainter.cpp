@@ -1,7 +1,5 @@
 #include "platform/paint/gdi/GdiPainter.h"
 
-#include <vector>
-
 #include "platform/base/IntegerDivision.h"
 #include "platform/paint/gdi/GdiText.h"
 #include "platform/system/win32/Utf16Win32.h"
@@ -10,8 +8,6 @@ namespace {
 
 // TColor keeps red in the lowest byte, as COLORREF does.
 COLORREF colorRef(TColor c) { return RGB(RedOf(c), GreenOf(c), BlueOf(c)); }
-
-POINT point(TPoint p) { return {p.X, p.Y}; }
 
 }  // namespace
 
