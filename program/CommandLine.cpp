@@ -77,6 +77,7 @@ void checkCombination(const CommandLine& line, bool positionsGiven) {
     throw UsageError("--positions gilt nur zusammen mit --export");
   if (line.grey && line.action != Action::WriteWorksheet) throw UsageError("--grey gilt nur zusammen mit --worksheet");
   if (line.scale && line.action == Action::WriteWorksheet) throw UsageError("--scale gilt nicht für --worksheet");
+  if (line.truthTable && line.action != Action::OpenWindow) throw UsageError("--truth-table gilt nur für das Fenster");
   if (line.action == Action::ExportPicture && !PictureFormatFor(line.file))
     throw UsageError(quotedPath(line.file) + ": die Dateiendung muss .png, .svg oder .pdf sein");
   if (line.action == Action::WriteWorksheet && PictureFormatFor(line.file) != PictureFormat::Pdf)
@@ -113,6 +114,8 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
       line.scale = readScale(args.valueOf(option));
     } else if (name == "--grey") {
       line.grey = true;
+    } else if (name == "--truth-table") {
+      line.truthTable = true;
     } else {
       throw UsageError("unbekannte Option " + quoted(name));
     }
@@ -139,6 +142,7 @@ std::string UsageText() {
          kScaleRange +
          ", für das Fenster und für --export;\n"
          "                         ohne Angabe wie GDK_SCALE oder Xft.dpi des Desktops\n"
+         "  --truth-table          das Fenster mit der Wahrheitstabelle neben dem Bild öffnen\n"
          "  --worksheet DATEI.pdf  ein Arbeitsblatt (A4) mit allen vier Stellungen schreiben\n"
          "  --grey                 das Arbeitsblatt in Grautönen für Schwarzweißdrucker\n"
          "  --help                 diese Hilfe zeigen und beenden\n"
@@ -152,6 +156,7 @@ std::string UsageText() {
          "  Leertaste, Eingabe      den Schalter mit dem Fokus umlegen (auf Ende: beenden)\n"
          "  L oder Pfeil links      den linken Schalter umlegen\n"
          "  R oder Pfeil rechts     den rechten Schalter umlegen\n"
+         "  T                       die Wahrheitstabelle zeigen oder verbergen\n"
          "  Strg+Plus, Strg+Minus   größer, kleiner; Strg+0 zurück zur Anfangsgröße\n"
          "  Alt+F4                  beenden\n"
          "\n"

@@ -24,6 +24,8 @@ struct CommandLine {
   int right = kStartStellung_r;
   std::optional<int> scale;
   bool grey = false;
+  // The window opens with the truth table shown.
+  bool truthTable = false;
 };
 
 // The arguments after the program's name, GNU style: "--option value" or "--option=value".

@@ -15,7 +15,7 @@ constexpr int kNoDisplay = 1;
 
 }  // namespace
 
-int OpenWindow(std::optional<int> scaleAskedFor) {
+int OpenWindow(const WindowStart& start) {
   std::unique_ptr<Backend> backend;
   try {
     backend = OpenNativeBackend(SayDisplayLost);
@@ -23,7 +23,7 @@ int OpenWindow(std::optional<int> scaleAskedFor) {
     std::fputs(("wechselschalter: " + FailureMessage(error) + "\n").c_str(), stderr);
     return kNoDisplay;
   }
-  const ScaleRequest scale = scaleAskedFor ? ScaleRequest{*scaleAskedFor, true} : backend->desktopScale();
+  const ScaleRequest scale = start.scale ? ScaleRequest{*start.scale, true} : backend->desktopScale();
   // Where the window system owns the loop, Run returns at once and the application lives on
   // for the events to come; elsewhere it has ended when Run returns.
   static std::unique_ptr<TApplication> application;
@@ -32,6 +32,7 @@ int OpenWindow(std::optional<int> scaleAskedFor) {
   Application->Icon = MainIcon(scale.scale);
   Application->Initialize();
   Application->CreateForm(Form1);
+  Form1->ShowTruthTable(start.truthTable);
   Application->Run();
   if (!Application->Running()) application.reset();
   return 0;

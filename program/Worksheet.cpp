@@ -2,7 +2,7 @@
 #include "program/Worksheet.h"
 
 #include "circuit/GreyPrint.h"
-#include "circuit/PositionCaption.h"
+#include "circuit/LessonTexts.h"
 #include "platform/formats/PdfPage.h"
 #include "platform/system/ReplaceFile.h"
 #include "window/WindowPicture.h"
@@ -43,7 +43,7 @@ void WriteWorksheet(const CommandLine& line) {
         GreyPrint grey(painter);
         picture.draw(grey, left, right);
       });
-      page.text({at.X, at.Y + pictureHeight + kCaptionGap}, kTextFont, PositionCaption(left, right));
+      page.text({at.X, at.Y + pictureHeight + kCaptionGap}, kTextFont, lesson::PositionCaption(left, right));
     }
   ReplaceFile(line.file, page.finish());
 }

@@ -33,7 +33,7 @@ int follow(const CommandLine& line) {
     case Action::ShowVersion: return print("wechselschalter " WECHSELSCHALTER_VERSION "\n");
     case Action::ExportPicture: ExportPicture(line); return 0;
     case Action::WriteWorksheet: WriteWorksheet(line); return 0;
-    case Action::OpenWindow: return OpenWindow(line.scale);
+    case Action::OpenWindow: return OpenWindow({.scale = line.scale, .truthTable = line.truthTable});
   }
   return 0;
 }

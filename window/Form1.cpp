@@ -49,6 +49,11 @@ TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
   Ende->Caption = "Ende";
   Ende->TabOrder = 0;
   Ende->OnClick = TNotifyEvent(this, &TForm1::EndeClick);
+
+  // Within the layout's extent, below the button: showing it moves no scroll bar.
+  TruthTable =
+      place<TTruthTable>(this, 760 - TTruthTable::TableWidth, 200, TTruthTable::TableWidth, TTruthTable::TableHeight);
+  TruthTable->Visible = false;
 }
 
 TRect TForm1::PictureArea() const {

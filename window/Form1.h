@@ -4,6 +4,7 @@
 #include "platform/controls/Form.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/PaintBox.h"
+#include "window/TruthTable.h"
 
 // The program's one window: the schematic on three paint boxes, an instruction line, a credit
 // line and the button that ends the program.
@@ -23,6 +24,8 @@ class TForm1 : public TForm {
   TPaintBox* Schalter_l;
   TLabel* Anweisung;
   TLabel* Autor;
+  // Beside the picture, hidden at start; T shows and hides it.
+  TTruthTable* TruthTable;
 
   // The part of the client area that the paint boxes cover: the picture, without the labels and
   // the button.
@@ -34,8 +37,10 @@ class TForm1 : public TForm {
   void Schalter_lClick(TObject* Sender);
   void Schalter_rClick(TObject* Sender);
   void FormPaint(TObject* Sender);
-  // L or Left flips the left switch, R or Right the right one, wherever the focus is.
+  // L or Left flips the left switch, R or Right the right one, wherever the focus is; T shows
+  // or hides the truth table.
   void FormKeyDown(TObject* Sender, TKeyPress& Key);
+  void ShowTruthTable(bool shown);
 
   // The drawing routines, each on its own paint box: Form1Drawing.cpp.
   void zeichneSchalter_l();
@@ -46,6 +51,8 @@ class TForm1 : public TForm {
  private:
   // Both switches, the traveller wires, the supply loop, the source and the lamp, in this order.
   void zeichneAlles();
+  // After a flip: the truth table shows the new positions.
+  void showPositionsInTable();
 };
 
 extern TForm1* Form1;

@@ -22,11 +22,21 @@ void TForm1::FormPaint(TObject*) { zeichneAlles(); }
 void TForm1::Schalter_lClick(TObject*) {
   Stellung_l = Stellung_l == 0 ? 1 : 0;
   zeichneAlles();
+  showPositionsInTable();
 }
 
 void TForm1::Schalter_rClick(TObject*) {
   Stellung_r = Stellung_r == 0 ? 1 : 0;
   zeichneAlles();
+  showPositionsInTable();
+}
+
+void TForm1::showPositionsInTable() { TruthTable->Repaint(); }
+
+void TForm1::ShowTruthTable(bool shown) {
+  if (TruthTable->Visible == shown) return;
+  TruthTable->Visible = shown;
+  RepaintArea(TruthTable->BoundsRect());
 }
 
 void TForm1::EndeClick(TObject*) { Close(); }
@@ -34,10 +44,12 @@ void TForm1::EndeClick(TObject*) { Close(); }
 void TForm1::FormKeyDown(TObject* Sender, TKeyPress& Key) {
   const bool left = Key.key == ::Key::Left || (Key.key == ::Key::Letter && Key.letter == 'l');
   const bool right = Key.key == ::Key::Right || (Key.key == ::Key::Letter && Key.letter == 'r');
-  if (!left && !right) return;
+  const bool table = Key.key == ::Key::Letter && Key.letter == 't';
+  if (!left && !right && !table) return;
   Key.handled = true;
-  // A key held down flips once, not on every repeat.
+  // A key held down acts once, not on every repeat.
   if (Key.repeat) return;
+  if (table) return ShowTruthTable(!TruthTable->Visible);
   if (left)
     Schalter_lClick(Sender);
   else

@@ -2,4 +2,4 @@
 // returns while the page calls back with every event.
 #include "program/OpenWindow.h"
 
-int main() { return OpenWindow(std::nullopt); }
+int main() { return OpenWindow({}); }

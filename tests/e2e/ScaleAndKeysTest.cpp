@@ -9,6 +9,7 @@
 
 #include "e2e/ProgramE2E.h"
 #include "platform/controls/ControlFaces.h"
+#include "window/TruthTable.h"
 
 using namespace std::chrono_literals;
 
@@ -97,6 +98,27 @@ TEST_F(ProgramE2E, ZoomingARestoredWindowKeepsItOnTheScreen) {
   EXPECT_GT(w, 536 * 2) << "the zoomed window is as large as the screen allows";
   window->Key("ctrl+0");
   EXPECT_TRUE(clientIs(536, 348)) << "back at scale 1: " << w << " x " << h;
+}
+
+class ProgramWithTruthTable : public ProgramE2E {
+ protected:
+  ProgramOptions startOptions() const override { return {.arguments = {"--truth-table"}}; }
+  // Whether the row of a position pair is on white: a point inside its first cell.
+  bool rowOnWhite(int left, int right) const {
+    const TRect cell = TTruthTable::Cell(TTruthTable::RowOf(left, right), 0);
+    return window->Pixel(760 - TTruthTable::TableWidth + cell.Left + 1, 200 + cell.Top + 1) == clWhite;
+  }
+};
+
+TEST_F(ProgramWithTruthTable, ShowsTheRowOfThePositionsAndTHidesIt) {
+  EXPECT_TRUE(WaitUntil([&] { return rowOnWhite(0, 1); }, 3s)) << "the starting row";
+  window->Click(probe::kLeftSwitch.X, probe::kLeftSwitch.Y);
+  EXPECT_TRUE(WaitUntil([&] { return rowOnWhite(1, 1) && !rowOnWhite(0, 1); }, 2s)) << "after a click";
+  window->Key("t");
+  EXPECT_TRUE(WaitUntil([&] { return window->Pixel(760 - TTruthTable::TableWidth, 200) == clBtnFace; }, 2s))
+      << "hidden";
+  window->Key("t");
+  EXPECT_TRUE(WaitUntil([&] { return rowOnWhite(1, 1); }, 2s)) << "shown again";
 }
 
 TEST_F(ProgramE2E, TabSpaceAndLettersFlipTheSwitchesAndTheFocusLeavesNoTrace) {

@@ -298,6 +298,7 @@ TEST(CommandLine, BadInputWritesNothing) {
       {"--worksheet", "blatt.png"},
       {"--worksheet", "blatt.pdf", "--positions", "11"},
       {"--worksheet", "blatt.pdf", "--scale", "2"},
+      {"--export", "bild.png", "--truth-table"},
       {"--version=2"},
       {"--export", "fehlt/bild.png"},
       {"--export", "verzeichnis.png"},

@@ -8,17 +8,21 @@ class MainWindowLayout : public ProgramTest {};
 
 // The controls reach to x 760 (the credit line's right edge) and y 432 (the instruction line's
 // bottom); the bars appear exactly below that, a bar taking room from the other direction.
+// The truth table lies within that extent: shown or not, the thresholds are the same.
 TEST_F(MainWindowLayout, ScrollBarsAppearExactlyBelowTheLayoutsExtent) {
   struct Case {
     int width, height;
     bool horz, vert;
   };
-  for (const Case c : {Case{760, 432, false, false}, Case{759, 432, true, true}, Case{760, 431, true, true},
-                       Case{777, 431, false, true}, Case{759, 449, true, false}}) {
-    window().resize(c.width, c.height);
-    app().ProcessMessages();
-    EXPECT_EQ(form->HorzScrollBar.Visible(), c.horz) << c.width << " x " << c.height;
-    EXPECT_EQ(form->VertScrollBar.Visible(), c.vert) << c.width << " x " << c.height;
+  for (const bool table : {false, true}) {
+    form->ShowTruthTable(table);
+    for (const Case c : {Case{760, 432, false, false}, Case{759, 432, true, true}, Case{760, 431, true, true},
+                         Case{777, 431, false, true}, Case{759, 449, true, false}}) {
+      window().resize(c.width, c.height);
+      app().ProcessMessages();
+      EXPECT_EQ(form->HorzScrollBar.Visible(), c.horz) << c.width << " x " << c.height << (table ? ", table" : "");
+      EXPECT_EQ(form->VertScrollBar.Visible(), c.vert) << c.width << " x " << c.height << (table ? ", table" : "");
+    }
   }
 }
 
