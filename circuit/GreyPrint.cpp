@@ -13,7 +13,7 @@ constexpr int kHatchSpacing = 8;
 
 }  // namespace
 
-TColor GreyPrint::grey(TColor color) {
+TColor GreyPrint::recolour(TColor color) const {
   switch (color) {
     case clRed: return kLive;
     case clYellow: return kLitLamp;
@@ -25,18 +25,12 @@ TColor GreyPrint::grey(TColor color) {
 int GreyPrint::width(int width, TColor color) { return color == clRed ? width + kLiveWidening : width; }
 
 void GreyPrint::line(TPoint from, TPoint to, int w, TColor color) {
-  target_.line(from, to, width(w, color), grey(color));
+  target().line(from, to, width(w, color), recolour(color));
 }
 
 void GreyPrint::ellipse(const TRect& box, int penWidth, TColor pen, TColor fill) {
-  target_.ellipse(box, width(penWidth, pen), grey(pen), grey(fill));
+  target().ellipse(box, width(penWidth, pen), recolour(pen), recolour(fill));
   if (fill == clYellow) hatch(box, width(penWidth, pen));
-}
-
-void GreyPrint::text(TPoint topLeft, const TFont& font, const std::string& text) {
-  TFont f = font;
-  f.Color = grey(font.Color);
-  target_.text(topLeft, f, text);
 }
 
 // Thin diagonal strokes inside a circle's outline, from the lower left to the upper right.
@@ -51,6 +45,6 @@ void GreyPrint::hatch(const TRect& box, int penWidth) {
     const double my = cy + offset / std::sqrt(2.0);
     const TPoint from{static_cast<int>(std::lround(mx - half)), static_cast<int>(std::lround(my + half))};
     const TPoint to{static_cast<int>(std::lround(mx + half)), static_cast<int>(std::lround(my - half))};
-    target_.line(from, to, 1, kHatch);
+    target().line(from, to, 1, kHatch);
   }
 }

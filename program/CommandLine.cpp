@@ -75,7 +75,8 @@ void checkCombination(const CommandLine& line, bool positionsGiven) {
   using Action = CommandLine::Action;
   if (positionsGiven && line.action != Action::ExportPicture)
     throw UsageError("--positions gilt nur zusammen mit --export");
-  if (line.grey && line.action != Action::WriteWorksheet) throw UsageError("--grey gilt nur zusammen mit --worksheet");
+  if (line.grey && line.action != Action::WriteWorksheet && line.action != Action::ExportPicture)
+    throw UsageError("--grey gilt nur zusammen mit --export oder --worksheet");
   if (line.scale && line.action == Action::WriteWorksheet) throw UsageError("--scale gilt nicht für --worksheet");
   if (line.truthTable && line.action != Action::OpenWindow) throw UsageError("--truth-table gilt nur für das Fenster");
   if (line.action == Action::ExportPicture && !PictureFormatFor(line.file))
@@ -143,8 +144,10 @@ std::string UsageText() {
          ", für das Fenster und für --export;\n"
          "                         ohne Angabe wie GDK_SCALE oder Xft.dpi des Desktops\n"
          "  --truth-table          das Fenster mit der Wahrheitstabelle neben dem Bild öffnen\n"
-         "  --worksheet DATEI.pdf  ein Arbeitsblatt (A4) mit allen vier Stellungen schreiben\n"
-         "  --grey                 das Arbeitsblatt in Grautönen für Schwarzweißdrucker\n"
+         "  --worksheet DATEI.pdf  ein Arbeitsblatt schreiben: eine A4-Seite zum Ausfüllen mit\n"
+         "                         allen vier Stellungen, eine zweite mit den Lösungen\n"
+         "  --grey                 das Bild oder das Arbeitsblatt in Grautönen für\n"
+         "                         Schwarzweißdrucker, auf weißem Grund\n"
          "  --help                 diese Hilfe zeigen und beenden\n"
          "  --version              Name und Version zeigen und beenden\n"
          "\n"

@@ -51,8 +51,7 @@ TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
   Ende->OnClick = TNotifyEvent(this, &TForm1::EndeClick);
 
   // Within the layout's extent, below the button: showing it moves no scroll bar.
-  TruthTable =
-      place<TTruthTable>(this, 760 - TTruthTable::TableWidth, 200, TTruthTable::TableWidth, TTruthTable::TableHeight);
+  TruthTable = place<TTruthTable>(this, 760 - truth_table::Width, 200, truth_table::Width, truth_table::Height);
   TruthTable->Visible = false;
 }
 

@@ -105,8 +105,8 @@ class ProgramWithTruthTable : public ProgramE2E {
   ProgramOptions startOptions() const override { return {.arguments = {"--truth-table"}}; }
   // Whether the row of a position pair is on white: a point inside its first cell.
   bool rowOnWhite(int left, int right) const {
-    const TRect cell = TTruthTable::Cell(TTruthTable::RowOf(left, right), 0);
-    return window->Pixel(760 - TTruthTable::TableWidth + cell.Left + 1, 200 + cell.Top + 1) == clWhite;
+    const TRect cell = truth_table::Cell(truth_table::RowOf(left, right), 0);
+    return window->Pixel(760 - truth_table::Width + cell.Left + 1, 200 + cell.Top + 1) == clWhite;
   }
 };
 
@@ -115,8 +115,7 @@ TEST_F(ProgramWithTruthTable, ShowsTheRowOfThePositionsAndTHidesIt) {
   window->Click(probe::kLeftSwitch.X, probe::kLeftSwitch.Y);
   EXPECT_TRUE(WaitUntil([&] { return rowOnWhite(1, 1) && !rowOnWhite(0, 1); }, 2s)) << "after a click";
   window->Key("t");
-  EXPECT_TRUE(WaitUntil([&] { return window->Pixel(760 - TTruthTable::TableWidth, 200) == clBtnFace; }, 2s))
-      << "hidden";
+  EXPECT_TRUE(WaitUntil([&] { return window->Pixel(760 - truth_table::Width, 200) == clBtnFace; }, 2s)) << "hidden";
   window->Key("t");
   EXPECT_TRUE(WaitUntil([&] { return rowOnWhite(1, 1); }, 2s)) << "shown again";
 }

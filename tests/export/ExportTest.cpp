@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -174,7 +175,22 @@ TEST(Export, WritesATargetNearTheLongestPath) {
 
 class Worksheet : public ::testing::TestWithParam<bool> {};
 
-TEST_P(Worksheet, OneA4PageWithFourCaptionedPictures) {
+// What a rendered page shows: how many pixels are red, yellow, silver, or coloured at all.
+struct Colours {
+  int red = 0, yellow = 0, silver = 0, coloured = 0;
+  explicit Colours(const Image& page) {
+    for (TColor c : page.pixels) {
+      red += c == clRed;
+      yellow += c == clYellow;
+      silver += c == clSilver;
+      coloured += RedOf(c) != GreenOf(c) || GreenOf(c) != BlueOf(c);
+    }
+  }
+};
+
+// The first page is the pupils': the pictures black on white with the lamps empty, the questions,
+// a table with the lamp's column blank. The second has the answers.
+TEST_P(Worksheet, TwoA4PagesToFillInAndWithTheAnswers) {
   const bool grey = GetParam();
   ScratchDirectory dir;
   std::vector<std::string> args{"--worksheet", "blatt.pdf"};
@@ -183,39 +199,65 @@ TEST_P(Worksheet, OneA4PageWithFourCaptionedPictures) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
 
   const std::string info = toolOutput(dir, "pdfinfo", {"blatt.pdf"});
-  EXPECT_NE(info.find("Pages:           1\n"), std::string::npos) << info;
+  EXPECT_NE(info.find("Pages:           2\n"), std::string::npos) << info;
   EXPECT_NE(info.find("(A4)"), std::string::npos) << info;
   const std::string fonts = toolOutput(dir, "pdffonts", {"blatt.pdf"});
   EXPECT_EQ(fonts.find(" no "), std::string::npos) << "every font embedded:\n" << fonts;
 
-  const std::string text = toolOutput(dir, "pdftotext", {"-layout", "blatt.pdf", "-"});
+  const auto pageText = [&](const char* page) {
+    return toolOutput(dir, "pdftotext", {"-layout", "-f", page, "-l", page, "blatt.pdf", "-"});
+  };
+  const std::string pupils = pageText("1");
+  for (const char* words :
+       {"Name:", "Klasse:", "Datum:", "Leuchtet die Lampe?", "Wahrheitstabelle", "Warum braucht man im Treppenhaus"})
+    EXPECT_NE(pupils.find(words), std::string::npos) << words << " on page 1:\n" << pupils;
+  EXPECT_EQ(pupils.find("Die Lampe leuchtet."), std::string::npos) << "an answer on page 1";
+  const std::regex filledRow(R"(unten\s+unten\s+an\b)");
+  const std::regex blankRow(R"(unten\s+unten *\n)");
+  EXPECT_TRUE(std::regex_search(pupils, blankRow)) << "the lamp's column blank on page 1:\n" << pupils;
+  EXPECT_FALSE(std::regex_search(pupils, filledRow));
+
+  const std::string answers = pageText("2");
+  EXPECT_TRUE(std::regex_search(answers, filledRow)) << "the table filled in on page 2:\n" << answers;
   const char* captions[] = {
       "Links unten, rechts unten: Die Lampe leuchtet.", "Links unten, rechts oben: Die Lampe ist aus.",
       "Links oben, rechts unten: Die Lampe ist aus.", "Links oben, rechts oben: Die Lampe leuchtet."};
   size_t previous = 0;
   for (const char* caption : captions) {
-    const size_t at = text.find(caption);
-    ASSERT_NE(at, std::string::npos) << caption << " in\n" << text;
+    const size_t at = answers.find(caption);
+    ASSERT_NE(at, std::string::npos) << caption << " in\n" << answers;
     EXPECT_GE(at, previous) << caption << ": captions in reading order";
     previous = at;
   }
 
-  // The rendered page: colour has the live red and the lit yellow; grey has no colour at all.
-  toolOutput(dir, "pdftoppm", {"-r", "50", "-png", "-singlefile", "blatt.pdf", "blatt"});
-  const Image page = Image::Load(dir / "blatt.png");
-  ASSERT_GT(page.width, 0);
-  int red = 0, yellow = 0, coloured = 0;
-  for (TColor c : page.pixels) {
-    red += c == clRed;
-    yellow += c == clYellow;
-    coloured += RedOf(c) != GreenOf(c) || GreenOf(c) != BlueOf(c);
-  }
+  // Rendered: the pupils' page is black on white, its lamps empty, in colour and in grey; the
+  // answers have the live red and the lit yellow, or in grey no colour at all.
+  toolOutput(dir, "pdftoppm", {"-r", "50", "-png", "blatt.pdf", "blatt"});
+  const Colours first(Image::Load(dir / "blatt-1.png"));
+  EXPECT_EQ(first.coloured, 0);
+  // Text edges may touch silver here and there; an unpainted lamp alone would be hundreds.
+  EXPECT_LT(first.silver, 100) << "a lamp or the background not white";
+  const Colours second(Image::Load(dir / "blatt-2.png"));
   if (grey) {
-    EXPECT_EQ(coloured, 0);
+    EXPECT_EQ(second.coloured, 0);
   } else {
-    EXPECT_GT(red, 100);
-    EXPECT_GT(yellow, 100);
+    EXPECT_GT(second.red, 100);
+    EXPECT_GT(second.yellow, 100);
   }
+}
+
+// The picture alone in grey, for a sheet of the teacher's own: white paper, no colour, the live
+// parts in dark grey.
+TEST(Export, InGreyOnWhite) {
+  ScratchDirectory dir;
+  ASSERT_EQ(RunCommand(dir.path(), kProgram, {"--export", "grau.png", "--positions", "11", "--grey"}).exitCode, 0);
+  const Image picture = Image::Load(dir / "grau.png");
+  ASSERT_EQ(picture.width, 553);
+  const Colours colours(picture);
+  EXPECT_EQ(colours.coloured, 0);
+  EXPECT_EQ(colours.silver, 0) << "the window's background and the dark lamp are white on paper";
+  EXPECT_EQ(picture.at(300, 200), clWhite) << "the background";
+  EXPECT_EQ(picture.at(297, 50), RGB(0x40, 0x40, 0x40)) << "the live loop";
 }
 
 INSTANTIATE_TEST_SUITE_P(ColourAndGrey, Worksheet, ::testing::Bool(),
@@ -292,7 +334,7 @@ TEST(CommandLine, BadInputWritesNothing) {
       {"--export", "bild.png", "--scale", "5"},
       {"--export", "bild.png", "--scale", "x"},
       {"--export", "bild.png", "--scale", "-1"},
-      {"--export", "bild.png", "--grey"},
+      {"--grey"},
       {"--export", "bild.png", "--worksheet", "blatt.pdf"},
       {"--positions", "11"},
       {"--worksheet", "blatt.png"},

@@ -12,7 +12,7 @@ class TruthTable : public ProgramTest {
   }
   // A point inside a cell of the table, clear of its text, in window coordinates.
   TPoint inCell(int row, int column) {
-    const TRect cell = TTruthTable::Cell(row, column);
+    const TRect cell = truth_table::Cell(row, column);
     return {form->TruthTable->Left + cell.Left + 1, form->TruthTable->Top + cell.Top + 1};
   }
   // Which of the rows of position pairs is on white.
@@ -36,13 +36,13 @@ TEST_F(TruthTable, TShowsItWithTheRowOfThePositionsOnWhiteAndFollowsEveryFlip) {
   EXPECT_EQ(pixel(form->TruthTable->Left, form->TruthTable->Top), clBlack) << "the table's corner";
   for (const auto& [left, right] : {std::pair{0, 1}, {1, 1}, {1, 0}, {0, 0}}) {
     switchTo(left, right);
-    EXPECT_EQ(highlightedRows(), std::vector<int>{TTruthTable::RowOf(left, right)}) << left << right;
-    EXPECT_EQ(pixel(inCell(TTruthTable::RowOf(left, right), 2)), clWhite) << "the lamp's cell too";
+    EXPECT_EQ(highlightedRows(), std::vector<int>{truth_table::RowOf(left, right)}) << left << right;
+    EXPECT_EQ(pixel(inCell(truth_table::RowOf(left, right), 2)), clWhite) << "the lamp's cell too";
   }
   // Keys flip the switches as clicks do, and the table follows them as well.
   post({.type = Event::KeyDown, .key = Key::Left});
   postAndSettle({.type = Event::KeyUp, .key = Key::Left});
-  EXPECT_EQ(highlightedRows(), std::vector<int>{TTruthTable::RowOf(1, 0)});
+  EXPECT_EQ(highlightedRows(), std::vector<int>{truth_table::RowOf(1, 0)});
   pressT();
   EXPECT_FALSE(form->TruthTable->Visible);
   EXPECT_EQ(pixel(form->TruthTable->Left, form->TruthTable->Top), clBtnFace);

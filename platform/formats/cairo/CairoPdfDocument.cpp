@@ -1,11 +1,11 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
-#include "platform/formats/PdfPage.h"
+#include "platform/formats/PdfDocument.h"
 #include "platform/formats/cairo/CairoOutput.h"
 #include "platform/paint/cairo/CairoPainter.h"
 
-class PdfPage::Document {
+class PdfDocument::Document {
  public:
   Document(int width, int height)
       : surface(cairo_pdf_surface_create_for_stream(AppendToString, &bytes, width, height)), painter(surface.get()) {
@@ -17,15 +17,15 @@ class PdfPage::Document {
   CairoPainter painter;
 };
 
-PdfPage::PdfPage(int width, int height) : document_(std::make_unique<Document>(width, height)) {}
+PdfDocument::PdfDocument(int width, int height) : document_(std::make_unique<Document>(width, height)) {}
 
-PdfPage::~PdfPage() = default;
+PdfDocument::~PdfDocument() = default;
 
-void PdfPage::text(TPoint topLeft, const TFont& font, const std::string& text) {
+void PdfDocument::text(TPoint topLeft, const TFont& font, const std::string& text) {
   document_->painter.text(topLeft, font, text);
 }
 
-void PdfPage::picture(TPoint topLeft, double factor, int width, int height, const PictureDrawing& draw) {
+void PdfDocument::picture(TPoint topLeft, double factor, int width, int height, const PictureDrawing& draw) {
   const cairo_rectangle_t extents{0, 0, static_cast<double>(width), static_cast<double>(height)};
   const CairoSurface recording(cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, &extents));
   {
@@ -43,7 +43,13 @@ void PdfPage::picture(TPoint topLeft, double factor, int width, int height, cons
   cairo_destroy(cr);
 }
 
-std::string PdfPage::finish() {
+void PdfDocument::nextPage() {
+  cairo_t* cr = cairo_create(document_->surface.get());
+  cairo_show_page(cr);
+  cairo_destroy(cr);
+}
+
+std::string PdfDocument::finish() {
   FinishCairo(document_->surface.get());
   return document_->bytes;
 }
