@@ -51,6 +51,13 @@ class NativeWindow {
   // Puts what was drawn since the last present on the screen.
   virtual void present() = 0;
   virtual void captureMouse(bool on) = 0;
+  // Covers the whole screen without a frame, or goes back to where and how large it was; the
+  // window reports Resized when it has. The window system may also end it (a browser on
+  // Escape); fullScreen() says how it is now.
+  virtual void setFullScreen(bool on) = 0;
+  virtual bool fullScreen() const = 0;
+  // The client area in device pixels.
+  virtual TPoint deviceClientSize() const = 0;
   // Whether Tab can lead the keyboard focus out of the window to what follows it (a canvas among
   // a page's other elements), rather than round its controls.
   virtual bool passesFocusOn() const { return false; }

@@ -93,11 +93,11 @@ int TForm::ClientHeight() const {
 }
 
 TPoint TForm::ContentPoint(TPoint window) const {
-  return {window.X + HorzScrollBar.Position(), window.Y + VertScrollBar.Position()};
+  return {window.X + HorzScrollBar.Position() - centre_.X, window.Y + VertScrollBar.Position() - centre_.Y};
 }
 
 TPoint TForm::WindowPoint(TPoint content) const {
-  return {content.X - HorzScrollBar.Position(), content.Y - VertScrollBar.Position()};
+  return {content.X - HorzScrollBar.Position() + centre_.X, content.Y - VertScrollBar.Position() + centre_.Y};
 }
 
 bool TForm::ShowsContentPoint(TPoint content) const {
@@ -113,6 +113,38 @@ void TForm::SetScale(int scale) {
   window()->setScale(scale);
   updateScrollBars();
   Repaint();
+}
+
+void TForm::togglePresentation() {
+  NativeWindow* w = window();
+  if (!presenting_) {
+    presenting_ = true;
+    scaleBeforePresenting_ = Scale();
+    w->setFullScreen(true);
+    return;
+  }
+  // The scale first, while the window still covers the screen and keeps its size.
+  presenting_ = false;
+  centre_ = {};
+  w->setScale(scaleBeforePresenting_);
+  w->setFullScreen(false);
+}
+
+void TForm::fitPresentation() {
+  if (!window_->fullScreen()) {
+    // Ended by the window system, as a browser ends it on Escape.
+    presenting_ = false;
+    centre_ = {};
+    window_->setScale(scaleBeforePresenting_);
+    return;
+  }
+  const TPoint device = window_->deviceClientSize();
+  const TPoint extent = contentExtent();
+  if (extent.X <= 0 || extent.Y <= 0) return;
+  const int fits = std::clamp(std::min(device.X / extent.X, device.Y / extent.Y), 1, ScaleRequest::Largest);
+  if (fits != window_->scale()) window_->setScale(fits);
+  centre_ = {std::max(0, (window_->clientWidth() - extent.X) / 2),
+             std::max(0, (window_->clientHeight() - extent.Y) / 2)};
 }
 
 TPoint TForm::contentExtent() const {

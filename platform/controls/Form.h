@@ -145,6 +145,10 @@ class TForm : public TControl, public TControlParent {
   TControlScrollBar* pressedBar();
   void focusNext(bool backwards);
   void zoomKey(Key key);
+  // Presenting: the window covers the screen at the largest scale at which all of the content
+  // fits, centred; leaving gives back the window as it was, with the scale it had.
+  void togglePresentation();
+  void fitPresentation();
   void captureMouse(bool on);
 
   TFormOwner* formOwner_;
@@ -158,6 +162,10 @@ class TForm : public TControl, public TControlParent {
   bool dirty_ = false;
   // The scale the window was created with, which Ctrl+0 goes back to.
   int startScale_ = 1;
+  bool presenting_ = false;
+  int scaleBeforePresenting_ = 1;
+  // Where the content's origin lies in the client area while it is centred, in logical pixels.
+  TPoint centre_;
   // While a part of the client area is repainted, in window coordinates.
   std::optional<TRect> repaintClip_;
   // While PaintTo runs, where every painter of the form's controls draws instead of the window.

@@ -17,6 +17,7 @@ void TForm::HandleEvent(const Event& event) {
       if (activeControl_ != nullptr) activeControl_->KeyUp(event.key);
       break;
     case Event::Resized:
+      if (presenting_) fitPresentation();
       updateScrollBars();
       Repaint();
       break;
@@ -57,6 +58,10 @@ void TForm::keyDown(const Event& event) {
   }
   if (event.key == Key::Tab) {
     focusNext(event.shift);
+    return;
+  }
+  if (event.key == Key::F11 || (event.key == Key::Escape && presenting_)) {
+    if (!event.repeat) togglePresentation();
     return;
   }
   TKeyPress press{.key = event.key, .letter = event.letter, .shift = event.shift, .repeat = event.repeat};

@@ -2,6 +2,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
@@ -98,6 +99,33 @@ TEST_F(ProgramE2E, ZoomingARestoredWindowKeepsItOnTheScreen) {
   EXPECT_GT(w, 536 * 2) << "the zoomed window is as large as the screen allows";
   window->Key("ctrl+0");
   EXPECT_TRUE(clientIs(536, 348)) << "back at scale 1: " << w << " x " << h;
+}
+
+// F11 presents: the whole screen at the largest scale at which all of the window's 760 x 432
+// fits, centred; F11 again, or Escape, gives back the maximized window as it was.
+TEST_F(ProgramE2E, F11PresentsOnTheWholeScreenAndComesBack) {
+  const Picture start = steadyPicture();
+  int screenWidth = 0, screenHeight = 0;
+  std::istringstream(Shell("xdotool getdisplaygeometry")) >> screenWidth >> screenHeight;
+  const int s = std::clamp(std::min(screenWidth / 760, screenHeight / 432), 1, 4);
+  const TPoint margin{(screenWidth / s - 760) / 2, (screenHeight / s - 432) / 2};
+  const TPoint outline = probe::kLampOutline;
+  for (const char* leave : {"F11", "Escape"}) {
+    window->Key("F11");
+    int x = -1, y = -1, w = 0, h = 0;
+    EXPECT_TRUE(WaitUntil(
+        [&] {
+          window->ClientGeometry(x, y, w, h);
+          return x == 0 && y == 0 && w == screenWidth && h == screenHeight;
+        },
+        3s))
+        << "covers " << w << " x " << h << " at (" << x << ", " << y << ")";
+    EXPECT_TRUE(
+        WaitUntil([&] { return window->Pixel((outline.X + margin.X) * s, (outline.Y + margin.Y) * s) == clBlack; }, 3s))
+        << "the picture centred at scale " << s;
+    window->Key(leave);
+    EXPECT_TRUE(WaitUntil([&] { return window->Grab().pixels == start.pixels; }, 3s)) << "not back after " << leave;
+  }
 }
 
 class ProgramWithTruthTable : public ProgramE2E {

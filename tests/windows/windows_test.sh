@@ -47,7 +47,7 @@ case $step in
     export WECHSELSCHALTER_UNDER_TEST=$here/run_exe.sh WECHSELSCHALTER_EXE=$build/wechselschalter.exe
     "$source_dir/tests/e2e/with_x_server.sh" bash -c "
       wineserver -p </dev/null >/dev/null 2>&1 ; /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
-      '$linux_build/tests/e2e_tests' --gtest_filter='ProgramE2E.StartsMaximized*:ProgramE2E.ClicksFlip*:ProgramE2E.Zooming*:Ways/ProgramEnds.*'
+      '$linux_build/tests/e2e_tests' --gtest_filter='ProgramE2E.StartsMaximized*:ProgramE2E.ClicksFlip*:ProgramE2E.Zooming*:ProgramE2E.F11*:ProgramE2E.TabSpace*:ProgramWithTruthTable.*:Ways/ProgramEnds.*'
       status=\$?; wineserver -k; exit \$status"
     ;;
 esac

@@ -50,8 +50,16 @@ void OffscreenWindow::restore() {
   resize(normalWidth(), normalHeight());
 }
 
+void OffscreenWindow::setFullScreen(bool on) {
+  if (on == fullScreen_) return;
+  fullScreen_ = on;
+  if (on) beforeFullScreen_ = {width_, height_};
+  const TPoint size = on ? TPoint{backend_.screenWidth, backend_.screenHeight} : beforeFullScreen_;
+  resize(size.X, size.Y);
+}
+
 void OffscreenWindow::setScale(int scale) {
-  if (state_ == wsMaximized) {
+  if (state_ == wsMaximized || fullScreen_) {
     scale_ = scale;
     allocate(width_, height_);
     return;

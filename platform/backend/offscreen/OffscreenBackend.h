@@ -35,6 +35,9 @@ class OffscreenWindow : public NativeWindow {
   void setScale(int scale) override;
   void present() override;
   void captureMouse(bool on) override { captured_ = on; }
+  void setFullScreen(bool on) override;
+  bool fullScreen() const override { return fullScreen_; }
+  TPoint deviceClientSize() const override { return {width_, height_}; }
 
   // As the user's dragging of the frame would: new pixels, then Resized and Exposed.
   void resize(int width, int height);
@@ -76,6 +79,9 @@ class OffscreenWindow : public NativeWindow {
   TWindowState state_ = wsNormal;
   bool visible_ = false;
   bool captured_ = false;
+  bool fullScreen_ = false;
+  // The size to go back to from full screen.
+  TPoint beforeFullScreen_;
   int presentCount_ = 0;
 };
 

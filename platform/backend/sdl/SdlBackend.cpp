@@ -66,8 +66,26 @@ class SdlBackend::Window : public NativeWindow {
 
   int scale() const override { return scale_; }
 
+  void setFullScreen(bool on) override {
+    if (on) maximizedBeforeFullScreen_ = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // SDL brings the window back at its restored size; a maximized one is maximized again.
+    if (!on && maximizedBeforeFullScreen_) SDL_MaximizeWindow(window_);
+  }
+
+  bool fullScreen() const override {
+    return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+  }
+
+  TPoint deviceClientSize() const override {
+    TPoint size;
+    SDL_GetWindowSize(window_, &size.X, &size.Y);
+    return size;
+  }
+
   void setScale(int scale) override {
-    const bool maximized = (SDL_GetWindowFlags(window_) & SDL_WINDOW_MAXIMIZED) != 0;
+    // A maximized or full-screen window keeps its size.
+    const bool maximized = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_MAXIMIZED | SDL_WINDOW_FULLSCREEN)) != 0;
     if (!maximized) restored_.observe(deviceClientSize(), scale_);
     scale_ = scale;
     dropPixels();
@@ -92,12 +110,6 @@ class SdlBackend::Window : public NativeWindow {
   void captureMouse(bool on) override { SDL_CaptureMouse(on ? SDL_TRUE : SDL_FALSE); }
 
  private:
-  TPoint deviceClientSize() const {
-    TPoint size;
-    SDL_GetWindowSize(window_, &size.X, &size.Y);
-    return size;
-  }
-
   // The work area of the screen the window is on, in device pixels; empty where SDL cannot tell.
   TRect workArea() const {
     SDL_Rect area{};
@@ -161,6 +173,7 @@ class SdlBackend::Window : public NativeWindow {
   SDL_Window* window_ = nullptr;
   int scale_;
   RestoredPlacement restored_;
+  bool maximizedBeforeFullScreen_ = false;
   Layout layout_;
   cairo_surface_t* cairo_ = nullptr;
   SDL_Surface* converted_ = nullptr;
@@ -215,6 +228,7 @@ Key translateKey(SDL_Keycode code) {
     case SDLK_ESCAPE: return Key::Escape;
     case SDLK_TAB: return Key::Tab;
     case SDLK_F4: return Key::F4;
+    case SDLK_F11: return Key::F11;
     case SDLK_LEFT: return Key::Left;
     case SDLK_RIGHT: return Key::Right;
     case SDLK_PLUS:

@@ -114,6 +114,7 @@ Key translateKey(const std::string& key) {
   if (key == "Escape") return Key::Escape;
   if (key == "Tab") return Key::Tab;
   if (key == "F4") return Key::F4;
+  if (key == "F11") return Key::F11;
   if (key == "ArrowLeft") return Key::Left;
   if (key == "ArrowRight") return Key::Right;
   if (key == "+") return Key::Plus;

@@ -36,6 +36,17 @@ EM_JS(void, showCanvas, (int shown), {
 
 EM_JS(void, setPageTitle, (const char* title), { document.title = UTF8ToString(title); });
 
+// The Fullscreen API: the canvas covers the screen; the page's resize follows.
+EM_JS(void, requestCanvasFullScreen, (int on), {
+  if (on) {
+    const canvas = document.getElementById("canvas");
+    if (canvas.requestFullscreen) canvas.requestFullscreen().catch(() => {});
+  } else if (document.fullscreenElement) {
+    document.exitFullscreen().catch(() => {});
+  }
+});
+EM_JS(int, canvasIsFullScreen, (), { return document.fullscreenElement ? 1 : 0; });
+
 // Puts a rectangle of the canvas's bytes (RGBA, the whole canvas's width a row) on the canvas;
 // the image is a view of the memory, and only the rectangle is copied.
 EM_JS(void, putCanvasBytes, (const unsigned char* bytes, int width, int height, int left, int top, int right,
@@ -79,10 +90,14 @@ void WebWindow::allocate(int width, int height) {
   sizeCanvas(width_, height_);
 }
 
+void WebWindow::setFullScreen(bool on) { requestCanvasFullScreen(on ? 1 : 0); }
+
+bool WebWindow::fullScreen() const { return canvasIsFullScreen() != 0; }
+
 void WebWindow::fitToState() {
   const int pageWidth = pageDeviceWidth();
   const int pageHeight = pageDeviceHeight();
-  if (state_ == wsMaximized)
+  if (state_ == wsMaximized || fullScreen())
     allocate(pageWidth, pageHeight);
   else
     allocate(std::min(options_.clientWidth * scale_, pageWidth), std::min(options_.clientHeight * scale_, pageHeight));

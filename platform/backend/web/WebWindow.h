@@ -24,6 +24,9 @@ class WebWindow : public NativeWindow {
   void setScale(int scale) override;
   void present() override;
   void captureMouse(bool on) override { captured_ = on; }
+  void setFullScreen(bool on) override;
+  bool fullScreen() const override;
+  TPoint deviceClientSize() const override { return {width_, height_}; }
   bool passesFocusOn() const override { return true; }
   void passFocusOn() override { focusPassed_ = true; }
 

@@ -41,6 +41,7 @@ Key translateKey(WPARAM key) {
     case VK_ESCAPE: return Key::Escape;
     case VK_TAB: return Key::Tab;
     case VK_F4: return Key::F4;
+    case VK_F11: return Key::F11;
     case VK_LEFT: return Key::Left;
     case VK_RIGHT: return Key::Right;
     case VK_OEM_PLUS:
@@ -90,8 +91,33 @@ class Win32Window : public NativeWindow {
   int clientHeight() const override { return CeilDiv(deviceHeight_, scale_); }
   int scale() const override { return scale_; }
 
+  void setFullScreen(bool on) override {
+    if (on == fullScreen_) return;
+    fullScreen_ = on;
+    if (on) {
+      placement_.length = sizeof(placement_);
+      GetWindowPlacement(hwnd_, &placement_);
+      MONITORINFO monitor{};
+      monitor.cbSize = sizeof(monitor);
+      GetMonitorInfoW(MonitorFromWindow(hwnd_, MONITOR_DEFAULTTONEAREST), &monitor);
+      const RECT& r = monitor.rcMonitor;
+      SetWindowLongPtrW(hwnd_, GWL_STYLE, WS_POPUP | WS_VISIBLE);
+      SetWindowPos(hwnd_, HWND_TOP, r.left, r.top, r.right - r.left, r.bottom - r.top,
+                   SWP_FRAMECHANGED | SWP_NOOWNERZORDER);
+    } else {
+      SetWindowLongPtrW(hwnd_, GWL_STYLE, kStyle | WS_VISIBLE);
+      SetWindowPlacement(hwnd_, &placement_);
+      SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
+                   SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
+    }
+  }
+
+  bool fullScreen() const override { return fullScreen_; }
+  TPoint deviceClientSize() const override { return {deviceWidth_, deviceHeight_}; }
+
   void setScale(int scale) override {
-    const bool maximized = IsZoomed(hwnd_);
+    // A maximized or full-screen window keeps its size.
+    const bool maximized = IsZoomed(hwnd_) || fullScreen_;
     if (!maximized) restored_.observe({deviceWidth_, deviceHeight_}, scale_);
     scale_ = scale;
     if (!maximized) placeRestored();
@@ -188,6 +214,9 @@ class Win32Window : public NativeWindow {
   HWND hwnd_ = nullptr;
   int scale_;
   RestoredPlacement restored_;
+  bool fullScreen_ = false;
+  // Where the window was before it covered the screen.
+  WINDOWPLACEMENT placement_{};
   int deviceWidth_ = 0;
   int deviceHeight_ = 0;
   std::unique_ptr<GdiDibSection> buffer_;
