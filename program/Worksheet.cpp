@@ -21,7 +21,6 @@ constexpr int kPageWidth = 595;
 constexpr int kPageHeight = 842;
 constexpr int kMargin = 50;
 constexpr int kColumnGap = 25;
-constexpr int kLineHeight = 14;
 constexpr int kCaptionGap = 6;
 constexpr int kRowGap = 22;
 constexpr double kTableFactor = 1.4;
@@ -32,7 +31,7 @@ const TFont kTextFont{.Name = "Arial", .Height = -10, .Color = clBlack, .Style =
 
 class Sheet {
  public:
-  Sheet(const CommandLine& line) : line_(line), document_(kPageWidth, kPageHeight) {}
+  explicit Sheet(const CommandLine& line) : line_(line), document_(kPageWidth, kPageHeight) {}
 
   // Writes the lines from the top down, each below the last.
   template <class Lines>
