@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/Console.h"
 #include "program/CommandLine.h"
 #include "program/ExportPicture.h"
 #include "program/FailureMessages.h"
@@ -15,14 +16,29 @@ namespace {
 // A bad command line and a file that was not written alike, as the manual says.
 constexpr int kFailed = 2;
 
-// Text for the user on stdout. Output that did not arrive is a failure, as the GNU tools treat
-// it: a full disk or a closed pipe must not look like success.
+constexpr const char* kName = "wechselschalter";
+
+// A failure, in one line on stderr; in a box where the user has no console to read it in.
+void complain(const std::string& message) {
+  if (ConsoleReachesUser())
+    std::fprintf(stderr, "%s: %s\n", kName, message.c_str());
+  else
+    ShowTextBox(kName, message, true);
+}
+
+// Text for the user on stdout, or in a box where there is no console. Output that did not
+// arrive is a failure, as the GNU tools treat it: a full disk or a closed pipe must not look
+// like success.
 int print(const std::string& text) {
+  if (!ConsoleReachesUser()) {
+    ShowTextBox(kName, text, false);
+    return 0;
+  }
   errno = 0;
   const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
   const int error = errno;
   if (std::fclose(stdout) == 0 && written) return 0;
-  std::fprintf(stderr, "wechselschalter: %s\n", LostOutputMessage(written ? errno : error).c_str());
+  complain(LostOutputMessage(written ? errno : error));
   return kFailed;
 }
 
@@ -44,9 +60,9 @@ int main(int argc, char** argv) {
   try {
     return follow(ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)));
   } catch (const UsageError& error) {
-    std::fprintf(stderr, "wechselschalter: %s (mehr mit --help)\n", error.what());
+    complain(std::string(error.what()) + " (mehr mit --help)");
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "wechselschalter: %s\n", FailureMessage(error).c_str());
+    complain(FailureMessage(error));
   }
   return kFailed;
 }

@@ -3,6 +3,7 @@
 #   windows_test.sh SOURCE LINUX_BUILD WORK build   builds the .exe, its tests and the ZIP
 #   windows_test.sh SOURCE LINUX_BUILD WORK unit    runs the off-screen tests under wine
 #   windows_test.sh SOURCE LINUX_BUILD WORK e2e     runs the .exe under wine in Xvfb
+#   windows_test.sh SOURCE LINUX_BUILD WORK console its text output with and without a console
 set -euo pipefail
 source_dir=$1
 linux_build=$2
@@ -34,7 +35,10 @@ case $step in
       case ${dll^^} in
         KERNEL32.DLL | USER32.DLL | GDI32.DLL | MSVCRT.DLL) ;;
         *) echo "imports a DLL that Windows does not ship: $dll"; exit 1 ;;
-      esac
+        console)
+    "$source_dir/tests/e2e/with_x_server.sh" "$here/console_test.sh" "$build/wechselschalter.exe"
+    ;;
+esac
     done
     unzip -l "$build"/wechselschalter-*-win64.zip
     start_wine
@@ -49,5 +53,8 @@ case $step in
       wineserver -p </dev/null >/dev/null 2>&1 ; /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
       '$linux_build/tests/e2e_tests' --gtest_filter='ProgramE2E.StartsMaximized*:ProgramE2E.ClicksFlip*:ProgramE2E.Zooming*:ProgramE2E.F11*:ProgramE2E.TabSpace*:ProgramWithTruthTable.*:Ways/ProgramEnds.*'
       status=\$?; wineserver -k; exit \$status"
+    ;;
+  console)
+    "$source_dir/tests/e2e/with_x_server.sh" "$here/console_test.sh" "$build/wechselschalter.exe"
     ;;
 esac
