@@ -138,6 +138,20 @@ test('keys flip the switches and Tab leaves the canvas at either end', async () 
   await page.close();
 });
 
+test('F11 presents in full screen through the Fullscreen API, and Escape comes back', async () => {
+  const page = await openProgram(browser, url, {width: 1600, height: 1000});
+  await page.click('#canvas', {offset: {x: 900, y: 600}});
+  await page.keyboard.press('F11');
+  await waitFor(page, () => page.evaluate(() => document.fullscreenElement?.id === 'canvas'), 'full screen');
+  // 760 x 432 fit twice into 1600 x 1000: margins of 20 and 34 logical pixels.
+  await waitFor(page, async () => (await pixel(page, (37 + 20) * 2, (150 + 34) * 2)) === kBlack, 'the picture at scale 2, centred');
+  await page.keyboard.press('Escape');
+  await waitFor(page, () => page.evaluate(() => document.fullscreenElement === null), 'the page again');
+  await waitFor(page, async () => (await pixel(page, 37, 150)) === kBlack, 'the picture at scale 1');
+  assert.deepEqual(page.messages, []);
+  await page.close();
+});
+
 test('Ende ends the program with a note, and it starts again', async () => {
   const page = await openProgram(browser, url);
   await click(page, 430, 330);

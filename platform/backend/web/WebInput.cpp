@@ -21,7 +21,7 @@ constexpr int kDoubleClickDistance = 4;
 
 // The page keeps some things the callbacks do not report: whether the last Tab went backwards
 // (for the focus that comes in with it), no context menu on the canvas, a press on the canvas
-// that focuses it, and a change of the device pixel ratio told as a resize.
+// that focuses it, and a change of the device pixel ratio or of full screen told as a resize.
 // clang-format off
 EM_JS(void, watchPage, (), {
   Module.tabBackwards = false;
@@ -36,6 +36,7 @@ EM_JS(void, watchPage, (), {
     }, {once: true});
   };
   watchRatio();
+  document.addEventListener("fullscreenchange", () => window.dispatchEvent(new Event("resize")));
 });
 
 EM_JS(int, cameBackwards, (), { return Module.tabBackwards ? 1 : 0; });
