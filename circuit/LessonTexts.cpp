@@ -10,8 +10,10 @@ std::string LampWord(bool lit) { return lit ? "an" : "aus"; }
 
 std::string Positions(int left, int right) { return "Links " + LeverWord(left) + ", rechts " + LeverWord(right); }
 
+std::string LampSentence(bool lit) { return lit ? "Die Lampe leuchtet." : "Die Lampe ist aus."; }
+
 std::string PositionCaption(int left, int right) {
-  return Positions(left, right) + ": " + (LampLitWith(left, right) ? "Die Lampe leuchtet." : "Die Lampe ist aus.");
+  return Positions(left, right) + ": " + LampSentence(LampLitWith(left, right));
 }
 
 }  // namespace lesson

@@ -24,20 +24,21 @@ std::string reason(int error) {
   }
 }
 
-std::string displayUnavailable(const DisplayUnavailable& failure) {
+}  // namespace
+
+std::string DisplayUnavailableMessage(const DisplayUnavailable& failure) {
   if (failure.reason() == DisplayUnavailable::Reason::Refused)
     return "Keine grafische Anzeige verfügbar: " + failure.detail();
   return "Keine grafische Anzeige verfügbar (ist DISPLAY gesetzt?)";
 }
-
-}  // namespace
 
 std::string FailureMessage(const std::exception& failure) {
   if (const auto* file = dynamic_cast<const FileNotWritten*>(&failure))
     return "Die Datei „" + ShownPath(file->path()) + "“ kann nicht geschrieben werden. " + reason(file->errorNumber());
   if (dynamic_cast<const PicturesUnavailable*>(&failure) != nullptr)
     return "Bilder und Arbeitsblätter schreibt wechselschalter nur unter Linux.";
-  if (const auto* display = dynamic_cast<const DisplayUnavailable*>(&failure)) return displayUnavailable(*display);
+  if (const auto* display = dynamic_cast<const DisplayUnavailable*>(&failure))
+    return DisplayUnavailableMessage(*display);
   // A picture not made: the drawing library's own reason.
   return failure.what();
 }

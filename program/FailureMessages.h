@@ -7,6 +7,10 @@
 // do failed: a file not written, a picture not made, no display.
 std::string FailureMessage(const std::exception& failure);
 
+class DisplayUnavailable;
+// Why no window could open.
+std::string DisplayUnavailableMessage(const DisplayUnavailable& failure);
+
 // Output for the user that could not be written, with the system's error number.
 std::string LostOutputMessage(int errorNumber);
 

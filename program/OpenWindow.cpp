@@ -20,7 +20,7 @@ int OpenWindow(const WindowStart& start) {
   try {
     backend = OpenNativeBackend(SayDisplayLost);
   } catch (const DisplayUnavailable& error) {
-    std::fputs(("wechselschalter: " + FailureMessage(error) + "\n").c_str(), stderr);
+    std::fputs(("wechselschalter: " + DisplayUnavailableMessage(error) + "\n").c_str(), stderr);
     return kNoDisplay;
   }
   const ScaleRequest scale = start.scale ? ScaleRequest{*start.scale, true} : backend->desktopScale();

@@ -36,13 +36,13 @@ class Sheet {
   // Writes the lines from the top down, each below the last.
   template <class Lines>
   void lines(const Lines& texts, const TFont& font, int gapAfter = 0) {
-    for (const std::string& text : texts) {
-      document_.text({kMargin, y_}, font, text);
-      y_ += MeasureText(font, text).Height + 4;
+    for (const std::string_view text : texts) {
+      document_.text({kMargin, y_}, font, std::string(text));
+      y_ += MeasureText(font, std::string(text)).Height + 4;
     }
     y_ += gapAfter;
   }
-  void line(const std::string& text, const TFont& font, int gapAfter = 0) { lines(std::array{text}, font, gapAfter); }
+  void line(std::string_view text, const TFont& font, int gapAfter = 0) { lines(std::array{text}, font, gapAfter); }
 
   // The four position pairs in two rows, each captioned; unanswered, or as the window shows them.
   void pictures(bool answered) {
@@ -55,8 +55,9 @@ class Sheet {
         const TPoint at{kMargin + right * (column + kColumnGap), y_};
         document_.picture(at, factor, picture_.width(), picture_.height(),
                           [&](Painter& painter) { draw(painter, left, right, answered); });
-        const std::string caption = answered ? lesson::PositionCaption(left, right)
-                                             : lesson::Positions(left, right) + ": " + lesson::kLampQuestion;
+        const std::string caption = answered
+                                        ? lesson::PositionCaption(left, right)
+                                        : lesson::Positions(left, right) + ": " + std::string(lesson::kLampQuestion);
         document_.text({at.X, at.Y + pictureHeight + kCaptionGap}, kTextFont, caption);
       }
       y_ += pictureHeight + kCaptionGap + captionHeight + kRowGap;

@@ -26,6 +26,8 @@ class TForm1 : public TForm {
   TLabel* Autor;
   // Beside the picture, hidden at start; T shows and hides it.
   TTruthTable* TruthTable;
+  // Raised after a switch has flipped and the picture shows it, whoever flipped it.
+  TNotifyEvent OnFlip;
 
   // The part of the client area that the paint boxes cover: the picture, without the labels and
   // the button.
@@ -51,8 +53,8 @@ class TForm1 : public TForm {
  private:
   // Both switches, the traveller wires, the supply loop, the source and the lamp, in this order.
   void zeichneAlles();
-  // After a flip: the truth table shows the new positions.
-  void showPositionsInTable();
+  // After a flip: the truth table shows the new positions, and OnFlip is raised.
+  void positionsFlipped();
 };
 
 extern TForm1* Form1;

@@ -22,16 +22,19 @@ void TForm1::FormPaint(TObject*) { zeichneAlles(); }
 void TForm1::Schalter_lClick(TObject*) {
   Stellung_l = Stellung_l == 0 ? 1 : 0;
   zeichneAlles();
-  showPositionsInTable();
+  positionsFlipped();
 }
 
 void TForm1::Schalter_rClick(TObject*) {
   Stellung_r = Stellung_r == 0 ? 1 : 0;
   zeichneAlles();
-  showPositionsInTable();
+  positionsFlipped();
 }
 
-void TForm1::showPositionsInTable() { TruthTable->Repaint(); }
+void TForm1::positionsFlipped() {
+  TruthTable->Repaint();
+  OnFlip(this);
+}
 
 void TForm1::ShowTruthTable(bool shown) {
   if (TruthTable->Visible == shown) return;

@@ -31,12 +31,22 @@ void TForm::FocusFirstControl() {
   SetActiveControl(first);
 }
 
-void TForm::focusNext(bool backwards) {
-  std::vector<TControl*> order;
+std::vector<int> TForm::tabOrders() const {
+  std::vector<int> orders;
   for (const auto& c : controls_)
-    if (c->CanFocus()) order.push_back(c.get());
+    if (c->CanFocus() && std::find(orders.begin(), orders.end(), c->TabOrder) == orders.end())
+      orders.push_back(c->TabOrder);
+  std::sort(orders.begin(), orders.end());
+  return orders;
+}
+
+void TForm::focusNext(bool backwards) {
+  // By tab order, and among equal ones in the order of creation.
+  std::vector<TControl*> order;
+  for (int tab : tabOrders())
+    for (const auto& c : controls_)
+      if (c->CanFocus() && c->TabOrder == tab) order.push_back(c.get());
   if (order.empty()) return;
-  std::stable_sort(order.begin(), order.end(), [](auto* a, auto* b) { return a->TabOrder < b->TabOrder; });
   if (backwards) std::reverse(order.begin(), order.end());
   auto it = std::find(order.begin(), order.end(), activeControl_);
   const bool atTheEnd = it != order.end() && it + 1 == order.end();

@@ -144,6 +144,8 @@ class TForm : public TControl, public TControlParent {
   void endLostPress();
   TControlScrollBar* pressedBar();
   void focusNext(bool backwards);
+  // The tab orders of the controls that can take the focus, each once, lowest first.
+  std::vector<int> tabOrders() const;
   void zoomKey(Key key);
   // Presenting: the window covers the screen at the largest scale at which all of the content
   // fits, centred; leaving gives back the window as it was, with the scale it had.

@@ -1,5 +1,12 @@
 // The program in a browser page: no command line, only the window, which lives on after main
-// returns while the page calls back with every event.
+// returns while the page calls back with every event; and the page's own controls for a screen
+// reader beside it.
 #include "program/OpenWindow.h"
+#include "program/web/AccessiblePage.h"
+#include "window/Form1.h"
 
-int main() { return OpenWindow({}); }
+int main() {
+  const int result = OpenWindow({});
+  if (Form1 != nullptr) ConnectAccessiblePage(*Form1);
+  return result;
+}

@@ -32,12 +32,12 @@ export const kSilver = 0xC0C0C0, kYellow = 0xFFFF00, kBlack = 0x000000, kRed = 0
 export const kFocusRing = 0x0066FF;
 
 // The page with the program started, its first picture on the canvas.
-export async function openProgram(browser, url, {width = 1024, height = 720, ratio = 1} = {}) {
+export async function openProgram(browser, url, {width = 1024, height = 720, ratio = 1, touch = false} = {}) {
   const page = await browser.newPage();
   page.messages = [];
   page.on('console', (m) => { if (m.type() === 'error' || m.type() === 'warn') page.messages.push(m.text()); });
   page.on('pageerror', (e) => page.messages.push(e.message));
-  await page.setViewport({width, height, deviceScaleFactor: ratio});
+  await page.setViewport({width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch});
   await page.goto(url);
   await waitFor(page, async () => (await pixel(page, 37, 150, ratio)) === kBlack, 'the first picture');
   page.ratio = ratio;

@@ -152,6 +152,66 @@ test('F11 presents in full screen through the Fullscreen API, and Escape comes b
   await page.close();
 });
 
+test('taps act as clicks, and the page neither scrolls nor zooms under them', async () => {
+  const page = await openProgram(browser, url, {touch: true});
+  const view = () => page.evaluate(() => [window.scrollX, window.scrollY, visualViewport.scale]);
+  const before = await view();
+  const tap = async (x, y) => {
+    await page.touchscreen.tap(x, y);
+    await new Promise((r) => setTimeout(r, 600));
+  };
+  await tap(130, 330);
+  assert.deepEqual(await circuit(page), {leftUp: true, rightUp: true, lit: true}, 'a tap on the left switch');
+  await tap(430, 330);
+  assert.deepEqual(await circuit(page), {leftUp: true, rightUp: false, lit: false}, 'a tap on the right switch');
+  // Pressed on the switch, slid off and lifted outside: nothing; dragged across the page: no scrolling.
+  await page.touchscreen.touchStart(430, 330);
+  await page.touchscreen.touchMove(600, 200);
+  await page.touchscreen.touchEnd();
+  await new Promise((r) => setTimeout(r, 600));
+  assert.deepEqual(await circuit(page), {leftUp: true, rightUp: false, lit: false}, 'a tap lifted outside');
+  // Two quick taps: a double tap flips once, as a double click does.
+  await page.touchscreen.tap(130, 330);
+  await page.touchscreen.tap(130, 330);
+  await new Promise((r) => setTimeout(r, 600));
+  assert.deepEqual(await circuit(page), {leftUp: false, rightUp: false, lit: true}, 'two quick taps');
+  assert.deepEqual(await view(), before, 'the page scrolled or zoomed');
+  assert.deepEqual(page.messages, []);
+  await page.close();
+});
+
+test('a screen reader finds both switches with their levers, flips them, and hears the lamp', async () => {
+  const page = await openProgram(browser, url);
+  const tree = async () => {
+    const nodes = [];
+    const walk = (node) => { nodes.push(node); (node.children || []).forEach(walk); };
+    walk(await page.accessibility.snapshot());
+    return nodes;
+  };
+  const switches = async () => (await tree()).filter((n) => n.role === 'switch').map((n) => [n.name, n.checked]);
+  const status = () => page.$eval('#lamp-status', (p) => p.textContent);
+  assert.deepEqual(await switches(), [['Linker Schalter: unten', false], ['Rechter Schalter: oben', true]]);
+  const picture = (await tree()).find((n) => n.role === 'image');
+  assert.match(picture?.name ?? '', /^Schaltbild einer Wechselschaltung/);
+  const texts = (await tree()).map((n) => n.name).join(' | ');
+  assert.match(texts, /Klicke zum Umschalten einfach auf die Schalter/, 'the instruction line as text');
+
+  await page.$eval('#left-switch', (button) => button.click());
+  assert.deepEqual(await circuit(page), {leftUp: true, rightUp: true, lit: true}, 'the picture after the button');
+  assert.deepEqual(await switches(), [['Linker Schalter: oben', true], ['Rechter Schalter: oben', true]]);
+  assert.equal(await status(), 'Die Lampe leuchtet.');
+  await page.focus('#right-switch');
+  await page.keyboard.press('Space');
+  assert.deepEqual(await circuit(page), {leftUp: true, rightUp: false, lit: false}, 'focus and Space');
+  assert.equal(await status(), 'Die Lampe ist aus.');
+  // A flip with the mouse reaches the screen reader's controls too.
+  await click(page, 430, 330);
+  assert.deepEqual(await switches(), [['Linker Schalter: oben', true], ['Rechter Schalter: oben', true]]);
+  assert.equal(await status(), 'Die Lampe leuchtet.');
+  assert.deepEqual(page.messages, []);
+  await page.close();
+});
+
 test('Ende ends the program with a note, and it starts again', async () => {
   const page = await openProgram(browser, url);
   await click(page, 430, 330);

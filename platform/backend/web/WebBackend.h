@@ -4,7 +4,8 @@
 // whose pixels are memory that reaches the canvas by putImageData for the rectangles drawn since
 // the last present; a maximized window is the page's viewport and follows it. Input through
 // <emscripten/html5.h>: mouse presses on the canvas, moves and releases on the canvas or, while
-// a press holds the mouse, anywhere; the wheel, keys and focus on the canvas; the page's
+// a press holds the mouse, anywhere; a touch or a pen as the left button; the wheel, keys and
+// focus on the canvas; the page's
 // resizing and a change of its device pixel ratio, which the scale follows. The browser owns
 // the loop: every callback queues its event and lets the application take it at once. The
 // error box is a modal <dialog> of the page. Lacks: a second window, minimizing, a window icon

@@ -29,6 +29,7 @@ EM_JS(void, watchPage, (), {
   const canvas = document.getElementById("canvas");
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());
   canvas.addEventListener("mousedown", () => canvas.focus());
+  canvas.addEventListener("touchstart", () => canvas.focus(), {passive: true});
   const watchRatio = () => {
     matchMedia("(resolution: " + window.devicePixelRatio + "dppx)").addEventListener("change", () => {
       window.dispatchEvent(new Event("resize"));
@@ -60,12 +61,14 @@ bool translateButton(unsigned short button, TMouseButton& out) {
   }
 }
 
-bool secondOfADoubleClick(const EmscriptenMouseEvent& e) {
-  const bool close = std::abs(e.clientX - lastPress.x) <= kDoubleClickDistance &&
-                     std::abs(e.clientY - lastPress.y) <= kDoubleClickDistance;
-  const bool second = !lastPress.wasDouble && e.button == lastPress.button &&
-                      e.timestamp - lastPress.time <= kDoubleClickMilliseconds && close;
-  lastPress = {e.timestamp, e.clientX, e.clientY, e.button, second};
+// A press of the button at the point and time: the second of a double click? Taps count as
+// presses of the left button, so two quick taps are a double click as two quick clicks are.
+bool secondOfADoubleClick(double time, long x, long y, unsigned short button) {
+  const bool close =
+      std::abs(x - lastPress.x) <= kDoubleClickDistance && std::abs(y - lastPress.y) <= kDoubleClickDistance;
+  const bool second =
+      !lastPress.wasDouble && button == lastPress.button && time - lastPress.time <= kDoubleClickMilliseconds && close;
+  lastPress = {time, x, y, button, second};
   return second;
 }
 
@@ -80,7 +83,7 @@ EM_BOOL onMouseDown(int, const EmscriptenMouseEvent* e, void* data) {
   if (window == nullptr) return EM_FALSE;
   Event event = mouseEvent(Event::MouseDown, *e, *window);
   if (!translateButton(e->button, event.button)) return EM_FALSE;
-  event.doubleClick = secondOfADoubleClick(*e);
+  event.doubleClick = secondOfADoubleClick(e->timestamp, e->clientX, e->clientY, e->button);
   backend.deliver(event);
   return EM_TRUE;
 }
@@ -94,6 +97,47 @@ EM_BOOL onMouseMoveOrUp(int type, const EmscriptenMouseEvent* e, void* data) {
   if (event.type == Event::MouseUp && !translateButton(e->button, event.button)) return EM_FALSE;
   backend.deliver(event);
   return EM_FALSE;
+}
+
+// A finger or a pen on a touch screen presses and moves as the left mouse button does: the
+// first touch on the canvas, until it lifts; further fingers meanwhile count for nothing. The
+// page neither scrolls nor zooms under it.
+long activeTouch = -1;
+
+const EmscriptenTouchPoint* changedTouch(const EmscriptenTouchEvent& e, bool active) {
+  for (int i = 0; i < e.numTouches; ++i)
+    if (e.touches[i].isChanged && (!active || e.touches[i].identifier == activeTouch)) return &e.touches[i];
+  return nullptr;
+}
+
+EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data) {
+  auto& backend = *static_cast<WebBackend*>(data);
+  WebWindow* window = backend.window();
+  if (window == nullptr) return EM_TRUE;
+  const bool starts = type == EMSCRIPTEN_EVENT_TOUCHSTART;
+  if (starts == (activeTouch >= 0)) return EM_TRUE;
+  const EmscriptenTouchPoint* touch = changedTouch(*e, !starts);
+  if (touch == nullptr) return EM_TRUE;
+  const TPoint at = window->logicalPoint(touch->clientX, touch->clientY);
+  Event event{.window = window, .x = at.X, .y = at.Y, .button = mbLeft};
+  switch (type) {
+    case EMSCRIPTEN_EVENT_TOUCHSTART:
+      activeTouch = touch->identifier;
+      event.type = Event::MouseDown;
+      event.doubleClick = secondOfADoubleClick(e->timestamp, touch->clientX, touch->clientY, 0);
+      break;
+    case EMSCRIPTEN_EVENT_TOUCHMOVE: event.type = Event::MouseMove; break;
+    case EMSCRIPTEN_EVENT_TOUCHCANCEL:
+      // Taken over by the system: no click, wherever the finger was.
+      event.x = event.y = -1;
+      [[fallthrough]];
+    default:
+      activeTouch = -1;
+      event.type = Event::MouseUp;
+      break;
+  }
+  backend.deliver(event);
+  return EM_TRUE;
 }
 
 int steps(double delta) { return delta > 0 ? 1 : delta < 0 ? -1 : 0; }
@@ -166,6 +210,10 @@ void StartWebInput(WebBackend& backend) {
   emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, data, EM_FALSE, onMouseMoveOrUp);
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, data, EM_FALSE, onMouseMoveOrUp);
   emscripten_set_wheel_callback(kCanvas, data, EM_FALSE, onWheel);
+  emscripten_set_touchstart_callback(kCanvas, data, EM_FALSE, onTouch);
+  emscripten_set_touchmove_callback(kCanvas, data, EM_FALSE, onTouch);
+  emscripten_set_touchend_callback(kCanvas, data, EM_FALSE, onTouch);
+  emscripten_set_touchcancel_callback(kCanvas, data, EM_FALSE, onTouch);
   emscripten_set_keydown_callback(kCanvas, data, EM_FALSE, onKey);
   emscripten_set_keyup_callback(kCanvas, data, EM_FALSE, onKey);
   emscripten_set_focus_callback(kCanvas, data, EM_FALSE, onFocus);

@@ -29,7 +29,11 @@ std::string WebCanvasFont(const TFont& font, int scale) {
   std::string css;
   if (font.Style.contains(fsItalic)) css += "italic ";
   if (font.Style.contains(fsBold)) css += "bold ";
-  css += std::to_string(std::abs(font.Height) * scale) + "px \"" + DrawnFamily(font.Name) + "\", Arial, sans-serif";
+  // Written out by hand: std::to_string would bring printf into the page's code.
+  std::string size;
+  for (int px = std::abs(font.Height) * scale; px > 0 || size.empty(); px /= 10)
+    size.insert(size.begin(), '0' + px % 10);
+  css += size + "px \"" + DrawnFamily(font.Name) + "\", Arial, sans-serif";
   return css;
 }
 

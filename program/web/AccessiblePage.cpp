@@ -1,0 +1,76 @@
+#include "program/web/AccessiblePage.h"
+
+#include <emscripten.h>
+#include <emscripten/em_js.h>
+
+#include <exception>
+
+#include "circuit/LessonTexts.h"
+#include "circuit/SwitchPositions.h"
+#include "platform/controls/Application.h"
+#include "window/Form1.h"
+
+namespace {
+
+// clang-format off
+EM_JS(void, setPageTexts, (const char* description, const char* instruction, const char* credit), {
+  document.getElementById("canvas").setAttribute("aria-label", UTF8ToString(description));
+  document.getElementById("instruction").textContent = UTF8ToString(instruction);
+  document.getElementById("credit").textContent = UTF8ToString(credit);
+});
+
+EM_JS(void, showSwitch, (const char* id, const char* label, int up), {
+  const button = document.getElementById(UTF8ToString(id));
+  button.setAttribute("aria-label", UTF8ToString(label));
+  button.setAttribute("aria-checked", up ? "true" : "false");
+});
+
+EM_JS(void, announce, (const char* text), { document.getElementById("lamp-status").textContent = UTF8ToString(text); });
+
+EM_JS(void, listenToPageSwitches, (), {
+  ["left-switch", "right-switch"].forEach((id, which) => {
+    document.getElementById(id).addEventListener("click", () => Module._wechselschalter_flip(which));
+  });
+});
+// clang-format on
+
+void showSwitches() {
+  showSwitch("left-switch", (std::string(lesson::kLeftSwitchName) + ": " + lesson::LeverWord(Stellung_l)).c_str(),
+             Stellung_l == 1);
+  showSwitch("right-switch", (std::string(lesson::kRightSwitchName) + ": " + lesson::LeverWord(Stellung_r)).c_str(),
+             Stellung_r == 1);
+}
+
+// Hears the main window's flips, from the mouse, touch, keys or the page's buttons.
+struct FlipListener : TObject {
+  void Flipped(TObject*) {
+    showSwitches();
+    announce(lesson::LampSentence(LampLit()).c_str());
+  }
+};
+FlipListener listener;
+
+}  // namespace
+
+// A page's button was activated: as a click on the switch would, the handler, with an error
+// shown as the loop shows it, then the new picture on the screen.
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_flip(int which) {
+  if (Form1 == nullptr || Application == nullptr || !Application->Running()) return;
+  try {
+    if (which == 0)
+      Form1->Schalter_lClick(Form1->Schalter_l);
+    else
+      Form1->Schalter_rClick(Form1->Schalter_r);
+  } catch (const std::exception& error) {
+    Application->ShowException(error);
+  }
+  Form1->PresentIfDirty();
+}
+
+void ConnectAccessiblePage(TForm1& form) {
+  form.OnFlip = TNotifyEvent(&listener, &FlipListener::Flipped);
+  setPageTexts(std::string(lesson::kPictureDescription).c_str(), form.Anweisung->Caption().c_str(),
+               form.Autor->Caption().c_str());
+  showSwitches();
+  listenToPageSwitches();
+}
