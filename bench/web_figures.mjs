@@ -32,8 +32,23 @@ async function coldLoad(browser, address, measure) {
   return value;
 }
 
+// The first picture on a repeat visit: the page and its files come from the service worker.
+async function repeatVisit(browser, address) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({width: 1024, height: 720});
+  await page.evaluateOnNewDocument(watchPresents);
+  await page.goto(address, {waitUntil: 'load'});
+  await page.waitForFunction(() => navigator.serviceWorker.controller !== null);
+  await page.reload({waitUntil: 'load'});
+  await page.waitForFunction(() => window.figures.firstPicture !== null);
+  const value = await page.evaluate(() => window.figures.firstPicture);
+  await context.close();
+  return value;
+}
+
 const browser = await launchBrowser();
-const empty = [], first = [], click = [];
+const empty = [], first = [], click = [], repeat = [];
 for (let i = 0; i < kLoads; ++i) {
   empty.push(await coldLoad(browser, emptyUrl,
       (page) => page.evaluate(() => performance.getEntriesByType('navigation')[0].loadEventEnd)));
@@ -45,10 +60,12 @@ for (let i = 0; i < kLoads; ++i) {
     click.push(await page.evaluate(() => window.figures.afterPress - window.figures.press));
     return firstPicture;
   }));
+  repeat.push(await repeatVisit(browser, url));
 }
 await browser.close();
 const ms = (v) => v.toFixed(1).padStart(7) + ' ms';
 console.log(`median of ${kLoads} cold loads from 127.0.0.1 in headless Chromium`);
 console.log(`  empty page, navigation to load      ${ms(median(empty))}   (the floor)`);
 console.log(`  program, navigation to first picture ${ms(median(first))}   (${(median(first) - median(empty)).toFixed(1)} ms above the floor; aim: at most 50)`);
+console.log(`  repeat visit, from the service worker ${ms(median(repeat))}`);
 console.log(`  click to the changed picture         ${ms(median(click))}`);

@@ -4,7 +4,7 @@
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import {launchBrowser, openProgram, screenshot, circuit, click, waitFor, pixel, Picture, kStart, kScrollBar,
-  kBlack, kFocusRing} from './browser.mjs';
+  kBlack, kFocusRing, kSilver} from './browser.mjs';
 
 const url = process.env.WECHSELSCHALTER_URL;
 const reference = process.env.WECHSELSCHALTER_REFERENCE;
@@ -209,6 +209,49 @@ test('a screen reader finds both switches with their levers, flips them, and hea
   assert.deepEqual(await switches(), [['Linker Schalter: oben', true], ['Rechter Schalter: oben', true]]);
   assert.equal(await status(), 'Die Lampe leuchtet.');
   assert.deepEqual(page.messages, []);
+  await page.close();
+});
+
+test('the text has the desktop\'s letters, in the desktop\'s places and sizes', async () => {
+  const page = await openProgram(browser, url);
+  const shot = await screenshot(page);
+  const desktop = Picture.load(`${reference}/window.png`);
+  const regions = {instruction: [64, 408, 506, 432], credit: [624, 416, 760, 429], button: [626, 146, 697, 167]};
+  for (const [name, [left, top, right, bottom]] of Object.entries(regions)) {
+    const ink = (picture) => {
+      const box = [Infinity, Infinity, -1, -1];
+      for (let y = top; y < bottom; ++y)
+        for (let x = left; x < right; ++x)
+          if (picture.at(x, y) !== kSilver) box.splice(0, 4, Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y));
+      return box;
+    };
+    assert.deepEqual(ink(shot), ink(desktop), `${name}: where the letters are`);
+    // The glyphs' smoothed edges are the browser's rasteriser's, not FreeType's: they may differ a little.
+    let differing = 0, most = 0;
+    for (let y = top; y < bottom; ++y)
+      for (let x = left; x < right; ++x) {
+        const a = shot.at(x, y), b = desktop.at(x, y);
+        if (a === b) continue;
+        ++differing;
+        for (const shift of [0, 8, 16]) most = Math.max(most, Math.abs(((a >> shift) & 255) - ((b >> shift) & 255)));
+      }
+    const share = differing / ((right - left) * (bottom - top));
+    assert.ok(most <= 48, `${name}: a pixel differs by ${most} of 255`);
+    assert.ok(share <= 0.25, `${name}: ${(share * 100).toFixed(1)} % of the pixels differ`);
+  }
+  await page.close();
+});
+
+test('after one visit it starts and works without a network', async () => {
+  const page = await openProgram(browser, url);
+  await waitFor(page, () => page.evaluate(() => navigator.serviceWorker.controller !== null), 'the service worker', 10000);
+  await page.setOfflineMode(true);
+  await page.reload();
+  await waitFor(page, async () => (await pixel(page, 37, 150)) === kBlack, 'the picture without a network', 10000);
+  await click(page, 130, 330);
+  assert.deepEqual(await circuit(page), {leftUp: true, rightUp: true, lit: true});
+  assert.deepEqual(page.messages, []);
+  await page.setOfflineMode(false);
   await page.close();
 });
 

@@ -14,7 +14,7 @@ case $step in
   build)
     mkdir -p "$work"
     emcmake cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DWERROR="${CI:+ON}" \
-      -DWECHSELSCHALTER_ICON="$linux_build/packaging/icons/de.projektteam.wechselschalter-64.png" >/dev/null
+      -DWECHSELSCHALTER_ICONS="$linux_build/packaging/icons" >/dev/null
     cmake --build "$build" -j"$(nproc)" >/dev/null
     (cd "$build" && cpack >/dev/null)
     ls -l "$build"/wechselschalter.wasm "$build"/wechselschalter.js "$build"/wechselschalter-*-web.zip
@@ -32,6 +32,7 @@ case $step in
           "$reference/positions-$positions-scale-$scale.png" --positions "$positions" --scale "$scale"
       done
     done
+    ASAN_OPTIONS=detect_leaks=0 "$linux_build/tests/desktop_window_png" "$reference/window.png" 1024 720
     # A free port of the loopback, chosen by the server and read from what it says.
     log=$(mktemp)
     python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$build" >"$log" 2>&1 &

@@ -4,5 +4,18 @@
 
 #include "platform/base/Font.h"
 
-// The canvas's CSS font for the font at the scale, in device pixels.
-std::string WebCanvasFont(const TFont& font, int scale);
+// Text in the browser, laid out as the desktop lays it out: each character's advance rounded
+// to whole device pixels, the line's ascent and descent rounded up, as Cairo does with hinted
+// metrics. Then a line of text has the desktop's width and baseline, whatever the canvas's own
+// fractional layout would give.
+struct WebFont {
+  // The CSS font without its size ("bold" and the like, then the families).
+  std::string style;
+  std::string families;
+  int pixels;
+};
+WebFont WebFontFor(const TFont& font, int scale);
+
+// Makes the page's text layout known to the painter's and the measuring code's JavaScript:
+// Module.webText.layout(style, families, pixels, text) gives {ascent, descent, starts, width}.
+void DefineWebTextLayout();

@@ -1,0 +1,16 @@
+// Writes what the program's window shows on the desktop, off-screen, as a PNG: the reference
+// for the browser's text. Usage: desktop_window_png FILE.png WIDTH HEIGHT
+#include <cstdlib>
+#include <string>
+
+#include "support/OffscreenProgram.h"
+
+int main(int argc, char** argv) {
+  if (argc != 4) return 2;
+  auto* backend = new OffscreenBackend;
+  backend->screenWidth = std::atoi(argv[2]);
+  backend->screenHeight = std::atoi(argv[3]);
+  TApplication app{std::unique_ptr<Backend>(backend)};
+  StartProgram(app);
+  return backend->window()->saveScreen(argv[1]) ? 0 : 1;
+}
