@@ -1,11 +1,11 @@
 #pragma once
 
 #include <string>
-#include <string_view>
+#include <vector>
 
 // Every text of the lesson about the circuit that the program shows or prints: the words for
-// the levers and the lamp, the captions, the truth table and the worksheet. One place, so that
-// a translation finds them all.
+// the levers and the lamp, the captions, the truth table, the worksheet and the browser page's
+// words for a screen reader. One place, each in the current language.
 namespace lesson {
 
 // Where a lever rests (1 up, 0 down), and the lamp.
@@ -18,36 +18,27 @@ std::string LampSentence(bool lit);
 // The positions and whether the lamp is lit, as one sentence.
 std::string PositionCaption(int left, int right);
 
-// The browser page's words for a screen reader: what the picture shows, and the switches.
-inline constexpr std::string_view kPictureDescription =
-    "Schaltbild einer Wechselschaltung: eine Lampe und eine Spannungsquelle, dazu zwei Wechselschalter, "
-    "die über zwei Leitungen verbunden sind.";
-inline constexpr std::string_view kLeftSwitchName = "Linker Schalter";
-inline constexpr std::string_view kRightSwitchName = "Rechter Schalter";
+// What the picture shows, in a sentence; the switches' names.
+std::string PictureDescription();
+std::string SwitchName(bool left);
+// The page's note when the program has ended, and its button that starts it again.
+std::string EndedNote();
+std::string RestartButton();
 
 // The truth table's column headings.
-inline constexpr std::string_view kLeftHeading = "Links";
-inline constexpr std::string_view kRightHeading = "Rechts";
-inline constexpr std::string_view kLampHeading = "Lampe";
+std::string LeftHeading();
+std::string RightHeading();
+std::string LampHeading();
 
 // The worksheet: the pupils' page, then the answers.
-inline constexpr std::string_view kWorksheetTitle = "Die Wechselschaltung";
-inline constexpr std::string_view kNameLine = "Name: ______________________   Klasse: ________   Datum: ____________";
-inline constexpr std::string_view kTask[] = {
-    "Eine Lampe wird von zwei Stellen aus geschaltet, wie im Treppenhaus.",
-    "Sieh dir in jedem Bild die Hebel an und entscheide: Leuchtet die Lampe?",
-    "Male die Lampe gelb aus, wenn sie leuchtet. Fülle dann die Tabelle aus.",
-};
-inline constexpr std::string_view kLampQuestion = "Leuchtet die Lampe?";
-inline constexpr std::string_view kTableTitle = "Wahrheitstabelle";
-inline constexpr std::string_view kStaircaseQuestion =
-    "Warum braucht man im Treppenhaus diese Schaltung und nicht einen einfachen Schalter?";
-inline constexpr std::string_view kAnswerLine =
-    "_______________________________________________________________________________________";
-inline constexpr std::string_view kAnswersTitle = "Die Wechselschaltung: Lösungen";
-inline constexpr std::string_view kAnswersIntro[] = {
-    "Die Lampe leuchtet, wenn beide Hebel an derselben Leitung liegen: beide oben oder beide unten.",
-    "So schaltet jeder Schalter die Lampe um, gleich wie der andere steht.",
-};
+std::string WorksheetTitle();
+std::string NameLine();
+std::vector<std::string> Task();
+std::string LampQuestion();
+std::string TableTitle();
+std::string StaircaseQuestion();
+std::string AnswerLine();
+std::string AnswersTitle();
+std::vector<std::string> AnswersIntro();
 
 }  // namespace lesson

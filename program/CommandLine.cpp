@@ -1,13 +1,14 @@
 #include "program/CommandLine.h"
 
+#include "circuit/Translation.h"
 #include "platform/backend/DeviceScale.h"
 #include "platform/formats/PictureFormat.h"
 #include "program/ShownText.h"
+#include "program/ChooseLanguage.h"
 
 namespace {
 
 constexpr int kLargestScale = ScaleRequest::Largest;
-const std::string kScaleRange = "1 bis " + std::to_string(kLargestScale);
 
 // An argument in the message's quotation marks, cut and escaped to fit one line.
 std::string quoted(const std::string& text) { return "„" + ShownArgument(text) + "“"; }
@@ -29,7 +30,7 @@ class Arguments {
   Option take() {
     const std::string& argument = arguments_[next_++];
     if (argument.rfind("--", 0) != 0 || argument.size() == 2)
-      throw UsageError("unerwartetes Argument " + quoted(argument));
+      throw UsageError(trf("unerwartetes Argument %1", {quoted(argument)}));
     const auto equals = argument.find('=');
     if (equals == std::string::npos) return {argument, std::nullopt};
     return {argument.substr(0, equals), argument.substr(equals + 1)};
@@ -37,7 +38,7 @@ class Arguments {
 
   std::string valueOf(const Option& option) {
     if (option.value) return *option.value;
-    if (done()) throw UsageError("der Option " + quoted(option.name) + " fehlt ihr Wert");
+    if (done()) throw UsageError(trf("der Option %1 fehlt ihr Wert", {quoted(option.name)}));
     return arguments_[next_++];
   }
 
@@ -48,25 +49,32 @@ class Arguments {
 
 void setAction(CommandLine& line, CommandLine::Action action, const std::string& option) {
   if (line.action != CommandLine::Action::OpenWindow && line.action != action)
-    throw UsageError(quoted(option) + " passt nicht zu einer anderen Option davor");
+    throw UsageError(trf("%1 passt nicht zu einer anderen Option davor", {quoted(option)}));
   line.action = action;
 }
 
 void readPositions(CommandLine& line, const std::string& value) {
   const bool valid = value.size() == 2 && (value[0] == '0' || value[0] == '1') && (value[1] == '0' || value[1] == '1');
-  if (!valid) throw UsageError("--positions erwartet zwei Ziffern 0 oder 1, etwa 01, nicht " + quoted(value));
+  if (!valid) throw UsageError(trf("--positions erwartet zwei Ziffern 0 oder 1, etwa 01, nicht %1", {quoted(value)}));
   line.left = value[0] - '0';
   line.right = value[1] - '0';
 }
 
+std::string largest() { return std::string(1, static_cast<char>('0' + kLargestScale)); }
+
+Language readLanguage(const std::string& value) {
+  if (const auto language = LanguageNamed(value)) return *language;
+  throw UsageError(trf("--lang erwartet de oder en, nicht %1", {quoted(value)}));
+}
+
 int readScale(const std::string& value) {
   if (value.size() != 1 || value[0] < '1' || value[0] > '0' + kLargestScale)
-    throw UsageError("--scale erwartet eine ganze Zahl von " + kScaleRange + ", nicht " + quoted(value));
+    throw UsageError(trf("--scale erwartet eine ganze Zahl von 1 bis %1, nicht %2", {largest(), quoted(value)}));
   return value[0] - '0';
 }
 
 std::string readFile(const std::string& option, const std::string& value) {
-  if (value.empty()) throw UsageError("der Option " + quoted(option) + " fehlt der Dateiname");
+  if (value.empty()) throw UsageError(trf("der Option %1 fehlt der Dateiname", {quoted(option)}));
   return value;
 }
 
@@ -74,15 +82,15 @@ std::string readFile(const std::string& option, const std::string& value) {
 void checkCombination(const CommandLine& line, bool positionsGiven) {
   using Action = CommandLine::Action;
   if (positionsGiven && line.action != Action::ExportPicture)
-    throw UsageError("--positions gilt nur zusammen mit --export");
+    throw UsageError(tr("--positions gilt nur zusammen mit --export"));
   if (line.grey && line.action != Action::WriteWorksheet && line.action != Action::ExportPicture)
-    throw UsageError("--grey gilt nur zusammen mit --export oder --worksheet");
-  if (line.scale && line.action == Action::WriteWorksheet) throw UsageError("--scale gilt nicht für --worksheet");
-  if (line.truthTable && line.action != Action::OpenWindow) throw UsageError("--truth-table gilt nur für das Fenster");
+    throw UsageError(tr("--grey gilt nur zusammen mit --export oder --worksheet"));
+  if (line.scale && line.action == Action::WriteWorksheet) throw UsageError(tr("--scale gilt nicht für --worksheet"));
+  if (line.truthTable && line.action != Action::OpenWindow) throw UsageError(tr("--truth-table gilt nur für das Fenster"));
   if (line.action == Action::ExportPicture && !PictureFormatFor(line.file))
-    throw UsageError(quotedPath(line.file) + ": die Dateiendung muss .png, .svg oder .pdf sein");
+    throw UsageError(trf("%1: die Dateiendung muss .png, .svg oder .pdf sein", {quotedPath(line.file)}));
   if (line.action == Action::WriteWorksheet && PictureFormatFor(line.file) != PictureFormat::Pdf)
-    throw UsageError(quotedPath(line.file) + ": das Arbeitsblatt ist ein PDF, die Dateiendung muss .pdf sein");
+    throw UsageError(trf("%1: das Arbeitsblatt ist ein PDF, die Dateiendung muss .pdf sein", {quotedPath(line.file)}));
 }
 
 }  // namespace
@@ -98,8 +106,9 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
   while (!args.done()) {
     const Option option = args.take();
     const auto& name = option.name;
-    const bool takesValue = name == "--export" || name == "--worksheet" || name == "--positions" || name == "--scale";
-    if (!takesValue && option.value) throw UsageError("die Option " + quoted(name) + " nimmt keinen Wert");
+    const bool takesValue = name == "--export" || name == "--worksheet" || name == "--positions" ||
+                            name == "--scale" || name == "--lang";
+    if (!takesValue && option.value) throw UsageError(trf("die Option %1 nimmt keinen Wert", {quoted(name)}));
     if (name == "--help" || name == "--version") {
       if (!information) information = name == "--help" ? Action::ShowHelp : Action::ShowVersion;
     } else if (name == "--export") {
@@ -117,8 +126,10 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
       line.grey = true;
     } else if (name == "--truth-table") {
       line.truthTable = true;
+    } else if (name == "--lang") {
+      line.language = readLanguage(args.valueOf(option));
     } else {
-      throw UsageError("unbekannte Option " + quoted(name));
+      throw UsageError(trf("unbekannte Option %1", {quoted(name)}));
     }
   }
   if (information) {
@@ -131,39 +142,41 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
 }
 
 std::string UsageText() {
-  return "Aufruf: wechselschalter [OPTION]...\n"
-         "Zeigt die Wechselschaltung: eine Lampe, von zwei Stellen aus geschaltet.\n"
-         "Ohne Optionen öffnet sich das Fenster.\n"
-         "\n"
-         "  --export DATEI         das Bild ohne Fenster in DATEI schreiben; das Format folgt\n"
-         "                         der Endung: .png, .svg oder .pdf\n"
-         "  --positions LR         die Schalterstellungen für --export: L (links) und R (rechts)\n"
-         "                         je 0 für unten oder 1 für oben; ohne Angabe 01\n"
-         "  --scale N              Vergrößerung " +
-         kScaleRange +
-         ", für das Fenster und für --export;\n"
-         "                         ohne Angabe wie GDK_SCALE oder Xft.dpi des Desktops\n"
-         "  --truth-table          das Fenster mit der Wahrheitstabelle neben dem Bild öffnen\n"
-         "  --worksheet DATEI.pdf  ein Arbeitsblatt schreiben: eine A4-Seite zum Ausfüllen mit\n"
-         "                         allen vier Stellungen, eine zweite mit den Lösungen\n"
-         "  --grey                 das Bild oder das Arbeitsblatt in Grautönen für\n"
-         "                         Schwarzweißdrucker, auf weißem Grund\n"
-         "  --help                 diese Hilfe zeigen und beenden\n"
-         "  --version              Name und Version zeigen und beenden\n"
-         "\n"
-         "Eine falsche Option ist ein Fehler, wo sie auch steht; sonst gehen --help und\n"
-         "--version allen anderen Optionen vor.\n"
-         "\n"
-         "Tasten im Fenster:\n"
-         "  Tab, Umschalt+Tab       Fokus weiter: Ende, linker Schalter, rechter Schalter\n"
-         "  Leertaste, Eingabe      den Schalter mit dem Fokus umlegen (auf Ende: beenden)\n"
-         "  L oder Pfeil links      den linken Schalter umlegen\n"
-         "  R oder Pfeil rechts     den rechten Schalter umlegen\n"
-         "  T                       die Wahrheitstabelle zeigen oder verbergen\n"
-         "  Strg+Plus, Strg+Minus   größer, kleiner; Strg+0 zurück zur Anfangsgröße\n"
-         "  Alt+F4                  beenden\n"
-         "\n"
-         "Beispiele:\n"
-         "  wechselschalter --export bild.png --positions 11 --scale 2\n"
-         "  wechselschalter --worksheet blatt.pdf --grey\n";
+  return tr("Aufruf: wechselschalter [OPTION]...\n"
+            "Zeigt die Wechselschaltung: eine Lampe, von zwei Stellen aus geschaltet.\n"
+            "Ohne Optionen öffnet sich das Fenster.\n") +
+         "\n" +
+         trf("  --export DATEI         das Bild ohne Fenster in DATEI schreiben; das Format folgt\n"
+             "                         der Endung: .png, .svg oder .pdf\n"
+             "  --positions LR         die Schalterstellungen für --export: L (links) und R (rechts)\n"
+             "                         je 0 für unten oder 1 für oben; ohne Angabe 01\n"
+             "  --scale N              Vergrößerung 1 bis %1, für das Fenster und für --export;\n"
+             "                         ohne Angabe wie GDK_SCALE oder Xft.dpi des Desktops\n",
+             {largest()}) +
+         tr("  --truth-table          das Fenster mit der Wahrheitstabelle neben dem Bild öffnen\n"
+            "  --worksheet DATEI.pdf  ein Arbeitsblatt schreiben: eine A4-Seite zum Ausfüllen mit\n"
+            "                         allen vier Stellungen, eine zweite mit den Lösungen\n"
+            "  --grey                 das Bild oder das Arbeitsblatt in Grautönen für\n"
+            "                         Schwarzweißdrucker, auf weißem Grund\n"
+            "  --lang SPRACHE         de (Deutsch) oder en (Englisch); ohne Angabe die Sprache\n"
+            "                         des Systems, sonst Deutsch\n"
+            "  --help                 diese Hilfe zeigen und beenden\n"
+            "  --version              Name und Version zeigen und beenden\n") +
+         "\n" +
+         tr("Eine falsche Option ist ein Fehler, wo sie auch steht; sonst gehen --help und\n"
+            "--version allen anderen Optionen vor.\n") +
+         "\n" +
+         tr("Tasten im Fenster:\n"
+            "  Tab, Umschalt+Tab       Fokus weiter: Ende, linker Schalter, rechter Schalter\n"
+            "  Leertaste, Eingabe      den Schalter mit dem Fokus umlegen (auf Ende: beenden)\n"
+            "  L oder Pfeil links      den linken Schalter umlegen\n"
+            "  R oder Pfeil rechts     den rechten Schalter umlegen\n"
+            "  T                       die Wahrheitstabelle zeigen oder verbergen\n"
+            "  F11                     Vorführen: bildschirmfüllend; F11 oder Esc zurück\n"
+            "  Strg+Plus, Strg+Minus   größer, kleiner; Strg+0 zurück zur Anfangsgröße\n"
+            "  Alt+F4                  beenden\n") +
+         "\n" +
+         tr("Beispiele:\n"
+            "  wechselschalter --export bild.png --positions 11 --scale 2\n"
+            "  wechselschalter --worksheet blatt.pdf --grey\n");
 }

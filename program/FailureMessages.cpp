@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "circuit/Translation.h"
 #include "platform/backend/NativeBackend.h"
 #include "platform/formats/PictureFile.h"
 #include "platform/system/ReplaceFile.h"
@@ -14,12 +15,12 @@ namespace {
 // The usual reasons in the program's language; the system's words for the rare ones.
 std::string reason(int error) {
   switch (error) {
-    case ENOENT: return "Den Ordner gibt es nicht.";
+    case ENOENT: return tr("Den Ordner gibt es nicht.");
     case EACCES:
-    case EPERM: return "Dort darf nicht geschrieben werden.";
-    case EISDIR: return "Das ist ein Ordner.";
-    case ENOSPC: return "Der Speicherplatz reicht nicht.";
-    case EROFS: return "Der Datenträger ist schreibgeschützt.";
+    case EPERM: return tr("Dort darf nicht geschrieben werden.");
+    case EISDIR: return tr("Das ist ein Ordner.");
+    case ENOSPC: return tr("Der Speicherplatz reicht nicht.");
+    case EROFS: return tr("Der Datenträger ist schreibgeschützt.");
     default: return std::strerror(error);
   }
 }
@@ -28,15 +29,15 @@ std::string reason(int error) {
 
 std::string DisplayUnavailableMessage(const DisplayUnavailable& failure) {
   if (failure.reason() == DisplayUnavailable::Reason::Refused)
-    return "Keine grafische Anzeige verfügbar: " + failure.detail();
-  return "Keine grafische Anzeige verfügbar (ist DISPLAY gesetzt?)";
+    return trf("Keine grafische Anzeige verfügbar: %1", {failure.detail()});
+  return tr("Keine grafische Anzeige verfügbar (ist DISPLAY gesetzt?)");
 }
 
 std::string FailureMessage(const std::exception& failure) {
   if (const auto* file = dynamic_cast<const FileNotWritten*>(&failure))
-    return "Die Datei „" + ShownPath(file->path()) + "“ kann nicht geschrieben werden. " + reason(file->errorNumber());
+    return trf("Die Datei „%1“ kann nicht geschrieben werden. %2", {ShownPath(file->path()), reason(file->errorNumber())});
   if (dynamic_cast<const PicturesUnavailable*>(&failure) != nullptr)
-    return "Bilder und Arbeitsblätter schreibt wechselschalter nur unter Linux.";
+    return tr("Bilder und Arbeitsblätter schreibt wechselschalter nur unter Linux.");
   if (const auto* display = dynamic_cast<const DisplayUnavailable*>(&failure))
     return DisplayUnavailableMessage(*display);
   // A picture not made: the drawing library's own reason.
@@ -44,9 +45,9 @@ std::string FailureMessage(const std::exception& failure) {
 }
 
 std::string LostOutputMessage(int errorNumber) {
-  return std::string("Die Ausgabe kann nicht geschrieben werden: ") + std::strerror(errorNumber);
+  return trf("Die Ausgabe kann nicht geschrieben werden: %1", {std::strerror(errorNumber)});
 }
 
 void SayDisplayLost() {
-  std::fputs("wechselschalter: Die Verbindung zur grafischen Anzeige ist abgebrochen.\n", stderr);
+  std::fputs(("wechselschalter: " + tr("Die Verbindung zur grafischen Anzeige ist abgebrochen.") + "\n").c_str(), stderr);
 }

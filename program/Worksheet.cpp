@@ -4,7 +4,8 @@
 // filled in.
 #include "program/Worksheet.h"
 
-#include <array>
+#include <string>
+#include <vector>
 
 #include "circuit/GreyPrint.h"
 #include "circuit/LessonTexts.h"
@@ -36,13 +37,15 @@ class Sheet {
   // Writes the lines from the top down, each below the last.
   template <class Lines>
   void lines(const Lines& texts, const TFont& font, int gapAfter = 0) {
-    for (const std::string_view text : texts) {
-      document_.text({kMargin, y_}, font, std::string(text));
-      y_ += MeasureText(font, std::string(text)).Height + 4;
+    for (const std::string& text : texts) {
+      document_.text({kMargin, y_}, font, text);
+      y_ += MeasureText(font, text).Height + 4;
     }
     y_ += gapAfter;
   }
-  void line(std::string_view text, const TFont& font, int gapAfter = 0) { lines(std::array{text}, font, gapAfter); }
+  void line(const std::string& text, const TFont& font, int gapAfter = 0) {
+    lines(std::vector<std::string>{text}, font, gapAfter);
+  }
 
   // The four position pairs in two rows, each captioned; unanswered, or as the window shows them.
   void pictures(bool answered) {
@@ -57,7 +60,7 @@ class Sheet {
                           [&](Painter& painter) { draw(painter, left, right, answered); });
         const std::string caption = answered
                                         ? lesson::PositionCaption(left, right)
-                                        : lesson::Positions(left, right) + ": " + std::string(lesson::kLampQuestion);
+                                        : lesson::Positions(left, right) + ": " + lesson::LampQuestion();
         document_.text({at.X, at.Y + pictureHeight + kCaptionGap}, kTextFont, caption);
       }
       y_ += pictureHeight + kCaptionGap + captionHeight + kRowGap;
@@ -65,7 +68,7 @@ class Sheet {
   }
 
   void truthTable(bool filledIn) {
-    line(lesson::kTableTitle, kHeadingFont, 4);
+    line(lesson::TableTitle(), kHeadingFont, 4);
     document_.picture({kMargin, y_}, kTableFactor, truth_table::Width, truth_table::Height, [&](Painter& painter) {
       truth_table::Draw(painter, {.font = kTextFont, .background = clWhite, .lampFilledIn = filledIn});
     });
@@ -100,17 +103,17 @@ class Sheet {
 
 void WriteWorksheet(const CommandLine& line) {
   Sheet sheet(line);
-  sheet.line(lesson::kWorksheetTitle, kTitleFont, 10);
-  sheet.line(lesson::kNameLine, kTextFont, 12);
-  sheet.lines(lesson::kTask, kTextFont, 10);
+  sheet.line(lesson::WorksheetTitle(), kTitleFont, 10);
+  sheet.line(lesson::NameLine(), kTextFont, 12);
+  sheet.lines(lesson::Task(), kTextFont, 10);
   sheet.pictures(false);
   sheet.truthTable(false);
-  sheet.line(lesson::kStaircaseQuestion, kHeadingFont, 10);
-  sheet.lines(std::array{lesson::kAnswerLine, lesson::kAnswerLine, lesson::kAnswerLine}, kTextFont);
+  sheet.line(lesson::StaircaseQuestion(), kHeadingFont, 10);
+  sheet.lines(std::vector<std::string>(3, lesson::AnswerLine()), kTextFont);
 
   sheet.nextPage();
-  sheet.line(lesson::kAnswersTitle, kTitleFont, 10);
-  sheet.lines(lesson::kAnswersIntro, kTextFont, 10);
+  sheet.line(lesson::AnswersTitle(), kTitleFont, 10);
+  sheet.lines(lesson::AnswersIntro(), kTextFont, 10);
   sheet.pictures(true);
   sheet.truthTable(true);
   ReplaceFile(line.file, sheet.finish());

@@ -4,7 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "circuit/Translation.h"
 #include "platform/system/Console.h"
+#include "platform/system/PreferredLanguages.h"
+#include "program/ChooseLanguage.h"
 #include "program/CommandLine.h"
 #include "program/ExportPicture.h"
 #include "program/FailureMessages.h"
@@ -57,10 +60,12 @@ int follow(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  SetLanguage(ChooseLanguage(LanguageAskedFor(arguments), PreferredLanguages()));
   try {
-    return follow(ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc)));
+    return follow(ParseCommandLine(arguments));
   } catch (const UsageError& error) {
-    complain(std::string(error.what()) + " (mehr mit --help)");
+    complain(trf("%1 (mehr mit --help)", {error.what()}));
   } catch (const std::exception& error) {
     complain(FailureMessage(error));
   }

@@ -1,5 +1,7 @@
 #include "window/Form1.h"
 
+#include "circuit/Translation.h"
+
 TForm1* Form1 = nullptr;
 
 namespace {
@@ -15,7 +17,7 @@ T* place(TForm* form, int left, int top, int width, int height) {
 
 TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
   // The window.
-  SetCaption("Simulation eines Wechselschalters");
+  SetCaption(tr("Simulation eines Wechselschalters"));
   SetBounds(192, 107, 544, 375);
   Color = clBtnFace;
   Font = {.Name = "MS Sans Serif", .Height = -11, .Color = clWindowText, .Style = {}};
@@ -40,13 +42,13 @@ TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
   // Labels size themselves to their text.
   Anweisung = place<TLabel>(this, 64, 408, 442, 24);
   Anweisung->SetFont({.Name = "MS Sans Serif", .Height = -19, .Color = clWindowText, .Style = {fsBold}});
-  Anweisung->SetCaption("Klicke zum Umschalten einfach auf die Schalter");
+  Anweisung->SetCaption(tr("Klicke zum Umschalten einfach auf die Schalter"));
 
   Autor = place<TLabel>(this, 624, 416, 136, 13);
-  Autor->SetCaption("Projektteam, 2026");
+  Autor->SetCaption(tr("Projektteam, 2026"));
 
   Ende = place<TButton>(this, 624, 144, 75, 25);
-  Ende->Caption = "Ende";
+  Ende->Caption = tr("Ende");
   Ende->TabOrder = 0;
   Ende->OnClick = TNotifyEvent(this, &TForm1::EndeClick);
 

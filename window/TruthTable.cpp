@@ -23,9 +23,9 @@ void Draw(Painter& p, const Look& look) {
   for (int row = 0; row <= 5; ++row) p.fillRect({0, row * RowHeight, Width, row * RowHeight + 1}, clBlack);
   for (int column = 0; column <= 3; ++column)
     p.fillRect({column * ColumnWidth, 0, column * ColumnWidth + 1, Height}, clBlack);
-  centred(p, look.font, 0, 0, std::string(lesson::kLeftHeading));
-  centred(p, look.font, 0, 1, std::string(lesson::kRightHeading));
-  centred(p, look.font, 0, 2, std::string(lesson::kLampHeading));
+  centred(p, look.font, 0, 0, lesson::LeftHeading());
+  centred(p, look.font, 0, 1, lesson::RightHeading());
+  centred(p, look.font, 0, 2, lesson::LampHeading());
   for (int left : {0, 1})
     for (int right : {0, 1}) {
       const int row = RowOf(left, right);

@@ -7,13 +7,18 @@
 
 #include "circuit/LessonTexts.h"
 #include "circuit/SwitchPositions.h"
+#include "circuit/Translation.h"
 #include "platform/controls/Application.h"
 #include "window/Form1.h"
 
 namespace {
 
 // clang-format off
-EM_JS(void, setPageTexts, (const char* description, const char* instruction, const char* credit), {
+EM_JS(void, setPageTexts, (const char* language, const char* description, const char* instruction, const char* credit,
+                           const char* ended, const char* restart), {
+  document.documentElement.lang = UTF8ToString(language);
+  document.querySelector("#ended p").textContent = UTF8ToString(ended);
+  document.getElementById("restart").textContent = UTF8ToString(restart);
   document.getElementById("canvas").setAttribute("aria-label", UTF8ToString(description));
   document.getElementById("instruction").textContent = UTF8ToString(instruction);
   document.getElementById("credit").textContent = UTF8ToString(credit);
@@ -35,9 +40,9 @@ EM_JS(void, listenToPageSwitches, (), {
 // clang-format on
 
 void showSwitches() {
-  showSwitch("left-switch", (std::string(lesson::kLeftSwitchName) + ": " + lesson::LeverWord(Stellung_l)).c_str(),
+  showSwitch("left-switch", (lesson::SwitchName(true) + ": " + lesson::LeverWord(Stellung_l)).c_str(),
              Stellung_l == 1);
-  showSwitch("right-switch", (std::string(lesson::kRightSwitchName) + ": " + lesson::LeverWord(Stellung_r)).c_str(),
+  showSwitch("right-switch", (lesson::SwitchName(false) + ": " + lesson::LeverWord(Stellung_r)).c_str(),
              Stellung_r == 1);
 }
 
@@ -69,8 +74,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_flip(int which) {
 
 void ConnectAccessiblePage(TForm1& form) {
   form.OnFlip = TNotifyEvent(&listener, &FlipListener::Flipped);
-  setPageTexts(std::string(lesson::kPictureDescription).c_str(), form.Anweisung->Caption().c_str(),
-               form.Autor->Caption().c_str());
+  setPageTexts(std::string(LanguageCode(CurrentLanguage())).c_str(), lesson::PictureDescription().c_str(),
+               form.Anweisung->Caption().c_str(), form.Autor->Caption().c_str(), lesson::EndedNote().c_str(),
+               lesson::RestartButton().c_str());
   showSwitches();
   listenToPageSwitches();
 }

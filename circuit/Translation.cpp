@@ -1,0 +1,38 @@
+#include "circuit/Translation.h"
+
+#include "circuit/Catalogue.h"
+
+namespace {
+
+Language current = Language::German;
+
+}  // namespace
+
+void SetLanguage(Language language) { current = language; }
+
+Language CurrentLanguage() { return current; }
+
+std::string_view LanguageCode(Language language) { return language == Language::English ? "en" : "de"; }
+
+std::string tr(std::string_view german) {
+  if (current == Language::German) return std::string(german);
+  for (const CatalogueEntry& entry : EnglishCatalogue())
+    if (entry.german == german) return std::string(entry.translation);
+  // Untranslated: the source text rather than nothing; the catalogue test keeps this from happening.
+  return std::string(german);
+}
+
+std::string trf(std::string_view german, std::initializer_list<std::string_view> arguments) {
+  const std::string pattern = tr(german);
+  std::string text;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    const size_t which = i + 1 < pattern.size() ? static_cast<size_t>(pattern[i + 1] - '1') : arguments.size();
+    if (pattern[i] == '%' && which < arguments.size()) {
+      text += *(arguments.begin() + which);
+      ++i;
+    } else {
+      text += pattern[i];
+    }
+  }
+  return text;
+}

@@ -1,0 +1,59 @@
+cmake_minimum_required(VERSION 3.25)
+# Turns a gettext catalogue into a C++ table compiled into the program, for targets without a
+# gettext library: cmake -DPO=po/en.po -DOUTPUT=Catalogue_en.cpp -DFUNCTION=EnglishCatalogue -P PoToCpp.cmake
+# Reads msgid and msgstr with their continuation lines; entries without a translation, and the
+# header, are left out.
+# Read whole and split at line ends by hand: semicolons and brackets in the texts must not
+# count as CMake's list separators, so they travel as placeholders.
+file(READ "${PO}" content)
+string(REPLACE ";" "@SEMICOLON@" content "${content}")
+string(REPLACE "[" "@OPEN@" content "${content}")
+string(REPLACE "]" "@CLOSE@" content "${content}")
+string(REPLACE "\n" ";" lines "${content}")
+set(entries "")
+set(kind "")
+set(id "")
+set(str "")
+macro(finish_entry)
+  if(NOT id STREQUAL "" AND NOT str STREQUAL "")
+    string(APPEND entries "    {\"${id}\", \"${str}\"},\n")
+  endif()
+  set(id "")
+  set(str "")
+  set(kind "")
+endmacro()
+foreach(line IN LISTS lines)
+  if(line MATCHES "^msgid \"(.*)\"$")
+    finish_entry()
+    set(kind id)
+    set(id "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^msgstr \"(.*)\"$")
+    set(kind str)
+    set(str "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^\"(.*)\"$")
+    if(kind STREQUAL "id")
+      string(APPEND id "${CMAKE_MATCH_1}")
+    elseif(kind STREQUAL "str")
+      string(APPEND str "${CMAKE_MATCH_1}")
+    endif()
+  endif()
+endforeach()
+finish_entry()
+string(REPLACE "@SEMICOLON@" ";" entries "${entries}")
+string(REPLACE "@OPEN@" "[" entries "${entries}")
+string(REPLACE "@CLOSE@" "]" entries "${entries}")
+file(WRITE "${OUTPUT}.new" "// Made from ${PO} at build time; edit that file instead.
+#include \"circuit/Catalogue.h\"
+
+namespace {
+
+const CatalogueEntry kEntries[] = {
+${entries}};
+
+}  // namespace
+
+std::span<const CatalogueEntry> ${FUNCTION}() { return kEntries; }
+")
+# Only a changed table is compiled again.
+file(COPY_FILE "${OUTPUT}.new" "${OUTPUT}" ONLY_IF_DIFFERENT)
+file(REMOVE "${OUTPUT}.new")
