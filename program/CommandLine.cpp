@@ -3,16 +3,16 @@
 #include "circuit/Translation.h"
 #include "platform/backend/DeviceScale.h"
 #include "platform/formats/PictureFormat.h"
-#include "program/ShownText.h"
 #include "program/ChooseLanguage.h"
+#include "program/ShownText.h"
 
 namespace {
 
 constexpr int kLargestScale = ScaleRequest::Largest;
 
 // An argument in the message's quotation marks, cut and escaped to fit one line.
-std::string quoted(const std::string& text) { return "„" + ShownArgument(text) + "“"; }
-std::string quotedPath(const std::string& path) { return "„" + ShownPath(path) + "“"; }
+std::string quoted(const std::string& text) { return trf("„%1“", {ShownArgument(text)}); }
+std::string quotedPath(const std::string& path) { return trf("„%1“", {ShownPath(path)}); }
 
 struct Option {
   std::string name;
@@ -86,7 +86,8 @@ void checkCombination(const CommandLine& line, bool positionsGiven) {
   if (line.grey && line.action != Action::WriteWorksheet && line.action != Action::ExportPicture)
     throw UsageError(tr("--grey gilt nur zusammen mit --export oder --worksheet"));
   if (line.scale && line.action == Action::WriteWorksheet) throw UsageError(tr("--scale gilt nicht für --worksheet"));
-  if (line.truthTable && line.action != Action::OpenWindow) throw UsageError(tr("--truth-table gilt nur für das Fenster"));
+  if (line.truthTable && line.action != Action::OpenWindow)
+    throw UsageError(tr("--truth-table gilt nur für das Fenster"));
   if (line.action == Action::ExportPicture && !PictureFormatFor(line.file))
     throw UsageError(trf("%1: die Dateiendung muss .png, .svg oder .pdf sein", {quotedPath(line.file)}));
   if (line.action == Action::WriteWorksheet && PictureFormatFor(line.file) != PictureFormat::Pdf)
@@ -106,8 +107,8 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
   while (!args.done()) {
     const Option option = args.take();
     const auto& name = option.name;
-    const bool takesValue = name == "--export" || name == "--worksheet" || name == "--positions" ||
-                            name == "--scale" || name == "--lang";
+    const bool takesValue =
+        name == "--export" || name == "--worksheet" || name == "--positions" || name == "--scale" || name == "--lang";
     if (!takesValue && option.value) throw UsageError(trf("die Option %1 nimmt keinen Wert", {quoted(name)}));
     if (name == "--help" || name == "--version") {
       if (!information) information = name == "--help" ? Action::ShowHelp : Action::ShowVersion;

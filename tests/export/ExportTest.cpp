@@ -274,6 +274,33 @@ TEST(CommandLine, HelpAndVersion) {
   EXPECT_EQ(version.out, "wechselschalter " WECHSELSCHALTER_VERSION "\n");
 }
 
+// English by --lang or by the system's language; --lang names de or en only.
+TEST(CommandLine, SpeaksEnglishWhenAskedOrWhenTheSystemDoes) {
+  ScratchDirectory dir;
+  const CommandRun help = RunCommand(dir.path(), kProgram, {"--lang", "en", "--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_EQ(help.out.rfind("Usage: wechselschalter", 0), 0u) << help.out;
+  EXPECT_NE(help.out.find("Keys in the window:"), std::string::npos);
+  const CommandRun english = RunCommand(dir.path(), "env", {"LANG=en_GB.UTF-8", "LANGUAGE=", kProgram, "--bogus"});
+  EXPECT_EQ(english.err, "wechselschalter: unknown option “--bogus” (more with --help)\n");
+  const CommandRun german = RunCommand(dir.path(), "env", {"LANG=C", "LANGUAGE=en", kProgram, "--bogus"});
+  EXPECT_EQ(german.err, "wechselschalter: unbekannte Option „--bogus“ (mehr mit --help)\n");
+  const CommandRun bad = RunCommand(dir.path(), kProgram, {"--lang", "fr"});
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_EQ(bad.err.find('\n'), bad.err.size() - 1) << bad.err;
+}
+
+TEST(Worksheet, InEnglish) {
+  ScratchDirectory dir;
+  ASSERT_EQ(RunCommand(dir.path(), kProgram, {"--lang", "en", "--worksheet", "sheet.pdf"}).exitCode, 0);
+  const std::string pupils = toolOutput(dir, "pdftotext", {"-layout", "-f", "1", "-l", "1", "sheet.pdf", "-"});
+  for (const char* words : {"The two-way switch circuit", "Is the lamp on?", "Truth table", "Class:"})
+    EXPECT_NE(pupils.find(words), std::string::npos) << words << " in\n" << pupils;
+  const std::string answers = toolOutput(dir, "pdftotext", {"-layout", "-f", "2", "-l", "2", "sheet.pdf", "-"});
+  EXPECT_NE(answers.find("Left down, right down: The lamp is on."), std::string::npos) << answers;
+  EXPECT_TRUE(std::regex_search(answers, std::regex(R"(down\s+down\s+on\b)"))) << answers;
+}
+
 // Help and version that do not arrive are a failure, said on stderr.
 TEST(CommandLine, OutputThatCannotBeWrittenIsAFailure) {
   ScratchDirectory dir;
