@@ -16,8 +16,9 @@ std::string_view LanguageCode(Language language) { return language == Language::
 
 std::string tr(std::string_view german) {
   if (current == Language::German) return std::string(german);
+  const std::uint32_t key = TextKey(german);
   for (const CatalogueEntry& entry : EnglishCatalogue())
-    if (entry.german == german) return std::string(entry.translation);
+    if (entry.key == key) return std::string(entry.translation);
   // Untranslated: the source text rather than nothing; the catalogue test keeps this from happening.
   return std::string(german);
 }
