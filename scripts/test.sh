@@ -2,6 +2,9 @@
 # Sets everything up, builds with AddressSanitizer and UBSan, and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# The tests expect the program's source language, German, wherever they run; those of other
+# languages ask for them.
+export LC_ALL=C.UTF-8 LANGUAGE=
 echo "== Debian packages for building and testing"
 bash scripts/install-deps.sh test
 werror=OFF

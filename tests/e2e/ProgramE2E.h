@@ -29,11 +29,12 @@ constexpr Circuit kStart{false, true, false};
 class ProgramE2E : public ::testing::Test {
  protected:
   virtual ProgramOptions startOptions() const { return {}; }
+  virtual std::string title() const { return kTitle; }
 
   void SetUp() override {
     program = std::make_unique<ProgramProcess>(WECHSELSCHALTER_PATH, startOptions());
-    auto found = DesktopWindow::Find(kTitle, std::chrono::seconds(10));
-    ASSERT_TRUE(found.has_value()) << "no window titled \"" << kTitle << "\"; " << program->ErrorOutput();
+    auto found = DesktopWindow::Find(title(), std::chrono::seconds(10));
+    ASSERT_TRUE(found.has_value()) << "no window titled \"" << title() << "\"; " << program->ErrorOutput();
     window = std::make_unique<DesktopWindow>(*found);
     // The first frame is on the screen once the lamp's outline is.
     const TPoint outline = probe::kLampOutline;

@@ -128,6 +128,36 @@ TEST_F(ProgramE2E, F11PresentsOnTheWholeScreenAndComesBack) {
   }
 }
 
+// --lang en: the title and the texts in English, drawn as the window draws them off-screen.
+class ProgramInEnglish : public ProgramE2E {
+ protected:
+  ProgramOptions startOptions() const override { return {.arguments = {"--lang", "en"}}; }
+  std::string title() const override { return "Simulation of a two-way switch"; }
+};
+
+TEST_F(ProgramInEnglish, ShowsItsTitleAndTextsInEnglish) {
+  EXPECT_EQ(window->Title(), "Simulation of a two-way switch");
+  const std::string reference = std::filesystem::temp_directory_path() / "wechselschalter-e2e-english.png";
+  ASSERT_EQ(
+      std::system(("ASAN_OPTIONS=detect_leaks=0 " DESKTOP_WINDOW_PNG_PATH " " + reference + " 1024 720 en").c_str()),
+      0);
+  cairo_surface_t* surface = cairo_image_surface_create_from_png(reference.c_str());
+  const auto referencePixel = [&](int x, int y) {
+    const auto xrgb = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
+                                                             y * cairo_image_surface_get_stride(surface))[x];
+    return RGB((xrgb >> 16) & 0xFF, (xrgb >> 8) & 0xFF, xrgb & 0xFF);
+  };
+  const Picture shown = steadyPicture();
+  int differing = 0;
+  // The instruction line, the credit and the button.
+  for (const TRect r : {TRect{64, 408, 506, 432}, TRect{624, 416, 760, 429}, TRect{624, 144, 699, 169}})
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) differing += shown.at(x, y) != referencePixel(x, y);
+  cairo_surface_destroy(surface);
+  std::filesystem::remove(reference);
+  EXPECT_EQ(differing, 0);
+}
+
 class ProgramWithTruthTable : public ProgramE2E {
  protected:
   ProgramOptions startOptions() const override { return {.arguments = {"--truth-table"}}; }

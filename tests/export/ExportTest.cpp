@@ -281,9 +281,10 @@ TEST(CommandLine, SpeaksEnglishWhenAskedOrWhenTheSystemDoes) {
   EXPECT_EQ(help.exitCode, 0);
   EXPECT_EQ(help.out.rfind("Usage: wechselschalter", 0), 0u) << help.out;
   EXPECT_NE(help.out.find("Keys in the window:"), std::string::npos);
-  const CommandRun english = RunCommand(dir.path(), "env", {"LANG=en_GB.UTF-8", "LANGUAGE=", kProgram, "--bogus"});
+  const CommandRun english =
+      RunCommand(dir.path(), "env", {"LC_ALL=", "LANG=en_GB.UTF-8", "LANGUAGE=", kProgram, "--bogus"});
   EXPECT_EQ(english.err, "wechselschalter: unknown option “--bogus” (more with --help)\n");
-  const CommandRun german = RunCommand(dir.path(), "env", {"LANG=C", "LANGUAGE=en", kProgram, "--bogus"});
+  const CommandRun german = RunCommand(dir.path(), "env", {"LC_ALL=", "LANG=C", "LANGUAGE=en", kProgram, "--bogus"});
   EXPECT_EQ(german.err, "wechselschalter: unbekannte Option „--bogus“ (mehr mit --help)\n");
   const CommandRun bad = RunCommand(dir.path(), kProgram, {"--lang", "fr"});
   EXPECT_EQ(bad.exitCode, 2);

@@ -9,8 +9,10 @@ import {readFileSync} from 'node:fs';
 const kChromiumFlags = ['--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
   '--disable-background-networking', '--disable-component-update', '--disable-sync'];
 
-export async function launchBrowser() {
-  return puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true, args: kChromiumFlags});
+// A browser whose user reads German, the program's source language, unless told otherwise.
+export async function launchBrowser(languages = 'de-DE') {
+  return puppeteer.launch({executablePath: '/usr/bin/chromium', headless: true,
+    args: [...kChromiumFlags, `--accept-lang=${languages}`]});
 }
 
 export class Picture {

@@ -255,6 +255,26 @@ test('after one visit it starts and works without a network', async () => {
   await page.close();
 });
 
+test('in English by the page\'s address or by the browser\'s languages', async () => {
+  const english = async (page) => {
+    assert.equal(await page.title(), 'Simulation of a two-way switch');
+    assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+    assert.equal(await page.$eval('#left-switch', (b) => b.getAttribute('aria-label')), 'Left switch: down');
+    await page.$eval('#left-switch', (button) => button.click());
+    assert.equal(await page.$eval('#lamp-status', (p) => p.textContent), 'The lamp is on.');
+  };
+  const byAddress = await openProgram(browser, url + '?lang=en');
+  await english(byAddress);
+  await byAddress.close();
+  const englishBrowser = await launchBrowser('en-GB,en');
+  const byBrowser = await openProgram(englishBrowser, url);
+  await english(byBrowser);
+  // The address wins over the browser's languages.
+  const german = await openProgram(englishBrowser, url + '?lang=de');
+  assert.equal(await german.title(), 'Simulation eines Wechselschalters');
+  await englishBrowser.close();
+});
+
 test('Ende ends the program with a note, and it starts again', async () => {
   const page = await openProgram(browser, url);
   await click(page, 430, 330);

@@ -5,6 +5,8 @@
 set -uo pipefail
 exe=$1
 wine=/usr/lib/wine/wine64
+# The texts below are the German ones: Windows's user language as wine takes it from the locale.
+export LC_ALL=de_DE.UTF-8
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
@@ -20,6 +22,13 @@ out=$(timeout 60 "$wine" cmd /c "$windows_exe --help" </dev/null 2>/dev/null)
 out=$(timeout 60 "$wine" cmd /c "$windows_exe --bogus" </dev/null 2>&1)
 code=$?
 [[ $code -eq 2 && "$out" == *"unbekannte Option"* ]] || fail "--bogus: exit $code, \"$out\""
+
+echo "== the user's language, as wine gives Windows's from the locale"
+for setting in "en_US.UTF-8 Usage:" "de_DE.UTF-8 Aufruf:" "fr_FR.UTF-8 Aufruf:"; do
+  read -r locale expected <<<"$setting"
+  out=$(LC_ALL=$locale timeout 60 "$wine" "$exe" --help </dev/null 2>/dev/null | head -n 1)
+  [[ "$out" == "$expected"* ]] || fail "LC_ALL=$locale: --help begins \"$out\", not \"$expected\""
+done
 
 echo "== without a console"
 for option in --version --bogus; do
