@@ -45,6 +45,8 @@ installed="$work/prefix/bin/wechselschalter"
 echo "== man -l"
 page=$(MANWIDTH=80 man -l "$work/prefix/share/man/man1/wechselschalter.1.gz" 2>&1) || fail "man -l exit code"
 grep -q "TASTEN" <<<"$page" && grep -q -- "--worksheet" <<<"$page" || fail "manual page: $page"
+page=$(MANWIDTH=80 man -l "$work/prefix/share/man/en/man1/wechselschalter.1.gz" 2>&1) || fail "man -l exit code (English)"
+grep -q "KEYS" <<<"$page" && grep -q -- "--lang" <<<"$page" || fail "English manual page: $page"
 
 echo "== the installed program's first picture"
 "$here/../e2e/with_x_server.sh" bash "$here/first_picture.sh" "$installed" || fail "first picture"
