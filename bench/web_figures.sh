@@ -18,15 +18,8 @@ printf '  %-36s %7s        %7d gzipped\n' "a first visit in all" "" "$total"
 served=$(mktemp -d)
 cp -r "$work/build/." "$served/"
 echo '<!DOCTYPE html><html><head><title>empty</title></head><body></body></html>' >"$served/empty.html"
-log=$(mktemp)
-python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$served" >"$log" 2>&1 &
-server=$!
-trap 'kill $server 2>/dev/null; rm -rf "$served" "$log"' EXIT
-port=""
-for _ in $(seq 100); do
-  port=$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$log" | head -n 1)
-  [[ -n "$port" ]] && break
-  sleep 0.1
-done
+source "$here/../tests/web/serve_folder.sh"
+serve_folder "$served"
 cp "$here/web_figures.mjs" "$here/../tests/web/browser.mjs" "$work/"
 node "$work/web_figures.mjs" "http://127.0.0.1:$port/index.html" "http://127.0.0.1:$port/empty.html"
+rm -rf "$served"

@@ -33,18 +33,8 @@ case $step in
       done
     done
     ASAN_OPTIONS=detect_leaks=0 "$linux_build/tests/desktop_window_png" "$reference/window.png" 1024 720
-    # A free port of the loopback, chosen by the server and read from what it says.
-    log=$(mktemp)
-    python3 -u -m http.server 0 --bind 127.0.0.1 --directory "$build" >"$log" 2>&1 &
-    server=$!
-    trap 'kill $server 2>/dev/null; rm -f "$log"' EXIT
-    port=""
-    for _ in $(seq 100); do
-      port=$(sed -n 's/.*port \([0-9]*\).*/\1/p' "$log" | head -n 1)
-      [[ -n "$port" ]] && break
-      sleep 0.1
-    done
-    [[ -n "$port" ]] || { echo "the web server did not start:"; cat "$log"; exit 1; }
+    source "$here/serve_folder.sh"
+    serve_folder "$build"
     cp "$here"/browser.mjs "$here"/browser_test.mjs "$work/"
     WECHSELSCHALTER_URL="http://127.0.0.1:$port/index.html" WECHSELSCHALTER_REFERENCE=$reference \
       node --test --test-concurrency=1 "$work/browser_test.mjs"
