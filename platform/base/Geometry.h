@@ -27,6 +27,11 @@ inline TRect Intersect(const TRect& a, const TRect& b) {
   return r;
 }
 
+// The same size with its top-left corner at the point.
+inline TRect MovedTo(const TRect& r, TPoint topLeft) {
+  return {topLeft.X, topLeft.Y, topLeft.X + r.Width(), topLeft.Y + r.Height()};
+}
+
 // The smallest rectangle that holds both.
 inline TRect Unite(const TRect& a, const TRect& b) {
   return {a.Left < b.Left ? a.Left : b.Left, a.Top < b.Top ? a.Top : b.Top, a.Right > b.Right ? a.Right : b.Right,

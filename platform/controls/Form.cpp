@@ -134,18 +134,20 @@ void TForm::togglePresentation() {
     return;
   }
   // The scale first, while the window still covers the screen and keeps its size.
+  endPresentation();
+  w->setFullScreen(false);
+}
+
+void TForm::endPresentation() {
   presenting_ = false;
   centre_ = {};
-  w->setScale(scaleBeforePresenting_);
-  w->setFullScreen(false);
+  window_->setScale(scaleBeforePresenting_);
 }
 
 void TForm::fitPresentation() {
   if (!window_->fullScreen()) {
     // Ended by the window system, as a browser ends it on Escape.
-    presenting_ = false;
-    centre_ = {};
-    window_->setScale(scaleBeforePresenting_);
+    endPresentation();
     return;
   }
   const TPoint device = window_->deviceClientSize();

@@ -151,6 +151,8 @@ class TForm : public TControl, public TControlParent {
   // fits, centred; leaving gives back the window as it was, with the scale it had.
   void togglePresentation();
   void fitPresentation();
+  // Back to the scale the window had, with the content at the top-left again.
+  void endPresentation();
   void captureMouse(bool on);
 
   TFormOwner* formOwner_;

@@ -23,19 +23,14 @@ Painter* TForm::windowPainter(TPoint origin, const TRect& clip) {
 Painter* TForm::PainterFor(const TControl& control) { return painterWithin(control, control.BoundsRect()); }
 
 Painter* TForm::painterWithin(const TControl& control, const TRect& rect) {
-  const TPoint offset{rect.Left - control.Left, rect.Top - control.Top};
-  if (paintTarget_) {
-    const TRect& area = paintTarget_->area;
-    const TPoint origin{control.Left - area.Left, control.Top - area.Top};
-    const TRect bounds{origin.X + offset.X, origin.Y + offset.Y, origin.X + offset.X + rect.Width(),
-                       origin.Y + offset.Y + rect.Height()};
-    paintTarget_->painter->setViewport(origin, Intersect(bounds, {0, 0, area.Width(), area.Height()}));
-    return paintTarget_->painter;
-  }
-  const TPoint origin = WindowPoint({control.Left, control.Top});
-  const TRect bounds{origin.X + offset.X, origin.Y + offset.Y, origin.X + offset.X + rect.Width(),
-                     origin.Y + offset.Y + rect.Height()};
-  return windowPainter(origin, Intersect(bounds, ClientRect()));
+  // The control's origin and the rectangle, in the coordinates of whatever is drawn on.
+  const TPoint origin = paintTarget_
+                            ? TPoint{control.Left - paintTarget_->area.Left, control.Top - paintTarget_->area.Top}
+                            : WindowPoint({control.Left, control.Top});
+  const TRect bounds = MovedTo(rect, {origin.X + rect.Left - control.Left, origin.Y + rect.Top - control.Top});
+  if (!paintTarget_) return windowPainter(origin, Intersect(bounds, ClientRect()));
+  paintTarget_->painter->setViewport(origin, Intersect(bounds, MovedTo(paintTarget_->area, {})));
+  return paintTarget_->painter;
 }
 
 void TForm::paintControl(TControl& control) {
@@ -78,9 +73,7 @@ void TForm::Repaint() {
 
 void TForm::RepaintArea(const TRect& area) {
   if (!showing_) return;
-  const TPoint topLeft = WindowPoint({area.Left, area.Top});
-  const TRect clip =
-      Intersect({topLeft.X, topLeft.Y, topLeft.X + area.Width(), topLeft.Y + area.Height()}, ClientRect());
+  const TRect clip = Intersect(MovedTo(area, WindowPoint({area.Left, area.Top})), ClientRect());
   if (!clip.IsEmpty()) paintClientArea(clip);
 }
 
@@ -89,14 +82,13 @@ void TForm::paintClientArea(const TRect& clip) {
   repaintClip_ = clip;
   Painter* painter = windowPainter({0, 0}, clip);
   if (painter == nullptr) return;
-  const TPoint topLeft = ContentPoint({clip.Left, clip.Top});
-  paintLayers(*painter, clip, {topLeft.X, topLeft.Y, topLeft.X + clip.Width(), topLeft.Y + clip.Height()});
+  paintLayers(*painter, clip, MovedTo(clip, ContentPoint({clip.Left, clip.Top})));
 }
 
 void TForm::PaintTo(Painter& target, const TRect& area) {
   const ResetOnExit<PaintTarget> windowAfterwards{paintTarget_};
   paintTarget_ = PaintTarget{&target, area};
-  const TRect whole{0, 0, area.Width(), area.Height()};
+  const TRect whole = MovedTo(area, {});
   target.setViewport({0, 0}, whole);
   paintLayers(target, whole, area);
 }
