@@ -62,9 +62,9 @@ void readPositions(CommandLine& line, const std::string& value) {
 
 std::string largest() { return std::string(1, static_cast<char>('0' + kLargestScale)); }
 
-Language readLanguage(const std::string& value) {
-  if (const auto language = LanguageNamed(value)) return *language;
-  throw UsageError(trf("--lang erwartet de oder en, nicht %1", {quoted(value)}));
+// The language itself is chosen before the command line is read, so that its errors speak it.
+void checkLanguage(const std::string& value) {
+  if (!LanguageNamed(value)) throw UsageError(trf("--lang erwartet de oder en, nicht %1", {quoted(value)}));
 }
 
 int readScale(const std::string& value) {
@@ -128,7 +128,7 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
     } else if (name == "--truth-table") {
       line.truthTable = true;
     } else if (name == "--lang") {
-      line.language = readLanguage(args.valueOf(option));
+      checkLanguage(args.valueOf(option));
     } else {
       throw UsageError(trf("unbekannte Option %1", {quoted(name)}));
     }

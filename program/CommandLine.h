@@ -6,7 +6,6 @@
 #include <string>
 
 #include "circuit/SwitchPositions.h"
-#include "circuit/Translation.h"
 
 // A command line that the program cannot follow; the message says why, in one German line.
 class UsageError : public std::runtime_error {
@@ -27,8 +26,6 @@ struct CommandLine {
   bool grey = false;
   // The window opens with the truth table shown.
   bool truthTable = false;
-  // --lang: the language the program speaks, instead of the system's.
-  std::optional<Language> language;
 };
 
 // The arguments after the program's name, GNU style: "--option value" or "--option=value".
