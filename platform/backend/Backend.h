@@ -18,6 +18,8 @@ class WindowNotCreated : public std::runtime_error {
 
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
 
+class NativeWindow;
+
 struct WindowOptions {
   std::string title;
   int left = 0;
@@ -27,6 +29,9 @@ struct WindowOptions {
   const TIcon* icon = nullptr;
   // Device pixels per logical pixel, each way.
   int scale = 1;
+  // The window that this one is a dialog of: it stands centred over that one, above it, and
+  // takes the keyboard when shown. Left and top are then passed over.
+  const NativeWindow* owner = nullptr;
 };
 
 // One top-level window of the window system. It is created hidden; its pixels can be drawn on
@@ -78,10 +83,15 @@ class Backend {
   // whenever events have been queued, and the application takes them then.
   virtual bool ownsLoop() const { return false; }
   virtual void whenEventsArrive(std::function<void()> take) { (void)take; }
-  // Modal: no input reaches the program's windows while the box is open, and what reached them
-  // meanwhile is dropped. It returns when the user has closed the box, or at once where the
-  // window system owns the loop.
-  virtual void showError(const std::string& title, const std::string& message) = 0;
+  // The window system's own error box, modal: no input reaches the program's windows while it
+  // is open, and what reached them meanwhile is dropped. It returns when the user has closed the
+  // box, or at once where the window system owns the loop. False where the window system has no
+  // such box, and the caller makes one of its own.
+  virtual bool showError(const std::string& title, const std::string& message) {
+    (void)title;
+    (void)message;
+    return false;
+  }
   // The scale that the desktop's settings ask for, when the user names none.
   virtual ScaleRequest desktopScale() { return {}; }
   // The size of the screen less its panels, in device pixels.

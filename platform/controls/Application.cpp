@@ -1,5 +1,8 @@
 #include "platform/controls/Application.h"
 
+#include <cstdio>
+
+#include "platform/controls/ErrorBox.h"
 #include "platform/system/ExecutableName.h"
 
 TApplication* Application = nullptr;
@@ -16,10 +19,30 @@ TApplication::~TApplication() {
 
 void TApplication::ShowException(const std::exception& error) {
   if (mainForm_ != nullptr) mainForm_->PresentIfDirty();
-  backend_->showError(Title, error.what());
+  if (!backend_->showError(Title, error.what())) showErrorBox(error.what());
   if (mainForm_ != nullptr) {
     mainForm_->CancelMode();
     mainForm_->PresentIfDirty();
+  }
+}
+
+void TApplication::showErrorBox(const std::string& message) {
+  std::unique_ptr<TErrorBox> box;
+  try {
+    box = std::make_unique<TErrorBox>(this, mainForm_, Title, message);
+    box->Show();
+    box->FocusFirstControl();
+  } catch (const std::exception&) {
+    // Not even a box can be shown: the message goes where a terminal may show it.
+    std::fprintf(stderr, "%s: %s\n", Title.c_str(), message.c_str());
+    return;
+  }
+  // Modal: only the box takes input until it closes; the windows beneath still repaint, and a
+  // request to end the program ends it.
+  Event event;
+  while (box->Showing() && !terminated_ && backend_->waitEvent(event)) {
+    const bool forTheBox = box->HasWindow(event.window) || event.type == Event::QuitRequested;
+    if (forTheBox || (!event.IsInput() && event.type != Event::CloseRequested)) dispatch(event);
   }
 }
 

@@ -64,6 +64,8 @@ class TApplication : public TObject, public TFormOwner {
     }
   }
   void dispatch(const Event& event);
+  // Where the window system has no error box: one of the controls, modal, over the main form.
+  void showErrorBox(const std::string& message);
 
   std::unique_ptr<Backend> backend_;
   std::vector<std::unique_ptr<TForm>> forms_;

@@ -66,14 +66,16 @@ NativeWindow* TForm::window() {
     Backend& backend = formOwner_->WindowSystem();
     const TPoint content = contentExtent();
     const TPoint outer{content.X + 2 * FrameWidth, content.Y + 2 * FrameWidth + CaptionHeight};
-    startScale_ = ScaleThatFits(formOwner_->StartScale(), outer, backend.workArea());
+    startScale_ = PopupParent != nullptr ? PopupParent->Scale()
+                                         : ScaleThatFits(formOwner_->StartScale(), outer, backend.workArea());
     const WindowOptions options{.title = caption_,
                                 .left = Left,
                                 .top = Top,
                                 .clientWidth = Width - 2 * FrameWidth,
                                 .clientHeight = Height - 2 * FrameWidth - CaptionHeight,
                                 .icon = &formOwner_->WindowIcon(),
-                                .scale = startScale_};
+                                .scale = startScale_,
+                                .owner = PopupParent != nullptr ? PopupParent->window_.get() : nullptr};
     window_ = backend.createWindow(options);
     updateScrollBars();
   }

@@ -53,6 +53,8 @@ class TForm : public TControl, public TControlParent {
   TKeyEvent OnKeyDown;
   TControlScrollBar HorzScrollBar{true};
   TControlScrollBar VertScrollBar{false};
+  // The form this one is a dialog of: its window stands centred over that one's and above it.
+  TForm* PopupParent = nullptr;
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);

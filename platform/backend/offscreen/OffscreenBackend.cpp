@@ -97,7 +97,8 @@ void OffscreenBackend::post(Event event) {
   events_.push(event);
 }
 
-void OffscreenBackend::showError(const std::string& title, const std::string& message) {
+bool OffscreenBackend::showError(const std::string& title, const std::string& message) {
   errors_.emplace_back(title, message);
   events_.dropInput();
+  return true;
 }

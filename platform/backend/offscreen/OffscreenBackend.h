@@ -95,7 +95,7 @@ class OffscreenBackend : public Backend {
   std::unique_ptr<NativeWindow> createWindow(const WindowOptions& options) override;
   bool waitEvent(Event& event) override { return pollEvent(event); }
   bool pollEvent(Event& event) override { return events_.take(event); }
-  void showError(const std::string& title, const std::string& message) override;
+  bool showError(const std::string& title, const std::string& message) override;
   ScaleRequest desktopScale() override { return desktop; }
   TPoint workArea() override { return {screenWidth, screenHeight}; }
 

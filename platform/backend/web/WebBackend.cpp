@@ -70,9 +70,10 @@ void WebBackend::deliver(const Event& event) {
   taking_ = false;
 }
 
-void WebBackend::showError(const std::string& title, const std::string& message) {
+bool WebBackend::showError(const std::string& title, const std::string& message) {
   showModalDialog(title.c_str(), message.c_str());
   events_.dropInput();
+  return true;
 }
 
 ScaleRequest WebBackend::desktopScale() { return {ScaleForDpi(96 * devicePixelRatioNow()), false}; }

@@ -32,7 +32,7 @@ class WebBackend : public Backend {
   bool ownsLoop() const override { return true; }
   // Takes what is queued already at once.
   void whenEventsArrive(std::function<void()> take) override;
-  void showError(const std::string& title, const std::string& message) override;
+  bool showError(const std::string& title, const std::string& message) override;
   // From the page's device pixel ratio, as the desktop's rule turns dots per inch into a scale.
   ScaleRequest desktopScale() override;
   TPoint workArea() override;

@@ -9,16 +9,13 @@
 #include <cstdlib>
 #include <string>
 
+#include "platform/backend/DoubleClick.h"
 #include "platform/backend/web/WebBackend.h"
 #include "platform/backend/web/WebWindow.h"
 
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
-// The desktop's defaults for a double click: time between presses, distance between them.
-constexpr double kDoubleClickMilliseconds = 500;
-constexpr int kDoubleClickDistance = 4;
-
 // The page keeps some things the callbacks do not report: whether the last Tab went backwards
 // (for the focus that comes in with it), no context menu on the canvas, a press on the canvas
 // that focuses it, and a change of the device pixel ratio or of full screen told as a resize.
@@ -43,14 +40,8 @@ EM_JS(void, watchPage, (), {
 EM_JS(int, cameBackwards, (), { return Module.tabBackwards ? 1 : 0; });
 // clang-format on
 
-// The last press, to tell a double click.
-struct Press {
-  double time = -1e9;
-  long x = 0, y = 0;
-  unsigned short button = 0;
-  bool wasDouble = false;
-};
-Press lastPress;
+// The last presses, to tell a double click.
+DoubleClick doubleClick;
 
 bool translateButton(unsigned short button, TMouseButton& out) {
   switch (button) {
@@ -59,17 +50,6 @@ bool translateButton(unsigned short button, TMouseButton& out) {
     case 2: out = mbRight; return true;
     default: return false;
   }
-}
-
-// A press of the button at the point and time: the second of a double click? Taps count as
-// presses of the left button, so two quick taps are a double click as two quick clicks are.
-bool secondOfADoubleClick(double time, long x, long y, unsigned short button) {
-  const bool close =
-      std::abs(x - lastPress.x) <= kDoubleClickDistance && std::abs(y - lastPress.y) <= kDoubleClickDistance;
-  const bool second =
-      !lastPress.wasDouble && button == lastPress.button && time - lastPress.time <= kDoubleClickMilliseconds && close;
-  lastPress = {time, x, y, button, second};
-  return second;
 }
 
 Event mouseEvent(Event::Type type, const EmscriptenMouseEvent& e, WebWindow& window) {
@@ -83,7 +63,7 @@ EM_BOOL onMouseDown(int, const EmscriptenMouseEvent* e, void* data) {
   if (window == nullptr) return EM_FALSE;
   Event event = mouseEvent(Event::MouseDown, *e, *window);
   if (!translateButton(e->button, event.button)) return EM_FALSE;
-  event.doubleClick = secondOfADoubleClick(e->timestamp, e->clientX, e->clientY, e->button);
+  event.doubleClick = doubleClick.press(e->timestamp, e->clientX, e->clientY, e->button);
   backend.deliver(event);
   return EM_TRUE;
 }
@@ -124,7 +104,8 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data) {
     case EMSCRIPTEN_EVENT_TOUCHSTART:
       activeTouch = touch->identifier;
       event.type = Event::MouseDown;
-      event.doubleClick = secondOfADoubleClick(e->timestamp, touch->clientX, touch->clientY, 0);
+      // A tap is a press of the left button: two quick taps are a double click.
+      event.doubleClick = doubleClick.press(e->timestamp, touch->clientX, touch->clientY, 0);
       break;
     case EMSCRIPTEN_EVENT_TOUCHMOVE: event.type = Event::MouseMove; break;
     case EMSCRIPTEN_EVENT_TOUCHCANCEL:

@@ -308,7 +308,7 @@ bool Win32Backend::pollEvent(Event& event) {
   return true;
 }
 
-void Win32Backend::showError(const std::string& title, const std::string& message) {
+bool Win32Backend::showError(const std::string& title, const std::string& message) {
   HWND owner = GetActiveWindow();
   MessageBoxW(owner, Widen(message).c_str(), Widen(title).c_str(), MB_OK | MB_ICONERROR);
   // The box is modal: what reached the windows while it was open is void.
@@ -318,6 +318,7 @@ void Win32Backend::showError(const std::string& title, const std::string& messag
   while (PeekMessageW(&dropped, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE)) {
   }
   events_.dropInput();
+  return true;
 }
 
 ScaleRequest Win32Backend::desktopScale() {

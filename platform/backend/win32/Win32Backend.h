@@ -17,7 +17,7 @@ class Win32Backend : public Backend {
   std::unique_ptr<NativeWindow> createWindow(const WindowOptions& options) override;
   bool waitEvent(Event& event) override;
   bool pollEvent(Event& event) override;
-  void showError(const std::string& title, const std::string& message) override;
+  bool showError(const std::string& title, const std::string& message) override;
   // From the screen's DPI, as the window's is not known before it exists.
   ScaleRequest desktopScale() override;
   TPoint workArea() override;

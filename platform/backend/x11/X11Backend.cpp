@@ -1,0 +1,242 @@
+#include "platform/backend/x11/X11Backend.h"
+
+#include <X11/XKBlib.h>
+#include <X11/Xatom.h>
+#include <poll.h>
+
+#include <cstdlib>
+
+#include "platform/backend/x11/X11Keys.h"
+#include "platform/backend/x11/X11Session.h"
+#include "platform/backend/x11/X11Window.h"
+#include "platform/system/QuitSignals.h"
+
+std::unique_ptr<X11Backend> X11Backend::Open(DisplayLostHandler onDisplayLost) {
+  const char* name = std::getenv("DISPLAY");
+  if (name == nullptr || *name == '\0') throw DisplayUnavailable(DisplayUnavailable::Reason::NoneNamed, "");
+  EndAtOnceOnQuitSignals();
+  HandleX11Errors(onDisplayLost);
+  Display* display = XOpenDisplay(nullptr);
+  if (display == nullptr)
+    throw DisplayUnavailable(DisplayUnavailable::Reason::Refused, std::string("cannot open display ") + name);
+  return std::unique_ptr<X11Backend>(new X11Backend(display, AnnounceQuitSignals()));
+}
+
+X11Backend::X11Backend(Display* display, int quitSignals)
+    : display_(display), atoms_(display), quitSignals_(quitSignals) {
+  Bool supported = False;
+  XkbSetDetectableAutoRepeat(display_, True, &supported);
+  detectableRepeat_ = supported == True;
+  // The work area changes with the panels; the resources with the desktop's settings.
+  XSelectInput(display_, DefaultRootWindow(display_), PropertyChangeMask);
+}
+
+X11Backend::~X11Backend() { XCloseDisplay(display_); }
+
+std::unique_ptr<NativeWindow> X11Backend::createWindow(const WindowOptions& options) {
+  return std::make_unique<X11Window>(*this, options);
+}
+
+X11Window* X11Backend::windowFor(Window id) const {
+  const auto it = windows_.find(id);
+  return it != windows_.end() ? it->second : nullptr;
+}
+
+namespace {
+
+// The first long of a property of the root window, or of the window it names.
+bool readLongs(Display* display, Window window, Atom property, Atom type, std::vector<long>& out) {
+  Atom actual = None;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  const bool read = XGetWindowProperty(display, window, property, 0, 64, False, type, &actual, &format, &count,
+                                       &remaining, &data) == Success &&
+                    data != nullptr && actual == type && format == 32;
+  if (read) out.assign(reinterpret_cast<const long*>(data), reinterpret_cast<const long*>(data) + count);
+  if (data != nullptr) XFree(data);
+  return read && !out.empty();
+}
+
+}  // namespace
+
+bool X11Backend::hasWindowManager() const {
+  // The window manager names a window of its own that names itself back; a stale name left by
+  // one that has gone does not count.
+  std::vector<long> check, self;
+  const Window root = DefaultRootWindow(display_);
+  if (!readLongs(display_, root, atoms_._NET_SUPPORTING_WM_CHECK, XA_WINDOW, check)) return false;
+  const unsigned long errorsBefore = X11ErrorCount();
+  const bool named =
+      readLongs(display_, static_cast<Window>(check[0]), atoms_._NET_SUPPORTING_WM_CHECK, XA_WINDOW, self);
+  return X11ErrorCount() == errorsBefore && named && self[0] == check[0];
+}
+
+TRect X11Backend::workAreaRect() const {
+  const Screen* screen = DefaultScreenOfDisplay(display_);
+  std::vector<long> area;
+  if (hasWindowManager() && readLongs(display_, DefaultRootWindow(display_), atoms_._NET_WORKAREA, XA_CARDINAL, area) &&
+      area.size() >= 4 && area[2] > 0 && area[3] > 0)
+    return {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[0] + area[2]),
+            static_cast<int>(area[1] + area[3])};
+  return {0, 0, screen->width, screen->height};
+}
+
+TPoint X11Backend::workArea() {
+  const TRect area = workAreaRect();
+  return {area.Width(), area.Height()};
+}
+
+ScaleRequest X11Backend::desktopScale() {
+  return ChooseScale(std::nullopt, std::getenv("GDK_SCALE"), X11Resources(display_));
+}
+
+bool X11Backend::waitEvent(Event& event) { return nextEvent(event, true); }
+bool X11Backend::pollEvent(Event& event) { return nextEvent(event, false); }
+
+bool X11Backend::nextEvent(Event& event, bool wait) {
+  for (;;) {
+    if (TakeQuitSignal()) {
+      event = Event{.type = Event::QuitRequested};
+      return true;
+    }
+    while (XPending(display_) > 0) {
+      XEvent in;
+      XNextEvent(display_, &in);
+      if (translate(in, event)) return true;
+    }
+    if (!wait) return false;
+    // Blocks until the server or a signal says something; what we sent must be on its way first.
+    XFlush(display_);
+    pollfd watched[] = {{ConnectionNumber(display_), POLLIN, 0}, {quitSignals_, POLLIN, 0}};
+    poll(watched, quitSignals_ >= 0 ? 2 : 1, -1);
+  }
+}
+
+bool X11Backend::translate(XEvent& in, Event& out) {
+  out = Event{};
+  if (in.type == MappingNotify) {
+    XRefreshKeyboardMapping(&in.xmapping);
+    return false;
+  }
+  X11Window* window = windowFor(in.xany.window);
+  if (window == nullptr) return false;
+  out.window = window;
+  switch (in.type) {
+    case ButtonPress:
+    case ButtonRelease:
+    case MotionNotify: return translatePointer(in, out);
+    case KeyPress:
+    case KeyRelease: return translateKey(in, out);
+    case ClientMessage: return translateMessage(in.xclient, out);
+    case Expose:
+      // One repaint for the whole series.
+      out.type = Event::Exposed;
+      return in.xexpose.count == 0;
+    case ConfigureNotify:
+      out.type = Event::Resized;
+      return window->configured(in.xconfigure.width, in.xconfigure.height);
+    case MapNotify: window->mapped(); return false;
+    case PropertyNotify:
+      if (in.xproperty.atom == atoms_._NET_WM_STATE) window->stateChanged();
+      return false;
+    case kXFocusIn:
+    case kXFocusOut:
+      // The keys held go with the focus; the grabs of the window manager are no change of focus.
+      keysDown_.clear();
+      out.type = in.type == kXFocusIn ? Event::FocusIn : Event::FocusOut;
+      return in.xfocus.mode != NotifyGrab && in.xfocus.mode != NotifyUngrab && in.xfocus.detail != NotifyPointer &&
+             in.xfocus.detail != NotifyInferior;
+    case EnterNotify:
+    case LeaveNotify:
+      out.type = in.type == EnterNotify ? Event::MouseEnter : Event::MouseLeave;
+      return in.xcrossing.mode == NotifyNormal;
+    default: return false;
+  }
+}
+
+namespace {
+
+bool translateButton(unsigned button, TMouseButton& out) {
+  switch (button) {
+    case Button1: out = mbLeft; return true;
+    case Button2: out = mbMiddle; return true;
+    case Button3: out = mbRight; return true;
+    default: return false;
+  }
+}
+
+// Buttons 4 and 5 turn the wheel away from the user and towards, 6 and 7 tilt it left and right.
+bool translateWheel(unsigned button, Event& out) {
+  if (button < 4 || button > 7) return false;
+  out.type = Event::MouseWheel;
+  out.wheelY = button == 4 ? 1 : button == 5 ? -1 : 0;
+  out.wheelX = button == 6 ? -1 : button == 7 ? 1 : 0;
+  return true;
+}
+
+}  // namespace
+
+bool X11Backend::translatePointer(const XEvent& in, Event& out) {
+  auto& window = static_cast<X11Window&>(*out.window);
+  if (in.type == MotionNotify) {
+    out.type = Event::MouseMove;
+    const TPoint at = window.logical(in.xmotion.x, in.xmotion.y);
+    out.x = at.X;
+    out.y = at.Y;
+    return true;
+  }
+  const XButtonEvent& button = in.xbutton;
+  const TPoint at = window.logical(button.x, button.y);
+  out.x = at.X;
+  out.y = at.Y;
+  out.shift = (button.state & ShiftMask) != 0;
+  if (translateWheel(button.button, out)) return in.type == ButtonPress;
+  if (!translateButton(button.button, out.button)) return false;
+  out.type = in.type == ButtonPress ? Event::MouseDown : Event::MouseUp;
+  if (in.type == ButtonPress)
+    out.doubleClick = doubleClick_.press(static_cast<double>(button.time), button.x_root, button.y_root,
+                                         static_cast<int>(button.button));
+  return true;
+}
+
+bool X11Backend::translateKey(XEvent& in, Event& out) {
+  XKeyEvent& key = in.xkey;
+  const bool press = in.type == KeyPress;
+  // Where the server cannot tell a repeat itself, it sends a release and a press at one moment.
+  if (!press && !detectableRepeat_ && XEventsQueued(display_, QueuedAfterReading) > 0) {
+    XEvent next;
+    XPeekEvent(display_, &next);
+    if (next.type == KeyPress && next.xkey.keycode == key.keycode && next.xkey.time == key.time) return false;
+  }
+  out.type = press ? Event::KeyDown : Event::KeyUp;
+  out.repeat = press && !keysDown_.insert(key.keycode).second;
+  if (!press) keysDown_.erase(key.keycode);
+  KeySym symbol = NoSymbol;
+  // The symbol as the layout's level for Shift gives it; Ctrl and Alt change no symbol.
+  char text[8];
+  XLookupString(&key, text, sizeof text, &symbol, nullptr);
+  out.key = KeyFromSymbol(symbol);
+  out.letter = LetterFromSymbol(symbol);
+  out.shift = (key.state & ShiftMask) != 0;
+  out.ctrl = (key.state & ControlMask) != 0;
+  out.alt = (key.state & Mod1Mask) != 0;
+  return true;
+}
+
+bool X11Backend::translateMessage(const XClientMessageEvent& in, Event& out) {
+  if (in.message_type != atoms_.WM_PROTOCOLS) return false;
+  const auto protocol = static_cast<Atom>(in.data.l[0]);
+  if (protocol == atoms_._NET_WM_PING) {
+    // The window manager asks whether we still answer: the message goes back to the root.
+    XEvent reply{};
+    reply.xclient = in;
+    reply.xclient.window = DefaultRootWindow(display_);
+    XSendEvent(display_, reply.xclient.window, False, SubstructureRedirectMask | SubstructureNotifyMask, &reply);
+    return false;
+  }
+  out.type = Event::CloseRequested;
+  return protocol == atoms_.WM_DELETE_WINDOW;
+}
+
+std::unique_ptr<Backend> OpenNativeBackend(DisplayLostHandler onDisplayLost) { return X11Backend::Open(onDisplayLost); }

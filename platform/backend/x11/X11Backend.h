@@ -1,0 +1,66 @@
+#pragma once
+
+// The real window system on Linux, straight on Xlib, with the Cairo image painter drawing into
+// each window's pixels (X11Pixels: shared memory where the server can reach it).
+//
+// Implements: any number of top-level windows, each with title, icon, WM_CLASS, _NET_WM_PID and
+// WM_DELETE_WINDOW; maximized and full screen through the window manager's _NET_WM_STATE, or
+// by the window itself where no window manager runs; press, release, double click (500 ms,
+// 4 pixels), motion, wheel (buttons 4 to 7), pointer grab; keys by their meaning through XKB,
+// repeats told apart; focus, enter, leave, exposure and size changes; the scale from Xft.dpi,
+// the work area from _NET_WORKAREA; SIGTERM and SIGINT as a request to end.
+// Lacks: an error box of its own (the application builds one of its controls), screens other
+// than 24-bit TrueColor, input methods.
+#include <map>
+#include <memory>
+#include <set>
+
+#include "platform/backend/DoubleClick.h"
+#include "platform/backend/NativeBackend.h"
+#include "platform/backend/x11/X11.h"
+#include "platform/backend/x11/X11Atoms.h"
+
+class X11Window;
+
+class X11Backend : public Backend {
+ public:
+  // Throws DisplayUnavailable when no display is named or the one named refuses.
+  static std::unique_ptr<X11Backend> Open(DisplayLostHandler onDisplayLost);
+  ~X11Backend() override;
+
+  std::unique_ptr<NativeWindow> createWindow(const WindowOptions& options) override;
+  bool waitEvent(Event& event) override;
+  bool pollEvent(Event& event) override;
+  // From GDK_SCALE or the X server's Xft.dpi, read afresh.
+  ScaleRequest desktopScale() override;
+  TPoint workArea() override;
+
+  // What the windows share.
+  Display* display() const { return display_; }
+  const X11Atoms& atoms() const { return atoms_; }
+  // Whether a window manager runs, which places, frames, maximizes and focuses the windows.
+  bool hasWindowManager() const;
+  // The screen less its panels, in root coordinates.
+  TRect workAreaRect() const;
+  void added(Window id, X11Window& window) { windows_[id] = &window; }
+  void removed(Window id) { windows_.erase(id); }
+
+ private:
+  X11Backend(Display* display, int quitSignals);
+  bool nextEvent(Event& event, bool wait);
+  bool translate(XEvent& in, Event& out);
+  bool translatePointer(const XEvent& in, Event& out);
+  bool translateKey(XEvent& in, Event& out);
+  bool translateMessage(const XClientMessageEvent& in, Event& out);
+  X11Window* windowFor(Window id) const;
+
+  Display* display_;
+  X11Atoms atoms_;
+  int quitSignals_;
+  // Whether the server reports a key held down as repeated presses without releases between.
+  bool detectableRepeat_ = false;
+  std::map<Window, X11Window*> windows_;
+  DoubleClick doubleClick_;
+  // The keys held down, by key code, to tell a repeat from a new press.
+  std::set<unsigned> keysDown_;
+};

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <memory>
+#include <optional>
+
+#include "platform/backend/Backend.h"
+#include "platform/backend/RestoredPlacement.h"
+#include "platform/backend/x11/X11.h"
+#include "platform/backend/x11/X11Pixels.h"
+#include "platform/paint/cairo/CairoImagePainter.h"
+
+class X11Backend;
+
+// One top-level X window and its pixels. The window manager's word on its state (maximized)
+// arrives as property changes, its size as configure events; both are kept here.
+class X11Window : public NativeWindow {
+ public:
+  X11Window(X11Backend& backend, const WindowOptions& options);
+  ~X11Window() override;
+
+  Window id() const { return id_; }
+
+  void show(TWindowState state) override;
+  void hide() override;
+  void setTitle(const std::string& title) override;
+  Painter* painter() override;
+  int clientWidth() const override;
+  int clientHeight() const override;
+  int scale() const override { return scale_; }
+  void setScale(int scale) override;
+  void present() override;
+  void captureMouse(bool on) override;
+  void setFullScreen(bool on) override;
+  bool fullScreen() const override { return fullScreen_; }
+  TPoint deviceClientSize() const override { return size_; }
+
+  // From device pixels to logical ones, rounding down also left of and above the window.
+  TPoint logical(int x, int y) const;
+  // What the server reports; true when the size changed.
+  bool configured(int width, int height);
+  // The window manager changed _NET_WM_STATE.
+  void stateChanged();
+  // The window is on the screen now.
+  void mapped();
+
+ private:
+  void setProperties(const WindowOptions& options, TPoint at);
+  void setIcon(const TIcon& icon);
+  void setDialogOf(Window owner);
+  // Asks the window manager to add or remove a state of _NET_WM_STATE.
+  void askState(bool add, Atom state);
+  // Where no window manager runs: the window itself covers the work area or the screen.
+  void cover(const TRect& area);
+  void placeRestored();
+  // The frame that the window manager puts round the window: left, top, right, bottom.
+  TRect frameExtents() const;
+  TPoint originOnScreen() const;
+  void dropPixels();
+
+  X11Backend& backend_;
+  Display* display_;
+  Window id_ = 0;
+  GC gc_ = nullptr;
+  int scale_;
+  TPoint size_;
+  RestoredPlacement restored_;
+  bool maximized_ = false;
+  bool fullScreen_ = false;
+  bool modal_ = false;
+  // Where the window stood before it covered the screen by itself.
+  std::optional<TRect> uncovered_;
+  std::unique_ptr<X11Pixels> pixels_;
+  cairo_surface_t* cairo_ = nullptr;
+  std::unique_ptr<CairoImagePainter> painter_;
+};
