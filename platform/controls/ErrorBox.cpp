@@ -13,7 +13,9 @@ TErrorBox::TErrorBox(TFormOwner* owner, TForm* over, const std::string& title, c
   Message = CreateControl<TLabel>();
   Message->SetBounds(Margin, Margin, 0, 0);
   Message->SetCaption(message);
-  const int clientWidth = std::max(Message->Width, ButtonWidth) + 2 * Margin;
+  // A short message stands in the middle, as the button does.
+  Message->Left = std::max(Margin, (MinClientWidth - Message->Width) / 2);
+  const int clientWidth = std::max(Message->Width + 2 * Margin, MinClientWidth);
   Ok = CreateControl<TButton>();
   Ok->Caption = "OK";
   Ok->SetBounds((clientWidth - ButtonWidth) / 2, Message->Top + Message->Height + Margin, ButtonWidth, ButtonHeight);

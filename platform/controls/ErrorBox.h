@@ -14,6 +14,8 @@ class TErrorBox : public TForm {
   static constexpr int Margin = 12;
   static constexpr int ButtonWidth = 75;
   static constexpr int ButtonHeight = 25;
+  // Wide enough for a title bar that shows the title beside the window manager's buttons.
+  static constexpr int MinClientWidth = 240;
 
   TErrorBox(TFormOwner* owner, TForm* over, const std::string& title, const std::string& message);
 

@@ -41,7 +41,6 @@ ProgramProcess::ProgramProcess(const std::string& builtPath, const ProgramOption
   // Another build of the program, the Windows one under wine say, when the environment names it.
   const char* other = std::getenv("WECHSELSCHALTER_UNDER_TEST");
   const std::string path = other != nullptr ? other : builtPath;
-  const bool preload = !options.preload.empty() && other == nullptr;
   errorFile_ = "/tmp/wechselschalter-e2e-" + std::to_string(getpid()) + "-" +
                std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()) + ".err";
   pid_ = fork();
@@ -49,11 +48,6 @@ ProgramProcess::ProgramProcess(const std::string& builtPath, const ProgramOption
     const int err = open(errorFile_.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
     if (err >= 0) dup2(err, STDERR_FILENO);
     for (const std::string& name : options.unset) unsetenv(name.c_str());
-    if (preload) {
-      setenv("LD_PRELOAD", options.preload.c_str(), 1);
-      // AddressSanitizer wants its own runtime first; the preloaded library is not instrumented.
-      setenv("ASAN_OPTIONS", "verify_asan_link_order=0", 1);
-    }
     std::vector<char*> argv{const_cast<char*>(path.c_str())};
     for (const std::string& a : options.arguments) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);

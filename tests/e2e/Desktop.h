@@ -20,12 +20,10 @@ struct ProgramOptions {
   std::vector<std::string> arguments{};
   // Environment variables the program starts without.
   std::vector<std::string> unset{};
-  // A library loaded into the program before all others.
-  std::string preload{};
 };
 
 // The program under test in a process of its own: the one built here, or the command that
-// WECHSELSCHALTER_UNDER_TEST names (which gets no preloaded library, as that is for SDL).
+// WECHSELSCHALTER_UNDER_TEST names.
 class ProgramProcess {
  public:
   explicit ProgramProcess(const std::string& path, const ProgramOptions& options = {});

@@ -1,5 +1,6 @@
 // The real program in a real X server with a window manager, used as a person would.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <memory>
 #include <thread>
@@ -95,14 +96,15 @@ TEST_F(ProgramE2E, RestoringKeepsThePositionsAndScrollingBringsTheControlsIntoVi
   EXPECT_TRUE(shows({true, false, false}));
 }
 
-enum class Ending { EndeButton, Space, Enter, AltF4, WindowManagerClose };
+enum class Ending { EndeButton, Space, Enter, AltF4, WindowManagerClose, Terminate, Interrupt };
 
-// SDL's wake-up messages are held back until the window is gone, so that each way of ending
-// meets the late wake-up that otherwise comes only now and then.
-class ProgramEnds : public ProgramE2E, public ::testing::WithParamInterface<Ending> {
- protected:
-  ProgramOptions startOptions() const override { return {.preload = HOLD_WAKE_UPS_PATH}; }
-};
+std::string EndingName(const ::testing::TestParamInfo<Ending>& info) {
+  static const char* const names[] = {"EndeButton",         "Space",   "Enter", "AltF4",
+                                      "WindowManagerClose", "SIGTERM", "SIGINT"};
+  return names[static_cast<int>(info.param)];
+}
+
+class ProgramEnds : public ProgramE2E, public ::testing::WithParamInterface<Ending> {};
 
 TEST_P(ProgramEnds, AtOnceWithExitCodeZero) {
   // Escape, and clicks on the switches, leave the focus on the button and the program running.
@@ -115,6 +117,8 @@ TEST_P(ProgramEnds, AtOnceWithExitCodeZero) {
     case Ending::Enter: window->Key("Return"); break;
     case Ending::AltF4: window->Key("alt+F4"); break;
     case Ending::WindowManagerClose: window->CloseByWindowManager(); break;
+    case Ending::Terminate: kill(program->pid(), SIGTERM); break;
+    case Ending::Interrupt: kill(program->pid(), SIGINT); break;
   }
   const auto code = program->WaitForExit(5s);
   ASSERT_TRUE(code.has_value()) << "still running";
@@ -123,7 +127,8 @@ TEST_P(ProgramEnds, AtOnceWithExitCodeZero) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, ProgramEnds,
                          ::testing::Values(Ending::EndeButton, Ending::Space, Ending::Enter, Ending::AltF4,
-                                           Ending::WindowManagerClose));
+                                           Ending::WindowManagerClose, Ending::Terminate, Ending::Interrupt),
+                         EndingName);
 
 TEST(ProgramWithoutDisplay, SaysSoAndFails) {
   ProgramProcess program(WECHSELSCHALTER_PATH, {.unset = {"DISPLAY", "WAYLAND_DISPLAY"}});

@@ -3,18 +3,12 @@
 # line of its own on stderr. Usage: server_loss.sh path/to/wechselschalter
 set -uo pipefail
 program=$1
-# The server picks a free display itself and names it once it accepts connections, so that
-# neither a display number in use nor a slow start can race the program.
+source "$(dirname "$0")/xvfb.sh"
 err=$(mktemp)
-ready=$(mktemp)
-log=$(mktemp)
-trap 'rm -f "$err" "$ready" "$log"; kill "$xvfb" 2>/dev/null' EXIT
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$ready" >"$log" 2>&1 &
-xvfb=$!
-for _ in $(seq 200); do [[ -s "$ready" ]] && break; sleep 0.05; done
-[[ -s "$ready" ]] || { echo "FAIL: Xvfb did not start:"; cat "$log"; exit 1; }
-display=:$(head -n 1 "$ready")
-export DISPLAY=$display
+xvfb=""
+trap 'rm -f "$err"; [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null' EXIT
+start_xvfb 1024x768 || { echo "FAIL: no X server"; exit 1; }
+display=$DISPLAY
 "$program" 2>"$err" &
 pid=$!
 shown=0

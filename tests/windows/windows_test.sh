@@ -48,10 +48,11 @@ esac
     (cd "$build" && ctest --output-on-failure --timeout 300)
     ;;
   e2e)
+    # Every end-to-end test but the signals, which are POSIX's.
     export WECHSELSCHALTER_UNDER_TEST=$here/run_exe.sh WECHSELSCHALTER_EXE=$build/wechselschalter.exe
     "$source_dir/tests/e2e/with_x_server.sh" bash -c "
       wineserver -p </dev/null >/dev/null 2>&1 ; /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
-      '$linux_build/tests/e2e_tests' --gtest_filter='ProgramE2E.StartsMaximized*:ProgramE2E.ClicksFlip*:ProgramE2E.Zooming*:ProgramE2E.F11*:ProgramE2E.TabSpace*:ProgramWithTruthTable.*:Ways/ProgramEnds.*'
+      '$linux_build/tests/e2e_tests' --gtest_filter='ProgramE2E.StartsMaximized*:ProgramE2E.ClicksFlip*:ProgramE2E.Zooming*:ProgramE2E.F11*:ProgramE2E.TabSpace*:ProgramWithTruthTable.*:Ways/ProgramEnds.*-Ways/ProgramEnds.*/SIG*'
       status=\$?; wineserver -k; exit \$status"
     ;;
   console)

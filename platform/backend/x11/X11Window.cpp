@@ -68,8 +68,16 @@ X11Window::~X11Window() {
 void X11Window::setProperties(const WindowOptions& options, TPoint at) {
   setTitle(options.title);
   XSizeHints* size = XAllocSizeHints();
-  // A dialog's place is ours to choose; the main window's the window manager's to improve on.
-  size->flags = (modal_ ? USPosition : PPosition) | PSize;
+  // A dialog's place is ours to choose, and it is where its client area goes (static gravity),
+  // to centre that over its owner's; the main window's is the window manager's to improve on.
+  size->flags = (modal_ ? USPosition | PWinGravity : PPosition) | PSize;
+  size->win_gravity = StaticGravity;
+  // A dialog keeps the size its content needs.
+  if (modal_) {
+    size->flags |= PMinSize | PMaxSize;
+    size->min_width = size->max_width = size_.X;
+    size->min_height = size->max_height = size_.Y;
+  }
   size->x = at.X;
   size->y = at.Y;
   size->width = size_.X;
