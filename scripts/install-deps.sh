@@ -2,9 +2,9 @@
 # Installs the Debian packages that building (and, with "test", testing) needs, when missing.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libsdl2-dev libcairo2-dev libx11-dev fonts-liberation fonts-dejavu-core)
+packages=(cmake g++ make pkg-config libcairo2-dev libx11-dev libxext-dev fonts-liberation fonts-dejavu-core)
 if [[ "${1:-}" == "test" ]]; then
-  packages+=(libgtest-dev xvfb openbox xdotool wmctrl x11-utils imagemagick dbus-x11 poppler-utils librsvg2-bin
+  packages+=(libgtest-dev libxtst-dev xvfb openbox xdotool wmctrl x11-utils imagemagick dbus-x11 poppler-utils librsvg2-bin
             desktop-file-utils appstream lintian dpkg-dev file man-db
             g++-mingw-w64-x86-64-posix wine wine64 unzip
             emscripten chromium python3 fonttools woff2 gettext)
