@@ -154,6 +154,8 @@ int main(int argc, char** argv) {
   }
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) return 1;
+  // A window listed a moment ago may be gone when asked about: that is no reason to stop.
+  XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
   const int runs = std::max(1, std::atoi(argv[1]));
   std::vector<double> first, click, resident, libraries;
   for (int i = 0; i < runs; ++i) {

@@ -8,7 +8,7 @@ here=$(dirname "$0")
 exec bash "$here/../tests/e2e/with_x_server.sh" bash -c '
   program=$1 times=$2
   title="^Simulation eines Wechselschalters$"
-  for way in ende space enter alt+F4 wm-close; do
+  for way in ende space enter alt+F4 wm-close sigterm sigint; do
     zero=0 other=0 codes=""
     for ((i = 0; i < times; i++)); do
       "$program" 2>/tmp/closes.err & pid=$!
@@ -20,6 +20,8 @@ exec bash "$here/../tests/e2e/with_x_server.sh" bash -c '
         enter) xdotool windowactivate --sync "$id" key Return ;;
         alt+F4) xdotool windowactivate --sync "$id" key alt+F4 ;;
         wm-close) wmctrl -i -c "$id" ;;
+        sigterm) kill -TERM "$pid" ;;
+        sigint) kill -INT "$pid" ;;
       esac
       code=0
       wait "$pid" || code=$?

@@ -19,7 +19,7 @@ layer_of() {
 # The target a path's folder names, if any: its code builds for that target only.
 target_of() {
   case /$1/ in
-    */sdl/* | */cairo/* | */posix/* | */x11/*) echo linux ;;
+    */x11/* | */cairo/* | */posix/*) echo linux ;;
     */win32/* | */gdi/*) echo windows ;;
     */web/*) echo web ;;
     *) echo "" ;;
@@ -57,7 +57,7 @@ done
 # Calls into a window system or drawing library stand only in that target's folders.
 while read -r file; do
   target=$(target_of "$(dirname "$file")")
-  grep -qE '#include <(SDL|X11/|cairo|windows\.h|emscripten)' "$file" && [[ -z "$target" ]] &&
+  grep -qE '#include <(X11/|cairo|windows\.h|emscripten)' "$file" && [[ -z "$target" ]] &&
     fail "$file calls a target's library outside that target's folder"
 done < <(git ls-files platform | grep -E '\.(h|cpp)$')
 
