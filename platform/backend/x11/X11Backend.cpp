@@ -129,10 +129,13 @@ bool X11Backend::translate(XEvent& in, Event& out) {
     case KeyPress:
     case KeyRelease: return translateKey(in, out);
     case ClientMessage: return translateMessage(in.xclient, out);
-    case Expose:
-      // One repaint for the whole series.
+    case Expose: {
+      const XExposeEvent& e = in.xexpose;
+      if (window->exposedFromPixels({e.x, e.y, e.x + e.width, e.y + e.height})) return false;
+      // Otherwise one repaint for the whole series.
       out.type = Event::Exposed;
-      return in.xexpose.count == 0;
+      return e.count == 0;
+    }
     case ConfigureNotify:
       out.type = Event::Resized;
       return window->configured(in.xconfigure.width, in.xconfigure.height);

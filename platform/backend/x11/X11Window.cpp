@@ -158,13 +158,16 @@ void X11Window::hide() {
 }
 
 void X11Window::mapped() {
+  mapped_ = true;
   // Nobody else gives the keyboard to a window where no window manager runs; a dialog takes it
   // at once in any case.
   if (modal_ || !backend_.hasWindowManager()) XSetInputFocus(display_, id_, RevertToParent, CurrentTime);
 }
 
 Painter* X11Window::painter() {
-  if (size_.X <= 0 || size_.Y <= 0) {
+  // Nothing drawn before the window is on the screen could be seen: a maximized window's first
+  // size is not yet its real one, and its first exposure repaints it all anyway.
+  if (!mapped_ || size_.X <= 0 || size_.Y <= 0) {
     dropPixels();
     return nullptr;
   }
@@ -179,6 +182,7 @@ Painter* X11Window::painter() {
 }
 
 void X11Window::dropPixels() {
+  shown_ = false;
   painter_.reset();
   if (cairo_ != nullptr) cairo_surface_destroy(cairo_);
   cairo_ = nullptr;
@@ -264,6 +268,13 @@ void X11Window::present() {
   cairo_surface_flush(cairo_);
   for (const TRect& r : drawn) pixels_->put(id_, gc_, r);
   XFlush(display_);
+  shown_ = true;
+}
+
+bool X11Window::exposedFromPixels(const TRect& area) {
+  if (!shown_ || pixels_ == nullptr || pixels_->width() != size_.X || pixels_->height() != size_.Y) return false;
+  pixels_->put(id_, gc_, area);
+  return true;
 }
 
 void X11Window::captureMouse(bool on) {

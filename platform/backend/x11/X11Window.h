@@ -44,6 +44,9 @@ class X11Window : public NativeWindow {
   void stateChanged();
   // The window is on the screen now.
   void mapped();
+  // Puts the part of the window that came back into view there again from the pixels, if they
+  // are all drawn at the window's size; false where the window must be repainted.
+  bool exposedFromPixels(const TRect& area);
 
  private:
   void setProperties(const WindowOptions& options, TPoint at);
@@ -69,6 +72,9 @@ class X11Window : public NativeWindow {
   bool maximized_ = false;
   bool fullScreen_ = false;
   bool modal_ = false;
+  bool mapped_ = false;
+  // Whether the pixels have been drawn and presented since they were made.
+  bool shown_ = false;
   // Where the window stood before it covered the screen by itself.
   std::optional<TRect> uncovered_;
   std::unique_ptr<X11Pixels> pixels_;
