@@ -1,6 +1,7 @@
 #include "platform/backend/x11/X11Pixels.h"
 
 #include <sys/ipc.h>
+#include <sys/mman.h>
 #include <sys/shm.h>
 
 #include <algorithm>
@@ -55,6 +56,8 @@ bool X11Pixels::share(int width, int height) {
     // Marked for removal at once: it goes when both sides have let go, even after a crash.
     shmctl(segment_.shmid, IPC_RMID, nullptr);
     shared_ = segment_.shmaddr != reinterpret_cast<char*>(-1) && X11ErrorCount() == errorsBefore;
+    // The first drawing writes every page: one call maps them all, rather than a fault each.
+    if (shared_) madvise(segment_.shmaddr, static_cast<size_t>(image_->bytes_per_line) * height, MADV_POPULATE_WRITE);
     if (!shared_ && segment_.shmaddr != reinterpret_cast<char*>(-1)) shmdt(segment_.shmaddr);
   }
   if (!shared_) {
