@@ -27,8 +27,6 @@ X11Backend::X11Backend(Display* display, int quitSignals)
   Bool supported = False;
   XkbSetDetectableAutoRepeat(display_, True, &supported);
   detectableRepeat_ = supported == True;
-  // The work area changes with the panels; the resources with the desktop's settings.
-  XSelectInput(display_, DefaultRootWindow(display_), PropertyChangeMask);
 }
 
 X11Backend::~X11Backend() { XCloseDisplay(display_); }
@@ -42,40 +40,22 @@ X11Window* X11Backend::windowFor(Window id) const {
   return it != windows_.end() ? it->second : nullptr;
 }
 
-namespace {
-
-// The first long of a property of the root window, or of the window it names.
-bool readLongs(Display* display, Window window, Atom property, Atom type, std::vector<long>& out) {
-  Atom actual = None;
-  int format = 0;
-  unsigned long count = 0, remaining = 0;
-  unsigned char* data = nullptr;
-  const bool read = XGetWindowProperty(display, window, property, 0, 64, False, type, &actual, &format, &count,
-                                       &remaining, &data) == Success &&
-                    data != nullptr && actual == type && format == 32;
-  if (read) out.assign(reinterpret_cast<const long*>(data), reinterpret_cast<const long*>(data) + count);
-  if (data != nullptr) XFree(data);
-  return read && !out.empty();
-}
-
-}  // namespace
-
 bool X11Backend::hasWindowManager() const {
   // The window manager names a window of its own that names itself back; a stale name left by
   // one that has gone does not count.
   std::vector<long> check, self;
   const Window root = DefaultRootWindow(display_);
-  if (!readLongs(display_, root, atoms_._NET_SUPPORTING_WM_CHECK, XA_WINDOW, check)) return false;
+  if (!ReadLongs(display_, root, atoms_._NET_SUPPORTING_WM_CHECK, XA_WINDOW, check)) return false;
   const unsigned long errorsBefore = X11ErrorCount();
   const bool named =
-      readLongs(display_, static_cast<Window>(check[0]), atoms_._NET_SUPPORTING_WM_CHECK, XA_WINDOW, self);
+      ReadLongs(display_, static_cast<Window>(check[0]), atoms_._NET_SUPPORTING_WM_CHECK, XA_WINDOW, self);
   return X11ErrorCount() == errorsBefore && named && self[0] == check[0];
 }
 
 TRect X11Backend::workAreaRect() const {
   const Screen* screen = DefaultScreenOfDisplay(display_);
   std::vector<long> area;
-  if (hasWindowManager() && readLongs(display_, DefaultRootWindow(display_), atoms_._NET_WORKAREA, XA_CARDINAL, area) &&
+  if (hasWindowManager() && ReadLongs(display_, DefaultRootWindow(display_), atoms_._NET_WORKAREA, XA_CARDINAL, area) &&
       area.size() >= 4 && area[2] > 0 && area[3] > 0)
     return {static_cast<int>(area[0]), static_cast<int>(area[1]), static_cast<int>(area[0] + area[2]),
             static_cast<int>(area[1] + area[3])};

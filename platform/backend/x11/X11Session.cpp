@@ -33,6 +33,19 @@ void HandleX11Errors(DisplayLostHandler onDisplayLost) {
 
 unsigned long X11ErrorCount() { return errorCount; }
 
+bool ReadLongs(Display* display, Window window, Atom property, Atom type, std::vector<long>& out) {
+  Atom actual = None;
+  int format = 0;
+  unsigned long count = 0, remaining = 0;
+  unsigned char* data = nullptr;
+  const bool read = XGetWindowProperty(display, window, property, 0, 1024, False, type, &actual, &format, &count,
+                                       &remaining, &data) == Success &&
+                    data != nullptr && actual == type && format == 32;
+  if (read) out.assign(reinterpret_cast<const long*>(data), reinterpret_cast<const long*>(data) + count);
+  if (data != nullptr) XFree(data);
+  return read && !out.empty();
+}
+
 std::string X11Resources(Display* display) {
   std::string resources;
   Atom type = None;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/backend/x11/X11Backend.h"
+#include "platform/backend/x11/X11Session.h"
 #include "platform/base/IntegerDivision.h"
 #include "platform/system/ExecutableName.h"
 
@@ -201,19 +202,13 @@ bool X11Window::configured(int width, int height) {
 }
 
 void X11Window::stateChanged() {
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, remaining = 0;
-  unsigned char* data = nullptr;
   const X11Atoms& atoms = backend_.atoms();
-  if (XGetWindowProperty(display_, id_, atoms._NET_WM_STATE, 0, 64, False, XA_ATOM, &type, &format, &count, &remaining,
-                         &data) != Success)
-    return;
-  const auto* states = reinterpret_cast<const Atom*>(data);
-  const bool vert = std::find(states, states + count, atoms._NET_WM_STATE_MAXIMIZED_VERT) != states + count;
-  const bool horz = std::find(states, states + count, atoms._NET_WM_STATE_MAXIMIZED_HORZ) != states + count;
-  maximized_ = vert && horz;
-  if (data != nullptr) XFree(data);
+  std::vector<long> states;
+  ReadLongs(display_, id_, atoms._NET_WM_STATE, XA_ATOM, states);
+  const auto has = [&states](Atom state) {
+    return std::find(states.begin(), states.end(), static_cast<long>(state)) != states.end();
+  };
+  maximized_ = has(atoms._NET_WM_STATE_MAXIMIZED_VERT) && has(atoms._NET_WM_STATE_MAXIMIZED_HORZ);
 }
 
 void X11Window::setScale(int scale) {
@@ -238,20 +233,12 @@ void X11Window::placeRestored() {
 }
 
 TRect X11Window::frameExtents() const {
-  Atom type = None;
-  int format = 0;
-  unsigned long count = 0, remaining = 0;
-  unsigned char* data = nullptr;
-  TRect frame;
-  if (XGetWindowProperty(display_, id_, backend_.atoms()._NET_FRAME_EXTENTS, 0, 4, False, XA_CARDINAL, &type, &format,
-                         &count, &remaining, &data) == Success &&
-      data != nullptr && count == 4) {
-    const auto* sides = reinterpret_cast<const long*>(data);
-    frame = {static_cast<int>(sides[0]), static_cast<int>(sides[2]), static_cast<int>(sides[1]),
-             static_cast<int>(sides[3])};
-  }
-  if (data != nullptr) XFree(data);
-  return frame;
+  // Left, right, top and bottom, as the window manager writes them.
+  std::vector<long> sides;
+  if (!ReadLongs(display_, id_, backend_.atoms()._NET_FRAME_EXTENTS, XA_CARDINAL, sides) || sides.size() != 4)
+    return {};
+  return {static_cast<int>(sides[0]), static_cast<int>(sides[2]), static_cast<int>(sides[1]),
+          static_cast<int>(sides[3])};
 }
 
 TPoint X11Window::originOnScreen() const {
