@@ -85,12 +85,7 @@ void X11Window::setProperties(const WindowOptions& options, TPoint at) {
   size->height = size_.Y;
   XSetWMNormalHints(display_, id_, size);
   XFree(size);
-  XWMHints* hints = XAllocWMHints();
-  hints->flags = InputHint | StateHint;
-  hints->input = True;
-  hints->initial_state = NormalState;
-  XSetWMHints(display_, id_, hints);
-  XFree(hints);
+  setInitialState(NormalState);
   // The desktop entry finds its windows by this class.
   std::string name = ExecutableName();
   XClassHint* hint = XAllocClassHint();
@@ -107,6 +102,15 @@ void X11Window::setProperties(const WindowOptions& options, TPoint at) {
   Atom protocols[] = {atoms.WM_DELETE_WINDOW, atoms._NET_WM_PING};
   XSetWMProtocols(display_, id_, protocols, 2);
   if (options.icon != nullptr && !options.icon->Pixels.empty()) setIcon(*options.icon);
+}
+
+void X11Window::setInitialState(int state) {
+  XWMHints* hints = XAllocWMHints();
+  hints->flags = InputHint | StateHint;
+  hints->input = True;
+  hints->initial_state = state;
+  XSetWMHints(display_, id_, hints);
+  XFree(hints);
 }
 
 void X11Window::setIcon(const TIcon& icon) {
@@ -141,14 +145,7 @@ void X11Window::show(TWindowState state) {
     else
       cover(backend_.workAreaRect());
   }
-  if (state == wsMinimized) {
-    XWMHints* hints = XAllocWMHints();
-    hints->flags = InputHint | StateHint;
-    hints->input = True;
-    hints->initial_state = IconicState;
-    XSetWMHints(display_, id_, hints);
-    XFree(hints);
-  }
+  if (state == wsMinimized) setInitialState(IconicState);
   XMapRaised(display_, id_);
   XFlush(display_);
 }

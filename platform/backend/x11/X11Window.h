@@ -50,6 +50,8 @@ class X11Window : public NativeWindow {
 
  private:
   void setProperties(const WindowOptions& options, TPoint at);
+  // NormalState or IconicState, as the window is to be mapped; it takes the keyboard either way.
+  void setInitialState(int state);
   void setIcon(const TIcon& icon);
   void setDialogOf(Window owner);
   // Asks the window manager to add or remove a state of _NET_WM_STATE.
