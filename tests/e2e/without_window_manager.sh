@@ -1,51 +1,67 @@
 #!/usr/bin/env bash
 # On a bare X server (a kiosk: no window manager) the maximized window covers the screen by
 # itself, shows the whole picture as the off-screen window of that size does, and takes the
-# keyboard. Usage: without_window_manager.sh path/to/wechselschalter path/to/desktop_window_png
+# keyboard; once with the pixels in shared memory, once without MIT-SHM, as on a remote display.
+# Usage: without_window_manager.sh path/to/wechselschalter path/to/desktop_window_png
 set -uo pipefail
 program=$1 reference_tool=$2
 source "$(dirname "$0")/xvfb.sh"
 work=$(mktemp -d)
 xvfb="" pid=""
 trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
-start_xvfb 1280x800 || { echo "FAIL: no X server"; exit 1; }
-"$program" 2>"$work/err" &
-pid=$!
-id=""
-for _ in $(seq 100); do
-  id=$(xdotool search --onlyvisible --name '^Simulation eines Wechselschalters$' 2>/dev/null | head -n 1)
-  [[ -n "$id" ]] && break
-  sleep 0.1
-done
-[[ -n "$id" ]] || { echo "FAIL: no window; stderr:"; cat "$work/err"; exit 1; }
-fail=0
-geometry=$(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x","y" "w"x"h}')
-echo "window: $geometry"
-[[ $geometry == "0,0 1280x800" ]] || { echo "FAIL: the window does not cover the 1280x800 screen"; fail=1; }
 ASAN_OPTIONS=detect_leaks=0 "$reference_tool" "$work/reference.png" 1280 800 || { echo "FAIL: no reference"; exit 1; }
-# The screen once it has stopped changing.
-import -window root "$work/shown.png"
-for _ in $(seq 50); do
-  sleep 0.1
-  import -window root "$work/again.png"
-  cmp -s "$work/shown.png" "$work/again.png" && break
-  mv "$work/again.png" "$work/shown.png"
-done
-differing=$(compare -metric AE "$work/shown.png" "$work/reference.png" null: 2>&1)
-echo "pixels that differ from the off-screen window of the screen's size: $differing"
-[[ $differing == 0 ]] || { echo "FAIL: the picture differs"; fail=1; }
-# The focus starts on "Ende": Return ends the program, so the keys reach it.
-xdotool key Return
-for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-if kill -0 "$pid" 2>/dev/null; then
-  echo "FAIL: Return did not reach the window"
-  fail=1
-else
-  wait "$pid"
-  code=$?
+fail=0
+
+# check LABEL [XVFB OPTIONS...]
+check() {
+  local label=$1 id="" geometry differing code
+  echo "== $label"
+  start_xvfb 1280x800 "${@:2}" || { echo "FAIL: no X server"; fail=1; return; }
+  "$program" 2>"$work/err" &
+  pid=$!
+  for _ in $(seq 100); do
+    id=$(xdotool search --onlyvisible --name '^Simulation eines Wechselschalters$' 2>/dev/null | head -n 1)
+    [[ -n "$id" ]] && break
+    sleep 0.1
+  done
+  if [[ -z "$id" ]]; then
+    echo "FAIL: no window; stderr:"
+    cat "$work/err"
+    fail=1
+  else
+    geometry=$(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x","y" "w"x"h}')
+    echo "window: $geometry"
+    [[ $geometry == "0,0 1280x800" ]] || { echo "FAIL: the window does not cover the 1280x800 screen"; fail=1; }
+    # The screen once it has stopped changing.
+    import -window root "$work/shown.png"
+    for _ in $(seq 50); do
+      sleep 0.1
+      import -window root "$work/again.png"
+      cmp -s "$work/shown.png" "$work/again.png" && break
+      mv "$work/again.png" "$work/shown.png"
+    done
+    differing=$(compare -metric AE "$work/shown.png" "$work/reference.png" null: 2>&1)
+    echo "pixels that differ from the off-screen window of the screen's size: $differing"
+    [[ $differing == 0 ]] || { echo "FAIL: the picture differs"; fail=1; }
+    # The focus starts on "Ende": Return ends the program, so the keys reach it.
+    xdotool key Return
+  fi
+  for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$pid" 2>/dev/null; then
+    echo "FAIL: Return did not reach the window"
+    fail=1
+  else
+    wait "$pid"
+    code=$?
+    echo "ended by Return with exit code $code"
+    [[ $code -eq 0 ]] || { cat "$work/err"; fail=1; }
+  fi
   pid=""
-  echo "ended by Return with exit code $code"
-  [[ $code -eq 0 ]] || cat "$work/err"
-  [[ $code -eq 0 ]] || fail=1
-fi
+  kill "$xvfb" 2>/dev/null
+  wait "$xvfb" 2>/dev/null
+  xvfb=""
+}
+
+check "pixels in shared memory"
+check "pixels through the connection (no MIT-SHM)" -extension MIT-SHM
 exit $fail
