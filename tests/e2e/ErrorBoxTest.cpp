@@ -42,6 +42,12 @@ TEST(ErrorBox, KeepsEveryClickFromItsFormUntilItIsClosed) {
 
   form->Click(kDiscX, kDiscY);
   EXPECT_TRUE(WaitUntil([&] { return form->Pixel(kDiscX, kDiscY) == clRed; }, 2s)) << "the form takes no clicks";
+
+  // Escape closes the box too.
+  form->Click(kButtonX, kButtonY);
+  ASSERT_TRUE(WaitUntil(boxShown, 5s)) << "no second error box";
+  Shell("xdotool key Escape");
+  EXPECT_TRUE(WaitUntil([] { return !boxShown(); }, 5s)) << "Escape did not close the box";
 }
 
 }  // namespace
