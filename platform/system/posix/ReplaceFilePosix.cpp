@@ -50,8 +50,9 @@ int createTemporary(int directory, std::string& name) {
   static std::mt19937 random{std::random_device{}()};
   constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   for (int attempt = 0; attempt < 100; ++attempt) {
-    name = ".";
-    for (int i = 0; i < 8; ++i) name += kLetters[random() % (sizeof kLetters - 1)];
+    // A dot and eight letters, set in place: appending to "." trips GCC 12's -Wrestrict.
+    name.assign(9, '.');
+    for (std::size_t i = 1; i < name.size(); ++i) name[i] = kLetters[random() % (sizeof kLetters - 1)];
     const int fd = ::openat(directory, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
     if (fd >= 0 || errno != EEXIST) return fd;
   }
