@@ -54,12 +54,18 @@ Window windowOf(Display* display, pid_t pid) {
   return 0;
 }
 
+// A point of the window's client area on the screen.
+TPoint onScreen(Display* display, Window window, TPoint at) {
+  TPoint screen;
+  Window child = 0;
+  XTranslateCoordinates(display, window, DefaultRootWindow(display), at.X, at.Y, &screen.X, &screen.Y, &child);
+  return screen;
+}
+
 // The pixel at a point of the window's client area as the screen shows it.
 unsigned long pixel(Display* display, Window window, TPoint at) {
-  int x = 0, y = 0;
-  Window child = 0;
-  XTranslateCoordinates(display, window, DefaultRootWindow(display), at.X, at.Y, &x, &y, &child);
-  XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, 1, 1, AllPlanes, ZPixmap);
+  const TPoint screen = onScreen(display, window, at);
+  XImage* image = XGetImage(display, DefaultRootWindow(display), screen.X, screen.Y, 1, 1, AllPlanes, ZPixmap);
   if (image == nullptr) return ~0UL;
   const unsigned long value = XGetPixel(image, 0, 0) & 0xFFFFFF;
   XDestroyImage(image);
@@ -122,11 +128,8 @@ bool measure(Display* display, char** command, Run& run) {
   if (shown) {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     const unsigned long before = pixel(display, window, probe::kLeftLeverUp);
-    int x = 0, y = 0;
-    Window child = 0;
-    XTranslateCoordinates(display, window, DefaultRootWindow(display), probe::kLeftSwitch.X, probe::kLeftSwitch.Y, &x,
-                          &y, &child);
-    XTestFakeMotionEvent(display, -1, x, y, CurrentTime);
+    const TPoint target = onScreen(display, window, probe::kLeftSwitch);
+    XTestFakeMotionEvent(display, -1, target.X, target.Y, CurrentTime);
     XSync(display, False);
     const auto click = Clock::now();
     XTestFakeButtonEvent(display, 1, True, CurrentTime);

@@ -11,12 +11,7 @@ start_xvfb 1024x768 || { echo "FAIL: no X server"; exit 1; }
 display=$DISPLAY
 "$program" 2>"$err" &
 pid=$!
-shown=0
-for _ in $(seq 100); do
-  xdotool search --onlyvisible --name '^Simulation eines Wechselschalters$' >/dev/null 2>&1 && { shown=1; break; }
-  sleep 0.1
-done
-[[ $shown -eq 1 ]] || { echo "FAIL: the window never showed; stderr:"; cat "$err"; exit 1; }
+find_window 'Simulation eines Wechselschalters' 10 >/dev/null || { echo "FAIL: the window never showed; stderr:"; cat "$err"; exit 1; }
 kill -9 "$xvfb"
 # A server killed so leaves its lock and socket behind; the display is free again.
 wait "$xvfb" 2>/dev/null

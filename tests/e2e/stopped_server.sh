@@ -13,8 +13,12 @@ fail=0
 for signal in TERM INT; do
   "$program" 2>/dev/null &
   pid=$!
-  # Long enough for the program to be waiting in the connection.
-  sleep 0.5
+  # The program waits in the connection once it has a socket open, and then a moment more.
+  for _ in $(seq 100); do
+    ls -l "/proc/$pid/fd" 2>/dev/null | grep -q 'socket:' && break
+    sleep 0.05
+  done
+  sleep 0.2
   kill -0 "$pid" 2>/dev/null || { echo "FAIL: the program ended before the signal"; fail=1; continue; }
   kill -"$signal" "$pid"
   for _ in $(seq 10); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done

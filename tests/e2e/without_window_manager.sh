@@ -19,12 +19,7 @@ check() {
   start_xvfb 1280x800 "${@:2}" || { echo "FAIL: no X server"; fail=1; return; }
   "$program" 2>"$work/err" &
   pid=$!
-  for _ in $(seq 100); do
-    id=$(xdotool search --onlyvisible --name '^Simulation eines Wechselschalters$' 2>/dev/null | head -n 1)
-    [[ -n "$id" ]] && break
-    sleep 0.1
-  done
-  if [[ -z "$id" ]]; then
+  if ! id=$(find_window 'Simulation eines Wechselschalters' 10); then
     echo "FAIL: no window; stderr:"
     cat "$work/err"
     fail=1

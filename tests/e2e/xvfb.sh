@@ -1,4 +1,6 @@
-# Sourced: start_xvfb WIDTHxHEIGHT [XVFB OPTIONS...] starts a fresh Xvfb on a display it picks itself, waits until
+# Sourced by the scripts that drive an X server themselves.
+
+# start_xvfb WIDTHxHEIGHT [XVFB OPTIONS...] starts a fresh Xvfb on a display it picks itself, waits until
 # it accepts connections, and sets DISPLAY and xvfb (its process ID). Picking the display itself
 # and naming it once ready, the server races neither a display in use nor the first client.
 start_xvfb() {
@@ -16,4 +18,16 @@ start_xvfb() {
   fi
   export DISPLAY=:$(head -n 1 "$ready")
   rm -f "$ready" "$log"
+}
+
+# find_window TITLE SECONDS prints the ID of the first visible window whose title is exactly
+# TITLE once there is one; it fails when none shows within the time.
+find_window() {
+  local id
+  for _ in $(seq $(($2 * 10))); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+    [[ -n "$id" ]] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
 }

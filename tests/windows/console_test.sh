@@ -7,6 +7,7 @@ exe=$1
 wine=/usr/lib/wine/wine64
 # The texts below are the German ones: Windows's user language as wine takes it from the locale.
 export LC_ALL=de_DE.UTF-8
+source "$(dirname "$0")/../e2e/xvfb.sh"
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
@@ -34,13 +35,7 @@ echo "== without a console"
 for option in --version --bogus; do
   "$wine" start /wait /unix "$exe" "$option" </dev/null >/dev/null 2>&1 &
   pid=$!
-  box=""
-  for _ in $(seq 120); do
-    box=$(xdotool search --onlyvisible --name '^wechselschalter$' 2>/dev/null | head -n 1)
-    [[ -n "$box" ]] && break
-    sleep 0.25
-  done
-  if [[ -z "$box" ]]; then
+  if ! box=$(find_window wechselschalter 30); then
     fail "$option: no message box"
     kill "$pid" 2>/dev/null
   else

@@ -43,29 +43,35 @@ bool X11Pixels::share(int width, int height) {
   image_ = XShmCreateImage(display_, DefaultVisual(display_, screen), DefaultDepth(display_, screen), ZPixmap, nullptr,
                            &segment_, width, height);
   if (image_ == nullptr) return false;
-  segment_.shmid = shmget(IPC_PRIVATE, static_cast<size_t>(image_->bytes_per_line) * height, IPC_CREAT | 0600);
-  if (segment_.shmid >= 0) {
-    segment_.shmaddr = image_->data = static_cast<char*>(shmat(segment_.shmid, nullptr, 0));
-    segment_.readOnly = True;
-    // A server on another machine cannot attach, and says so with an error.
-    const unsigned long errorsBefore = X11ErrorCount();
-    if (segment_.shmaddr != reinterpret_cast<char*>(-1)) {
-      XShmAttach(display_, &segment_);
-      XSync(display_, False);
-    }
-    // Marked for removal at once: it goes when both sides have let go, even after a crash.
-    shmctl(segment_.shmid, IPC_RMID, nullptr);
-    shared_ = segment_.shmaddr != reinterpret_cast<char*>(-1) && X11ErrorCount() == errorsBefore;
-    // The first drawing writes every page: one call maps them all, rather than a fault each.
-    if (shared_) madvise(segment_.shmaddr, static_cast<size_t>(image_->bytes_per_line) * height, MADV_POPULATE_WRITE);
-    if (!shared_ && segment_.shmaddr != reinterpret_cast<char*>(-1)) shmdt(segment_.shmaddr);
-  }
+  const size_t bytes = static_cast<size_t>(image_->bytes_per_line) * height;
+  segment_.shmid = shmget(IPC_PRIVATE, bytes, IPC_CREAT | 0600);
+  shared_ = segment_.shmid >= 0 && attach(bytes);
+  // Marked for removal once both sides hold it: it goes when both have let go, even after a crash.
+  if (segment_.shmid >= 0) shmctl(segment_.shmid, IPC_RMID, nullptr);
   if (!shared_) {
     image_->data = nullptr;
     XDestroyImage(image_);
     image_ = nullptr;
   }
   return shared_;
+}
+
+bool X11Pixels::attach(size_t bytes) {
+  void* memory = shmat(segment_.shmid, nullptr, 0);
+  if (memory == reinterpret_cast<void*>(-1)) return false;
+  segment_.shmaddr = image_->data = static_cast<char*>(memory);
+  segment_.readOnly = True;
+  // A server on another machine cannot attach, and says so with an error.
+  const unsigned long errorsBefore = X11ErrorCount();
+  XShmAttach(display_, &segment_);
+  XSync(display_, False);
+  if (X11ErrorCount() != errorsBefore) {
+    shmdt(memory);
+    return false;
+  }
+  // The first drawing writes every page: one call maps them all, rather than a fault each.
+  madvise(memory, bytes, MADV_POPULATE_WRITE);
+  return true;
 }
 
 void X11Pixels::allocate(int width, int height) {

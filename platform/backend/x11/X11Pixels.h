@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "platform/backend/x11/X11.h"
 #include "platform/base/Geometry.h"
 
@@ -26,6 +28,8 @@ class X11Pixels {
 
  private:
   bool share(int width, int height);
+  // Maps the shared segment here and in the server; false where either cannot.
+  bool attach(size_t bytes);
   void allocate(int width, int height);
 
   Display* display_;
