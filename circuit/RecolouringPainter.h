@@ -9,7 +9,7 @@ class RecolouringPainter : public Painter {
   explicit RecolouringPainter(Painter& target) : target_(target) {}
 
   void setViewport(TPoint origin, const TRect& clip) override { target_.setViewport(origin, clip); }
-  int scale() const override { return target_.scale(); }
+  double scale() const override { return target_.scale(); }
   void fillRect(const TRect& r, TColor color) override { target_.fillRect(r, recolour(color)); }
   void line(TPoint from, TPoint to, int width, TColor color) override {
     target_.line(from, to, width, recolour(color));

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int kLargestScale = ScaleRequest::Largest;
-
 // An argument in the message's quotation marks, cut and escaped to fit one line.
 std::string quoted(const std::string& text) { return trf("„%1“", {ShownArgument(text)}); }
 std::string quotedPath(const std::string& path) { return trf("„%1“", {ShownPath(path)}); }
@@ -60,17 +58,41 @@ void readPositions(CommandLine& line, const std::string& value) {
   line.right = value[1] - '0';
 }
 
-std::string largest() { return std::string(1, static_cast<char>('0' + kLargestScale)); }
+// A scale's bounds as the user types them.
+std::string shownScale(double scale) {
+  std::string text = std::to_string(scale);
+  text.erase(text.find_last_not_of('0') + 1);
+  if (text.back() == '.') text.pop_back();
+  return text;
+}
 
 // The language itself is chosen before the command line is read, so that its errors speak it.
 void checkLanguage(const std::string& value) {
   if (!LanguageNamed(value)) throw UsageError(trf("--lang erwartet de oder en, nicht %1", {quoted(value)}));
 }
 
-int readScale(const std::string& value) {
-  if (value.size() != 1 || value[0] < '1' || value[0] > '0' + kLargestScale)
-    throw UsageError(trf("--scale erwartet eine ganze Zahl von 1 bis %1, nicht %2", {largest(), quoted(value)}));
-  return value[0] - '0';
+// Digits with a decimal point or none, as "2", "1.5" or "0.75": nothing a locale or an exponent
+// could make another number of.
+double readScale(const std::string& value) {
+  const auto point = value.find('.');
+  const bool digits = !value.empty() && value.size() <= 12 &&
+                      value.find_first_not_of("0123456789.") == std::string::npos && point != 0 &&
+                      point != value.size() - 1 && value.find('.', point + 1) == std::string::npos;
+  double scale = 0, unit = 0;
+  for (const char c : digits ? value : std::string()) {
+    if (c == '.') {
+      unit = 0.1;
+    } else if (unit == 0) {
+      scale = scale * 10 + (c - '0');
+    } else {
+      scale += (c - '0') * unit;
+      unit /= 10;
+    }
+  }
+  if (!digits || scale < ScaleRequest::Smallest || scale > ScaleRequest::Largest)
+    throw UsageError(trf("--scale erwartet eine Zahl von %1 bis %2, etwa 1.5, nicht %3",
+                         {shownScale(ScaleRequest::Smallest), shownScale(ScaleRequest::Largest), quoted(value)}));
+  return scale;
 }
 
 std::string readFile(const std::string& option, const std::string& value) {
@@ -151,9 +173,10 @@ std::string UsageText() {
              "                         der Endung: .png, .svg oder .pdf\n"
              "  --positions LR         die Schalterstellungen für --export: L (links) und R (rechts)\n"
              "                         je 0 für unten oder 1 für oben; ohne Angabe 01\n"
-             "  --scale N              Vergrößerung 1 bis %1, für das Fenster und für --export;\n"
-             "                         ohne Angabe wie GDK_SCALE oder Xft.dpi des Desktops\n",
-             {largest()}) +
+             "  --scale N              Vergrößerung %1 bis %2, auch mit Dezimalpunkt (1.5), für\n"
+             "                         das Fenster und für --export; ohne Angabe wie GDK_SCALE\n"
+             "                         oder Xft.dpi des Desktops\n",
+             {shownScale(ScaleRequest::Smallest), shownScale(ScaleRequest::Largest)}) +
          tr("  --truth-table          das Fenster mit der Wahrheitstabelle neben dem Bild öffnen\n"
             "  --worksheet DATEI.pdf  ein Arbeitsblatt schreiben: eine A4-Seite zum Ausfüllen mit\n"
             "                         allen vier Stellungen, eine zweite mit den Lösungen\n"

@@ -22,7 +22,7 @@ struct CommandLine {
   // The levers for --export: 1 on the upper contact, 0 on the lower.
   int left = kStartStellung_l;
   int right = kStartStellung_r;
-  std::optional<int> scale;
+  std::optional<double> scale;
   bool grey = false;
   // The window opens with the truth table shown.
   bool truthTable = false;

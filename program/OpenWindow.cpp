@@ -32,6 +32,7 @@ int OpenWindow(const WindowStart& start) {
   Application->Icon = MainIcon(scale.scale);
   Application->Initialize();
   Application->CreateForm(Form1);
+  Form1->FitsWindow = start.fit;
   Form1->ShowTruthTable(start.truthTable);
   Application->Run();
   if (!Application->Running()) application.reset();

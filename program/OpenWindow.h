@@ -2,10 +2,12 @@
 
 #include <optional>
 
-// How the main window opens: at the scale asked for, else the desktop's; with the truth table.
+// How the main window opens: at the scale asked for, else the desktop's; with the truth table;
+// fitting the whole layout into the window at any size, as in a browser's page.
 struct WindowStart {
-  std::optional<int> scale;
+  std::optional<double> scale;
   bool truthTable = false;
+  bool fit = false;
 };
 
 // Opens the main window and runs it: on a desktop until it closes; in the browser, whose page

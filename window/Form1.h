@@ -28,6 +28,8 @@ class TForm1 : public TForm {
   TTruthTable* TruthTable;
   // Raised after a switch has flipped and the picture shows it, whoever flipped it.
   TNotifyEvent OnFlip;
+  // Raised after the truth table has been shown or hidden.
+  TNotifyEvent OnTruthTable;
 
   // The part of the client area that the paint boxes cover: the picture, without the labels and
   // the button.

@@ -40,6 +40,7 @@ void TForm1::ShowTruthTable(bool shown) {
   if (TruthTable->Visible == shown) return;
   TruthTable->Visible = shown;
   RepaintArea(TruthTable->BoundsRect());
+  OnTruthTable(this);
 }
 
 void TForm1::EndeClick(TObject*) { Close(); }

@@ -27,8 +27,8 @@ struct WindowOptions {
   int clientWidth = 0;
   int clientHeight = 0;
   const TIcon* icon = nullptr;
-  // Device pixels per logical pixel, each way.
-  int scale = 1;
+  // Device pixels per logical pixel, each way: any real number (DeviceScale.h).
+  double scale = 1;
   // The window that this one is a dialog of: it stands centred over that one, above it, and
   // takes the keyboard when shown. Left and top are then passed over.
   const NativeWindow* owner = nullptr;
@@ -45,14 +45,15 @@ class NativeWindow {
   // Draws on the client area's pixels; null while there are none (a window shrunk to nothing).
   // Valid until the next Resized event.
   virtual Painter* painter() = 0;
-  // In logical pixels; a last logical pixel that the device pixels cover only in part counts.
+  // In logical pixels; a last logical pixel that the device pixels cover only in part counts
+  // (LogicalExtent).
   virtual int clientWidth() const = 0;
   virtual int clientHeight() const = 0;
-  virtual int scale() const = 0;
-  // Draws every logical pixel with scale x scale device pixels from now on. A maximized window
+  virtual double scale() const = 0;
+  // Draws every logical pixel scale device pixels wide and high from now on. A maximized window
   // keeps its size, any other its place and its logical size as far as the work area allows.
   // The painter changes with it; the caller repaints.
-  virtual void setScale(int scale) = 0;
+  virtual void setScale(double scale) = 0;
   // Puts what was drawn since the last present on the screen.
   virtual void present() = 0;
   virtual void captureMouse(bool on) = 0;

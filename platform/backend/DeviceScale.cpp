@@ -1,10 +1,15 @@
 #include "platform/backend/DeviceScale.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
 namespace {
+
+constexpr std::array kZoomSteps{1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
+// Scales closer than this are one: 1.684 from a fit is not a step, 1.2500001 is.
+constexpr double kSame = 1e-6;
 
 // A decimal number, [-]digits[.digits], the whole text but for blanks around it.
 std::optional<double> number(std::string_view text) {
@@ -35,15 +40,15 @@ std::optional<double> number(std::string_view text) {
   return negative ? -value : value;
 }
 
-std::optional<int> gdkScale(const char* value) {
+std::optional<double> gdkScale(const char* value) {
   if (value == nullptr) return std::nullopt;
   const auto n = number(value);
   if (!n || *n < 1 || *n != std::floor(*n)) return std::nullopt;
-  return static_cast<int>(std::min<double>(*n, ScaleRequest::Largest));
+  return std::min(*n, ScaleRequest::Largest);
 }
 
 // The value of "Xft.dpi:" on a line of its own in the resource database's text.
-std::optional<int> xftDpiScale(std::string_view resources) {
+std::optional<double> xftDpiScale(std::string_view resources) {
   constexpr std::string_view kName = "Xft.dpi:";
   while (!resources.empty()) {
     const auto end = resources.find('\n');
@@ -59,21 +64,35 @@ std::optional<int> xftDpiScale(std::string_view resources) {
 
 }  // namespace
 
-int ScaleForDpi(double dpi) {
-  const int scale = static_cast<int>(std::ceil(dpi / 96.0 - 0.5));
-  return std::clamp(scale, 1, ScaleRequest::Largest);
-}
+double ScaleForDpi(double dpi) { return std::clamp(dpi / 96.0, 1.0, ScaleRequest::Largest); }
 
-ScaleRequest ChooseScale(std::optional<int> option, const char* gdk, std::string_view x11Resources) {
-  if (option) return {std::clamp(*option, 1, ScaleRequest::Largest), true};
+ScaleRequest ChooseScale(std::optional<double> option, const char* gdk, std::string_view x11Resources) {
+  if (option) return {std::clamp(*option, ScaleRequest::Smallest, ScaleRequest::Largest), true};
   if (const auto scale = gdkScale(gdk)) return {*scale, false};
   if (const auto scale = xftDpiScale(x11Resources)) return {*scale, false};
   return {};
 }
 
-int ScaleThatFits(const ScaleRequest& request, TPoint extent, TPoint workArea) {
-  int scale = request.scale;
-  if (request.explicitly) return scale;
-  while (scale > 1 && (extent.X * scale > workArea.X || extent.Y * scale > workArea.Y)) --scale;
+double FittingScale(TPoint extent, TPoint deviceArea) {
+  if (extent.X <= 0 || extent.Y <= 0) return 1;
+  const double fits =
+      std::min(static_cast<double>(deviceArea.X) / extent.X, static_cast<double>(deviceArea.Y) / extent.Y);
+  return std::clamp(fits, ScaleRequest::Smallest, ScaleRequest::Largest);
+}
+
+double ScaleThatFits(const ScaleRequest& request, TPoint extent, TPoint workArea) {
+  if (request.explicitly) return request.scale;
+  return std::max(1.0, std::min(request.scale, FittingScale(extent, workArea)));
+}
+
+double ZoomedIn(double scale) {
+  for (const double step : kZoomSteps)
+    if (step > scale + kSame) return step;
+  return scale;
+}
+
+double ZoomedOut(double scale) {
+  for (auto step = kZoomSteps.rbegin(); step != kZoomSteps.rend(); ++step)
+    if (*step < scale - kSame) return *step;
   return scale;
 }

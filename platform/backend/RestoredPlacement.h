@@ -12,10 +12,10 @@ class RestoredPlacement {
 
   // The window's outer rectangle and client size in device pixels now, at the scale it has.
   // A size other than the one last asked for is the user's, and becomes the one to keep.
-  void observe(TPoint deviceClient, int scale);
+  void observe(TPoint deviceClient, double scale);
   // The outer rectangle for the scale, from where the window stands and the size of its frame
   // (outer less client), within the work area; all in device pixels.
-  TRect place(const TRect& outer, TPoint frame, int scale, const TRect& workArea);
+  TRect place(const TRect& outer, TPoint frame, double scale, const TRect& workArea);
   // The device client size that the last place() asked for.
   TPoint asked() const { return asked_; }
 

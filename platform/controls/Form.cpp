@@ -85,6 +85,7 @@ NativeWindow* TForm::window() {
 void TForm::Show() {
   window()->show(WindowState);
   showing_ = true;
+  if (Fitting()) fitToWindow();
   updateScrollBars();
 }
 
@@ -117,17 +118,18 @@ bool TForm::ShowsContentPoint(TPoint content) const {
   return ClientRect().Contains(at.X, at.Y);
 }
 
-int TForm::Scale() const { return window_ ? window_->scale() : startScale_; }
+double TForm::Scale() const { return window_ ? window_->scale() : startScale_; }
 
-void TForm::SetScale(int scale) {
-  scale = std::clamp(scale, 1, ScaleRequest::Largest);
+void TForm::SetScale(double scale) {
+  scale = std::clamp(scale, ScaleRequest::Smallest, ScaleRequest::Largest);
   if (scale == Scale()) return;
   window()->setScale(scale);
+  if (Fitting()) fitToWindow();
   updateScrollBars();
   Repaint();
 }
 
-void TForm::togglePresentation() {
+void TForm::TogglePresentation() {
   NativeWindow* w = window();
   if (!presenting_) {
     presenting_ = true;
@@ -144,18 +146,13 @@ void TForm::endPresentation() {
   presenting_ = false;
   centre_ = {};
   window_->setScale(scaleBeforePresenting_);
+  if (FitsWindow) fitToWindow();
 }
 
-void TForm::fitPresentation() {
-  if (!window_->fullScreen()) {
-    // Ended by the window system, as a browser ends it on Escape.
-    endPresentation();
-    return;
-  }
-  const TPoint device = window_->deviceClientSize();
+void TForm::fitToWindow() {
   const TPoint extent = contentExtent();
   if (extent.X <= 0 || extent.Y <= 0) return;
-  const int fits = std::clamp(std::min(device.X / extent.X, device.Y / extent.Y), 1, ScaleRequest::Largest);
+  const double fits = FittingScale(extent, window_->deviceClientSize());
   if (fits != window_->scale()) window_->setScale(fits);
   centre_ = {std::max(0, (window_->clientWidth() - extent.X) / 2),
              std::max(0, (window_->clientHeight() - extent.Y) / 2)};
@@ -176,9 +173,10 @@ void TForm::updateScrollBars() {
   const int w = window_->clientWidth();
   const int h = window_->clientHeight();
   const TPoint extent = contentExtent();
-  // One bar takes room from the other direction and may make the other one necessary.
-  bool horz = w < extent.X;
-  bool vert = h < extent.Y;
+  // One bar takes room from the other direction and may make the other one necessary. A form
+  // that fits its window needs none.
+  bool horz = !Fitting() && w < extent.X;
+  bool vert = !Fitting() && h < extent.Y;
   if (horz && !vert) vert = h - TControlScrollBar::Size < extent.Y;
   if (vert && !horz) horz = w - TControlScrollBar::Size < extent.X;
   const int clientW = w - (vert ? TControlScrollBar::Size : 0);

@@ -55,6 +55,10 @@ class TForm : public TControl, public TControlParent {
   TControlScrollBar VertScrollBar{false};
   // The form this one is a dialog of: its window stands centred over that one's and above it.
   TForm* PopupParent = nullptr;
+  // Shows the controls at the largest scale at which all of them fit the client area, whatever
+  // size the window takes, centred and without scroll bars; the zoom keys leave the scale alone.
+  // The window's other scale rules do not hold meanwhile.
+  bool FitsWindow = false;
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);
@@ -90,10 +94,17 @@ class TForm : public TControl, public TControlParent {
   // The topmost enabled and visible control at a point of the content.
   TControl* ControlAt(TPoint content) const;
 
-  // Device pixels per logical pixel: as the window was created, then as the user zooms.
-  int Scale() const;
-  // Zooms to the scale (kept within 1 to the largest) and repaints at once.
-  void SetScale(int scale);
+  // Device pixels per logical pixel: as the window was created, then as the user zooms or the
+  // window's size asks for while the form fits its window.
+  double Scale() const;
+  // Zooms to the scale (kept within ScaleRequest's smallest to largest) and repaints at once.
+  void SetScale(double scale);
+  // Whether the scale follows the window's size now: it fits the window, or presents.
+  bool Fitting() const { return FitsWindow || presenting_; }
+  // Presenting, as F11 does: the window covers the screen and the form fits it; again, the
+  // window comes back as it was, with the scale it had.
+  void TogglePresentation();
+  bool Presenting() const { return presenting_; }
 
   void HandleEvent(const Event& event);
   // Ends any press under way, of the mouse or of a key, without a click.
@@ -149,11 +160,9 @@ class TForm : public TControl, public TControlParent {
   // The tab orders of the controls that can take the focus, each once, lowest first.
   std::vector<int> tabOrders() const;
   void zoomKey(Key key);
-  // Presenting: the window covers the screen at the largest scale at which all of the content
-  // fits, centred; leaving gives back the window as it was, with the scale it had.
-  void togglePresentation();
-  void fitPresentation();
-  // Back to the scale the window had, with the content at the top-left again.
+  // The largest scale at which the content fits the client area, and the content centred.
+  void fitToWindow();
+  // Back to the scale the window had, with the content where it stood before presenting.
   void endPresentation();
   void captureMouse(bool on);
 
@@ -167,9 +176,9 @@ class TForm : public TControl, public TControlParent {
   bool showing_ = false;
   bool dirty_ = false;
   // The scale the window was created with, which Ctrl+0 goes back to.
-  int startScale_ = 1;
+  double startScale_ = 1;
   bool presenting_ = false;
-  int scaleBeforePresenting_ = 1;
+  double scaleBeforePresenting_ = 1;
   // Where the content's origin lies in the client area while it is centred, in logical pixels.
   TPoint centre_;
   // While a part of the client area is repainted, in window coordinates.

@@ -17,7 +17,9 @@ void TForm::HandleEvent(const Event& event) {
       if (activeControl_ != nullptr) activeControl_->KeyUp(event.key);
       break;
     case Event::Resized:
-      if (presenting_) fitPresentation();
+      // Presenting ended by the window system, as a browser ends it on Escape.
+      if (presenting_ && !window_->fullScreen()) endPresentation();
+      if (Fitting()) fitToWindow();
       updateScrollBars();
       Repaint();
       break;
@@ -61,7 +63,7 @@ void TForm::keyDown(const Event& event) {
     return;
   }
   if (event.key == Key::F11 || (event.key == Key::Escape && presenting_)) {
-    if (!event.repeat) togglePresentation();
+    if (!event.repeat) TogglePresentation();
     return;
   }
   TKeyPress press{.key = event.key, .letter = event.letter, .shift = event.shift, .repeat = event.repeat};
@@ -69,11 +71,13 @@ void TForm::keyDown(const Event& event) {
   if (!press.handled && activeControl_ != nullptr) activeControl_->KeyDown(event.key);
 }
 
-// Ctrl+Plus, Ctrl+Minus and Ctrl+0, as in the desktop's other programs.
+// Ctrl+Plus, Ctrl+Minus and Ctrl+0, as in the desktop's other programs; a form that fits its
+// window keeps the scale that fits.
 void TForm::zoomKey(Key key) {
+  if (Fitting()) return;
   switch (key) {
-    case Key::Plus: SetScale(Scale() + 1); break;
-    case Key::Minus: SetScale(Scale() - 1); break;
+    case Key::Plus: SetScale(ZoomedIn(Scale())); break;
+    case Key::Minus: SetScale(ZoomedOut(Scale())); break;
     case Key::Zero: SetScale(startScale_); break;
     default: break;
   }

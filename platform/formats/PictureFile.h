@@ -22,7 +22,8 @@ class PicturesUnavailable : public std::runtime_error {
 // Draws a picture of width x height logical pixels, starting at (0, 0).
 using PictureDrawing = std::function<void(Painter&)>;
 
-// The bytes of a picture file, scale times as large as the picture: PNG; SVG in pixel units,
-// its root asking viewers for crisp edges; PDF on one page of one point per pixel, vector and
-// with its fonts embedded. Throws PictureNotMade.
-std::string RenderPicture(PictureFormat format, int width, int height, int scale, const PictureDrawing& draw);
+// The bytes of a picture file, scale times as large as the picture: PNG, aliased at scale 1 and
+// smooth at any other, as the window draws; SVG in pixel units, its root asking viewers for crisp
+// edges; PDF on one page of one point per pixel, vector and with its fonts embedded. Throws
+// PictureNotMade.
+std::string RenderPicture(PictureFormat format, int width, int height, double scale, const PictureDrawing& draw);

@@ -2,193 +2,98 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
-#include <utility>
-#include <vector>
 
-#include "platform/base/IntegerDivision.h"
+#include "platform/base/Scaling.h"
 #include "platform/paint/StrokeGeometry.h"
 
-namespace {
-
-struct Interval {
-  double low = std::numeric_limits<double>::infinity();
-  double high = -std::numeric_limits<double>::infinity();
-  void unite(double a, double b) {
-    low = std::min(low, a);
-    high = std::max(high, b);
-  }
-};
-
-// Where the row at height y crosses the open disc of radius r around (cx, cy).
-void discOnRow(double cx, double cy, double r, double y, Interval& out) {
-  const double dy = y - cy;
-  if (std::abs(dy) >= r) return;
-  const double h = std::sqrt(r * r - dy * dy);
-  out.unite(cx - h, cx + h);
-}
-
-}  // namespace
-
-ImageRaster::ImageRaster(unsigned char* data, int stride, int width, int height, int scale)
-    : data_(data), stride_(stride), width_(width), height_(height), scale_(scale) {}
+ImageRaster::ImageRaster(unsigned char* data, int stride, int width, int height, double scale, Edges edges)
+    : data_(data),
+      stride_(stride),
+      width_(width),
+      height_(height),
+      scale_(scale),
+      whole_(static_cast<int>(std::lround(scale))),
+      edges_(edges),
+      layers_(width * height) {}
 
 void ImageRaster::setViewport(TPoint origin, const TRect& clip) {
   origin_ = origin;
   clip_ = clip;
-  logicalClip_ = Intersect(clip, {0, 0, CeilDiv(width_, scale_), CeilDiv(height_, scale_)});
-  deviceClip_ = Intersect({clip.Left * scale_, clip.Top * scale_, clip.Right * scale_, clip.Bottom * scale_},
+  logicalClip_ = Intersect(clip, {0, 0, LogicalExtent(width_, scale_), LogicalExtent(height_, scale_)});
+  deviceClip_ = Intersect({DeviceEdge(clip.Left, scale_), DeviceEdge(clip.Top, scale_), DeviceEdge(clip.Right, scale_),
+                           DeviceEdge(clip.Bottom, scale_)},
                           {0, 0, width_, height_});
+  // A smoothed shape that touches the clip's edge, as a switch's contacts touch their box, keeps
+  // the part of the device pixel that the edge falls within.
+  shapeClip_ =
+      edges_ == Edges::Aliased
+          ? deviceClip_
+          : Intersect(
+                {static_cast<int>(std::floor(clip.Left * scale_)), static_cast<int>(std::floor(clip.Top * scale_)),
+                 static_cast<int>(std::ceil(clip.Right * scale_)), static_cast<int>(std::ceil(clip.Bottom * scale_))},
+                {0, 0, width_, height_});
 }
 
 TRect ImageRaster::deviceRect(const TRect& bounds) const {
   const TRect r = Intersect(
       {bounds.Left + origin_.X, bounds.Top + origin_.Y, bounds.Right + origin_.X, bounds.Bottom + origin_.Y}, clip_);
-  return {r.Left * scale_, r.Top * scale_, r.Right * scale_, r.Bottom * scale_};
+  if (r.IsEmpty()) return {};
+  // Smoothed edges reach into the device pixel that a logical edge falls within.
+  const int grow = edges_ == Edges::Smooth ? 1 : 0;
+  return Intersect({DeviceEdge(r.Left, scale_) - grow, DeviceEdge(r.Top, scale_) - grow,
+                    DeviceEdge(r.Right, scale_) + grow, DeviceEdge(r.Bottom, scale_) + grow},
+                   shapeClip_);
 }
 
-void ImageRaster::deviceSpan(int y, int first, int last, std::uint32_t rgb) const {
+TPoint ImageRaster::devicePoint(TPoint p) const {
+  return {DeviceEdge(origin_.X + p.X, scale_), DeviceEdge(origin_.Y + p.Y, scale_)};
+}
+
+void ImageRaster::deviceSpan(int y, int first, int last, std::uint32_t rgb) {
   first = std::max(first, deviceClip_.Left);
   last = std::min(last, deviceClip_.Right - 1);
-  auto* row = reinterpret_cast<std::uint32_t*>(data_ + static_cast<long>(y) * stride_);
-  for (int x = first; x <= last; ++x) row[x] = rgb;
+  std::uint32_t* pixels = row(y);
+  for (int x = first; x <= last; ++x) pixels[x] = rgb;
+  if (edges_ == Edges::Smooth)
+    for (int x = first; x <= last; ++x) layers_.plain(y * width_ + x);
 }
 
-void ImageRaster::span(int y, double a, double b, std::uint32_t rgb) const {
-  const int first = std::max(logicalClip_.Left, static_cast<int>(std::floor(a - 0.5)) + 1);
-  const int last = std::min(logicalClip_.Right - 1, static_cast<int>(std::ceil(b - 0.5)) - 1);
-  if (first > last) return;
-  const int top = std::max(deviceClip_.Top, y * scale_);
-  const int bottom = std::min(deviceClip_.Bottom, (y + 1) * scale_);
-  for (int row = top; row < bottom; ++row) deviceSpan(row, first * scale_, (last + 1) * scale_ - 1, rgb);
-}
-
-void ImageRaster::line(TPoint from, TPoint to, int width, std::uint32_t rgb) const {
-  const double o = StrokeOffset(width);
-  capsule(origin_.X + from.X + o, origin_.Y + from.Y + o, origin_.X + to.X + o, origin_.Y + to.Y + o, width / 2.0, rgb);
-}
-
-void ImageRaster::circle(const TRect& box, int penWidth, std::uint32_t pen, std::uint32_t fill) const {
-  const double r = box.Width() / 2.0 - StrokeOffset(penWidth);
-  const double cx = origin_.X + (box.Left + box.Right) / 2.0;
-  const double cy = origin_.Y + (box.Top + box.Bottom) / 2.0;
-  ring(cx, cy, -1, r, fill);
-  ring(cx, cy, r - penWidth / 2.0, r + penWidth / 2.0, pen);
-}
-
-void ImageRaster::rect(const TRect& bounds, std::uint32_t rgb) const {
-  const TRect r = Intersect(deviceRect(bounds), deviceClip_);
+void ImageRaster::rect(const TRect& bounds, std::uint32_t rgb) {
+  if (bounds.IsEmpty()) return;
+  const TRect at{bounds.Left + origin_.X, bounds.Top + origin_.Y, bounds.Right + origin_.X, bounds.Bottom + origin_.Y};
+  // Below scale 1 a thin rectangle, a line of a table or a frame, keeps at least one device pixel.
+  const int left = DeviceEdge(at.Left, scale_), top = DeviceEdge(at.Top, scale_);
+  const TRect r = Intersect(
+      {left, top, std::max(DeviceEdge(at.Right, scale_), left + 1), std::max(DeviceEdge(at.Bottom, scale_), top + 1)},
+      deviceClip_);
   for (int y = r.Top; y < r.Bottom; ++y) deviceSpan(y, r.Left, r.Right - 1, rgb);
 }
 
-void ImageRaster::capsule(double x0, double y0, double x1, double y1, double r, std::uint32_t rgb) const {
-  const int top = std::max(logicalClip_.Top, static_cast<int>(std::floor(std::min(y0, y1) - r)));
-  const int bottom = std::min(logicalClip_.Bottom, static_cast<int>(std::ceil(std::max(y0, y1) + r)) + 1);
-  const double dx = x1 - x0, dy = y1 - y0;
-  const double length = std::hypot(dx, dy);
-  for (int y = top; y < bottom; ++y) {
-    const double cy = y + 0.5;
-    Interval row;
-    discOnRow(x0, y0, r, cy, row);
-    discOnRow(x1, y1, r, cy, row);
-    if (length > 0) {
-      // Between the ends: projection onto the segment within it, distance from its line below r.
-      Interval slab{-std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity()};
-      auto within = [&slab](double a, double b, double lowValue, double highValue) {
-        // a * x + b lies strictly between lowValue and highValue.
-        if (a == 0) {
-          if (!(lowValue < b && b < highValue)) slab = {};
-          return;
-        }
-        double from = (lowValue - b) / a, to = (highValue - b) / a;
-        if (from > to) std::swap(from, to);
-        slab.low = std::max(slab.low, from);
-        slab.high = std::min(slab.high, to);
-      };
-      const double ry = cy - y0;
-      within(-dy, dx * ry + dy * x0, -r * length, r * length);
-      within(dx, dy * ry - dx * x0, -1e-9, length * length + 1e-9);
-      if (slab.low < slab.high) row.unite(slab.low, slab.high);
-    }
-    if (row.low < row.high) span(y, row.low, row.high, rgb);
-  }
+void ImageRaster::wroteBehind(const TRect& device) {
+  if (edges_ != Edges::Smooth) return;
+  const TRect r = Intersect(device, {0, 0, width_, height_});
+  for (int y = r.Top; y < r.Bottom; ++y)
+    for (int x = r.Left; x < r.Right; ++x) layers_.plain(y * width_ + x);
 }
 
-void ImageRaster::ring(double cx, double cy, double inner, double outer, std::uint32_t rgb) const {
-  const int top = std::max(logicalClip_.Top, static_cast<int>(std::floor(cy - outer)));
-  const int bottom = std::min(logicalClip_.Bottom, static_cast<int>(std::ceil(cy + outer)) + 1);
-  for (int y = top; y < bottom; ++y) {
-    const double py = y + 0.5;
-    Interval outside, hole;
-    discOnRow(cx, cy, outer, py, outside);
-    if (!(outside.low < outside.high)) continue;
-    if (inner > 0) {
-      const double dy = py - cy;
-      if (std::abs(dy) <= inner) {
-        const double h = std::sqrt(inner * inner - dy * dy);
-        hole.unite(cx - h, cx + h);
-      }
-    }
-    if (hole.low <= hole.high) {
-      span(y, outside.low, hole.low, rgb);
-      span(y, hole.high, outside.high, rgb);
-    } else {
-      span(y, outside.low, outside.high, rgb);
-    }
-  }
+void ImageRaster::line(TPoint from, TPoint to, int width, std::uint32_t rgb) {
+  if (edges_ == Edges::Smooth) return smoothLine(from, to, width, rgb);
+  const double o = StrokeOffset(width);
+  aliasedCapsule(origin_.X + from.X + o, origin_.Y + from.Y + o, origin_.X + to.X + o, origin_.Y + to.Y + o,
+                 width / 2.0, rgb);
 }
 
-namespace {
+void ImageRaster::circle(const TRect& box, int penWidth, std::uint32_t pen, std::uint32_t fill) {
+  if (edges_ == Edges::Smooth) return smoothCircle(box, penWidth, pen, fill);
+  const double r = box.Width() / 2.0 - StrokeOffset(penWidth);
+  const double cx = origin_.X + (box.Left + box.Right) / 2.0;
+  const double cy = origin_.Y + (box.Top + box.Bottom) / 2.0;
+  aliasedRing(cx, cy, -1, r, fill);
+  aliasedRing(cx, cy, r - penWidth / 2.0, r + penWidth / 2.0, pen);
+}
 
-// Device coordinates in 1/256ths of a pixel.
-constexpr long kSubpixel = 256;
-
-long floorDiv(long a, long b) { return a / b - ((a % b != 0 && (a < 0) != (b < 0)) ? 1 : 0); }
-
-// Where an edge crosses a row, and which way it runs.
-struct Crossing {
-  long column;
-  int direction;
-  bool operator<(const Crossing& other) const { return column < other.column; }
-};
-
-}  // namespace
-
-void ImageRaster::polygon(std::span<const TPoint> corners, std::uint32_t rgb) const {
+void ImageRaster::polygon(std::span<const TPoint> corners, std::uint32_t rgb) {
   if (corners.size() < 3) return;
-  std::vector<std::pair<long, long>> points;
-  long top = std::numeric_limits<long>::max(), bottom = std::numeric_limits<long>::min();
-  for (const TPoint& p : corners) {
-    const TPoint d = devicePoint(p);
-    points.emplace_back(d.X * kSubpixel, d.Y * kSubpixel);
-    top = std::min(top, floorDiv(points.back().second, kSubpixel));
-    bottom = std::max(bottom, floorDiv(points.back().second, kSubpixel));
-  }
-  std::vector<Crossing> crossings;
-  for (long y = std::max<long>(top, deviceClip_.Top); y < std::min<long>(bottom, deviceClip_.Bottom); ++y) {
-    crossings.clear();
-    for (size_t i = 0; i < points.size(); ++i) {
-      auto [x0, y0] = points[i];
-      auto [x1, y1] = points[(i + 1) % points.size()];
-      if (y0 == y1) continue;
-      const int direction = y0 < y1 ? 1 : -1;
-      if (y0 > y1) {
-        std::swap(x0, x1);
-        std::swap(y0, y1);
-      }
-      // A row belongs to an edge from the row its top lies in to the row before its bottom.
-      if (y < floorDiv(y0, kSubpixel) || y >= floorDiv(y1, kSubpixel)) continue;
-      // Sampled just above the row's middle, rounded down; a pixel counts from just right of
-      // its centre.
-      const long x = x0 + floorDiv((y * kSubpixel + kSubpixel / 2 - 1 - y0) * (x1 - x0), y1 - y0);
-      crossings.push_back({floorDiv(x + kSubpixel / 2 - 1, kSubpixel), direction});
-    }
-    std::sort(crossings.begin(), crossings.end());
-    int winding = 0;
-    for (size_t i = 0; i + 1 < crossings.size(); ++i) {
-      winding += crossings[i].direction;
-      if (winding != 0) deviceSpan(static_cast<int>(y), static_cast<int>(crossings[i].column),
-                                   static_cast<int>(crossings[i + 1].column) - 1, rgb);
-    }
-  }
+  if (edges_ == Edges::Smooth) return smoothPolygon(corners, rgb);
+  aliasedPolygon(corners, rgb);
 }

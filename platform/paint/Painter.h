@@ -13,16 +13,19 @@ struct TextExtent {
 };
 
 // The one way the layer draws, whatever rasteriser is behind it. Coordinates are logical pixels
-// relative to the viewport's origin; the painter multiplies them by its whole-number device
-// scale and touches nothing outside the viewport's clip. Shapes are drawn without smoothing, so
-// that a shape drawn again in another colour covers the first one exactly; text is smoothed.
+// relative to the viewport's origin; the painter multiplies them by its device scale, any real
+// number, and touches nothing outside the viewport's clip, whose edges lie on device pixel edges.
+// At scale 1 shapes are drawn without smoothing, so that a shape drawn again in another colour
+// covers the first one exactly; at any other scale their edges are smoothed, and a shape drawn
+// again still covers the first one, fringe included (ImageRaster.h). Rectangles always end on
+// device pixel edges; text is smoothed.
 class Painter {
  public:
   virtual ~Painter() = default;
 
   // Where logical (0, 0) lies and what may be touched, both in logical pixels of the target.
   virtual void setViewport(TPoint origin, const TRect& clip) = 0;
-  virtual int scale() const = 0;
+  virtual double scale() const = 0;
 
   virtual void fillRect(const TRect& r, TColor color) = 0;
   // A straight line of the given width with round ends. Drawn again from the other end, or in

@@ -7,12 +7,12 @@
 #include "platform/base/Color.h"
 #include "platform/paint/RasterPainter.h"
 
-// An image of 32-bit pixels in memory with the target's painter on it at a whole-number scale:
+// An image of 32-bit pixels in memory with the target's painter on it at a scale:
 // the pixels of the off-screen back-end's windows. Sizes and coordinates here are device pixels.
 class PixelSurface {
  public:
   // One definition per target, beside its painter.
-  static std::unique_ptr<PixelSurface> Create(int width, int height, int scale);
+  static std::unique_ptr<PixelSurface> Create(int width, int height, double scale);
   virtual ~PixelSurface() = default;
 
   int width() const { return width_; }

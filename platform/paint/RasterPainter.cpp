@@ -2,8 +2,8 @@
 
 #include "platform/paint/StrokeGeometry.h"
 
-RasterPainter::RasterPainter(unsigned char* data, int stride, int width, int height, int scale)
-    : raster_(data, stride, width, height, scale) {}
+RasterPainter::RasterPainter(unsigned char* data, int stride, int width, int height, double scale)
+    : raster_(data, stride, width, height, scale, EdgesAt(scale)) {}
 
 void RasterPainter::setViewport(TPoint origin, const TRect& clip) { raster_.setViewport(origin, clip); }
 

@@ -13,7 +13,7 @@
 class RasterPainter : public Painter {
  public:
   void setViewport(TPoint origin, const TRect& clip) override;
-  int scale() const override { return raster_.scale(); }
+  double scale() const override { return raster_.scale(); }
   void fillRect(const TRect& r, TColor color) override;
   void line(TPoint from, TPoint to, int width, TColor color) override;
   // Circles through the rasteriser, other ellipses through the library.
@@ -24,7 +24,8 @@ class RasterPainter : public Painter {
   std::vector<TRect> takeDrawnRects() { return drawn_.take(); }
 
  protected:
-  RasterPainter(unsigned char* data, int stride, int width, int height, int scale);
+  // Smoothed or not as EdgesAt(scale) says.
+  RasterPainter(unsigned char* data, int stride, int width, int height, double scale);
 
   // The library draws an ellipse that is not a circle, within the viewport.
   virtual void libraryEllipse(const TRect& box, int penWidth, TColor pen, TColor fill) = 0;
@@ -35,6 +36,11 @@ class RasterPainter : public Painter {
 
   const ImageRaster& raster() const { return raster_; }
   void noteDrawn(const TRect& device) { drawn_.add(device); }
+  // The library drew within the device rectangle, behind the rasteriser's back.
+  void libraryDrew(const TRect& device) {
+    raster_.wroteBehind(device);
+    noteDrawn(device);
+  }
 
  private:
   // Brackets the rasteriser's writes.

@@ -37,9 +37,7 @@ class ProgramE2E : public ::testing::Test {
     ASSERT_TRUE(found.has_value()) << "no window titled \"" << title() << "\"; " << program->ErrorOutput();
     window = std::make_unique<DesktopWindow>(*found);
     // The first frame is on the screen once the lamp's outline is.
-    const TPoint outline = probe::kLampOutline;
-    ASSERT_TRUE(WaitUntil([&] { return window->Pixel(outline.X * scale, outline.Y * scale) == clBlack; },
-                          std::chrono::seconds(10)))
+    ASSERT_TRUE(WaitUntil([&] { return devicePixel(probe::kLampOutline) == clBlack; }, std::chrono::seconds(10)))
         << "nothing painted";
   }
 
@@ -56,11 +54,22 @@ class ProgramE2E : public ::testing::Test {
     return last;
   }
 
-  // At the window's scale: the probes' logical pixels lie that many device pixels apart.
+  // The device pixel in the middle of a logical pixel at the window's scale.
+  static TPoint middle(TPoint logical, double s) {
+    return {static_cast<int>((logical.X + 0.5) * s), static_cast<int>((logical.Y + 0.5) * s)};
+  }
+  TColor devicePixel(TPoint logical) const {
+    const TPoint at = middle(logical, scale);
+    return window->Pixel(at.X, at.Y);
+  }
+
+  // At the window's scale, each probe in the middle of its logical pixel.
   Circuit circuit() const {
     const Picture p = window->Grab();
-    const int s = scale;
-    auto at = [&](TPoint probe) { return p.at(probe.X * s, probe.Y * s); };
+    auto at = [&](TPoint probe) {
+      const TPoint d = middle(probe, scale);
+      return p.at(d.X, d.Y);
+    };
     return {at(probe::kLeftLeverUp) != clSilver, at(probe::kRightLeverUp) != clSilver,
             at(probe::kLampFill) == clYellow};
   }
@@ -75,5 +84,5 @@ class ProgramE2E : public ::testing::Test {
 
   std::unique_ptr<ProgramProcess> program;
   std::unique_ptr<DesktopWindow> window;
-  int scale = 1;
+  double scale = 1;
 };

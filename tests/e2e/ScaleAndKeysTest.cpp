@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "e2e/ProgramE2E.h"
+#include "platform/base/Scaling.h"
 #include "platform/controls/ControlFaces.h"
 #include "window/TruthTable.h"
 
@@ -17,11 +18,12 @@ using namespace std::chrono_literals;
 namespace {
 
 // The picture as the export writes it at the scale, as a reference.
-Picture exported(int scale) {
+Picture exported(double scale) {
   const std::string path =
       std::filesystem::temp_directory_path() / ("wechselschalter-e2e-" + std::to_string(scale) + ".png");
-  const std::string command =
-      std::string(WECHSELSCHALTER_PATH) + " --export " + path + " --scale " + std::to_string(scale);
+  // The Linux program, whichever is under test; a sanitizer's leak report is no failure here.
+  const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + WECHSELSCHALTER_PATH + " --export " + path +
+                              " --scale " + std::to_string(scale);
   EXPECT_EQ(std::system(command.c_str()), 0);
   cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());
   Picture picture{cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface), {}};
@@ -36,36 +38,62 @@ Picture exported(int scale) {
   return picture;
 }
 
-class ProgramAtScaleTwo : public ProgramE2E {
+// The window at a scale between whole numbers: the picture as the export draws it, and a press
+// on the device pixels of a box's first or last logical pixel hits it, one further out does not.
+class ProgramAtScale : public ProgramE2E, public ::testing::WithParamInterface<double> {
  protected:
-  ProgramAtScaleTwo() { scale = 2; }
-  ProgramOptions startOptions() const override { return {.arguments = {"--scale", "2"}}; }
+  ProgramAtScale() { scale = GetParam(); }
+  ProgramOptions startOptions() const override { return {.arguments = {"--scale", std::to_string(GetParam())}}; }
 };
 
-TEST_F(ProgramAtScaleTwo, ShowsThePictureDoubledAndClicksHitAtDoubledPoints) {
-  const Picture reference = exported(2);
-  ASSERT_EQ(reference.width, 553 * 2);
+TEST_P(ProgramAtScale, ShowsThePictureAsExportedAndClicksHitAtTheBoxEdges) {
+  const Picture reference = exported(scale);
+  ASSERT_EQ(reference.width, DeviceEdge(553, scale));
   EXPECT_TRUE(WaitUntil(
       [&] { return window->Grab().crop(0, 0, reference.width, reference.height).pixels == reference.pixels; }, 3s));
   EXPECT_TRUE(shows(kStart));
-  // The left box spans device pixels 200 to 319 across.
-  window->Click(199, 660);
+  const int y = middle(probe::kLeftSwitch, scale).Y;
+  for (const int outside : {DeviceEdge(100, scale) - 1, DeviceEdge(160, scale)}) window->Click(outside, y);
   EXPECT_TRUE(shows(kStart));
-  window->Click(200, 660);
-  EXPECT_TRUE(shows({true, true, true}));
-  window->Click(319, 719);
+  for (const int inside : {DeviceEdge(100, scale), DeviceEdge(160, scale) - 1}) {
+    window->Click(inside, y);
+    EXPECT_TRUE(shows({true, true, true})) << "device column " << inside;
+    window->Click(inside, DeviceEdge(360, scale) - 1);
+    EXPECT_TRUE(shows(kStart)) << "device column " << inside << ", the box's last row";
+  }
+  window->Click(DeviceEdge(100, scale), DeviceEdge(360, scale));
   EXPECT_TRUE(shows(kStart));
-  window->Click(320, 719);
-  EXPECT_TRUE(shows(kStart));
+}
+
+// At 1.5 the switches lie on the 1280 x 800 screen; at 2.5 they lie below it (the off-screen tests
+// take the edges at 2.5).
+INSTANTIATE_TEST_SUITE_P(BetweenWholeNumbers, ProgramAtScale, ::testing::Values(1.5));
+
+// A desktop at 144 dpi, as Windows' 150 %: Xft.dpi among the X resources gives the scale 1.5.
+class ProgramAtDesktopDpi : public ProgramE2E {
+ protected:
+  ProgramAtDesktopDpi() { scale = 1.5; }
+  void SetUp() override {
+    Shell("xprop -root -f RESOURCE_MANAGER 8s -set RESOURCE_MANAGER 'Xft.dpi:\t144\n'");
+    ProgramE2E::SetUp();
+  }
+  void TearDown() override { Shell("xprop -root -remove RESOURCE_MANAGER"); }
+};
+
+TEST_F(ProgramAtDesktopDpi, DrawsAtOneAndAHalf) {
+  const Picture reference = exported(1.5);
+  EXPECT_TRUE(WaitUntil(
+      [&] { return window->Grab().crop(0, 0, reference.width, reference.height).pixels == reference.pixels; }, 3s));
+  EXPECT_TRUE(WaitUntil([&] { return window->Maximized(); }, 3s));
 }
 
 TEST_F(ProgramE2E, CtrlPlusZoomsAndCtrlZeroComesBack) {
   const Picture start = steadyPicture();
   window->Key("ctrl+plus");
-  const Picture doubled = exported(2);
+  const Picture larger = exported(1.25);
   EXPECT_TRUE(
-      WaitUntil([&] { return window->Grab().crop(0, 0, doubled.width, doubled.height).pixels == doubled.pixels; }, 3s))
-      << "not doubled after Ctrl+Plus";
+      WaitUntil([&] { return window->Grab().crop(0, 0, larger.width, larger.height).pixels == larger.pixels; }, 3s))
+      << "not at 1.25 after Ctrl+Plus";
   EXPECT_TRUE(window->Maximized());
   window->Key("ctrl+0");
   EXPECT_TRUE(WaitUntil([&] { return window->Grab().pixels == start.pixels; }, 3s)) << "not back after Ctrl+0";
@@ -88,12 +116,12 @@ TEST_F(ProgramE2E, ZoomingARestoredWindowKeepsItOnTheScreen) {
   int screenWidth = 0, screenHeight = 0;
   std::istringstream(Shell("xdotool getdisplaygeometry")) >> screenWidth >> screenHeight;
   ASSERT_GT(screenWidth, 0);
-  for (const char* step : {"first", "second", "third"}) {
+  for (const char* step : {"1.25", "1.5", "1.75", "2", "2.5", "3"}) {
     window->Key("ctrl+plus");
     std::this_thread::sleep_for(500ms);
     window->ClientGeometry(x, y, w, h);
     EXPECT_TRUE(x >= 0 && y >= 0 && x + w <= screenWidth && y + h <= screenHeight)
-        << "after the " << step << " Ctrl+Plus the client area " << w << " x " << h << " at (" << x << ", " << y
+        << "after Ctrl+Plus to " << step << " the client area " << w << " x " << h << " at (" << x << ", " << y
         << ") leaves the " << screenWidth << " x " << screenHeight << " screen";
   }
   EXPECT_GT(w, 536 * 2) << "the zoomed window is as large as the screen allows";
@@ -102,14 +130,23 @@ TEST_F(ProgramE2E, ZoomingARestoredWindowKeepsItOnTheScreen) {
 }
 
 // F11 presents: the whole screen at the largest scale at which all of the window's 760 x 432
-// fits, centred; F11 again, or Escape, gives back the maximized window as it was.
+// fits, centred; on the 1280 x 800 of a projector that is 1.684. F11 again, or Escape, gives
+// back the maximized window as it was.
 TEST_F(ProgramE2E, F11PresentsOnTheWholeScreenAndComesBack) {
   const Picture start = steadyPicture();
   int screenWidth = 0, screenHeight = 0;
   std::istringstream(Shell("xdotool getdisplaygeometry")) >> screenWidth >> screenHeight;
-  const int s = std::clamp(std::min(screenWidth / 760, screenHeight / 432), 1, 4);
-  const TPoint margin{(screenWidth / s - 760) / 2, (screenHeight / s - 432) / 2};
-  const TPoint outline = probe::kLampOutline;
+  const double s = std::min(screenWidth / 760.0, screenHeight / 432.0);
+  const TPoint margin{(LogicalExtent(screenWidth, s) - 760) / 2, (LogicalExtent(screenHeight, s) - 432) / 2};
+  const TPoint outline = middle({probe::kLampOutline.X + margin.X, probe::kLampOutline.Y + margin.Y}, s);
+  // The focus ring's left edge, 3 logical pixels left of the switch box it surrounds.
+  const auto ringLeft = [&](int y) {
+    const Picture p = window->Grab();
+    for (int x = 0; x < p.width; ++x)
+      if (p.at(x, y) == clFocusRing) return x;
+    return -1;
+  };
+  const int ringRow = middle({0, 300 + margin.Y}, s).Y;
   for (const char* leave : {"F11", "Escape"}) {
     window->Key("F11");
     int x = -1, y = -1, w = 0, h = 0;
@@ -120,9 +157,16 @@ TEST_F(ProgramE2E, F11PresentsOnTheWholeScreenAndComesBack) {
         },
         3s))
         << "covers " << w << " x " << h << " at (" << x << ", " << y << ")";
-    EXPECT_TRUE(
-        WaitUntil([&] { return window->Pixel((outline.X + margin.X) * s, (outline.Y + margin.Y) * s) == clBlack; }, 3s))
+    EXPECT_TRUE(WaitUntil([&] { return window->Pixel(outline.X, outline.Y) == clBlack; }, 3s))
         << "the picture centred at scale " << s;
+    // Tab to each switch: the boxes stand 300 logical pixels apart on the screen.
+    window->Key("Tab");
+    int left = -1, right = -1;
+    EXPECT_TRUE(WaitUntil([&] { return (left = ringLeft(ringRow)) >= 0; }, 2s));
+    window->Key("Tab");
+    EXPECT_TRUE(WaitUntil([&] { return (right = ringLeft(ringRow)) > left + 100; }, 2s));
+    EXPECT_NEAR(right - left, 300 * s, 1) << "at scale " << s;
+    window->Key("Tab");
     window->Key(leave);
     EXPECT_TRUE(WaitUntil([&] { return window->Grab().pixels == start.pixels; }, 3s)) << "not back after " << leave;
   }

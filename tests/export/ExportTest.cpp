@@ -134,18 +134,33 @@ TEST(Export, WithoutPositionsTheStartingPicture) {
   EXPECT_EQ(Image::Load(dir / "ohne.png").pixels, Image::Load(dir / "mit.png").pixels);
 }
 
-TEST(Export, AtScaleTwoEveryFormatIsTwiceAsLargeAndThePngThePictureDoubled) {
+// Larger by the scale, decimals too; the PNG smoothed at its edges and the picture within them.
+TEST(Export, AtAnyScaleEveryFormatIsThatMuchLargerAndThePngThePictureEnlarged) {
   ScratchDirectory dir;
-  for (const char* name : {"eins.png", "zwei.png", "zwei.svg", "zwei.pdf"})
-    ASSERT_EQ(RunCommand(dir.path(), kProgram, {"--export", name, "--scale", name[0] == 'e' ? "1" : "2"}).exitCode, 0);
+  for (const char* name : {"eins.png", "zwei.png", "zwei.svg", "zwei.pdf", "zweieinhalb.png"}) {
+    const std::string scale = name[0] == 'e' ? "1" : std::string(name).starts_with("zweiein") ? "2.5" : "2";
+    ASSERT_EQ(RunCommand(dir.path(), kProgram, {"--export", name, "--scale", scale}).exitCode, 0);
+  }
   const Image one = Image::Load(dir / "eins.png");
-  const Image two = Image::Load(dir / "zwei.png");
-  ASSERT_EQ(two.width, 2 * one.width);
-  ASSERT_EQ(two.height, 2 * one.height);
-  int differing = 0;
-  for (int y = 0; y < two.height; ++y)
-    for (int x = 0; x < two.width; ++x) differing += two.at(x, y) != one.at(x / 2, y / 2);
-  EXPECT_EQ(differing, 0);
+  for (const auto& [name, scale] : {std::pair{"zwei.png", 2.0}, std::pair{"zweieinhalb.png", 2.5}}) {
+    const Image larger = Image::Load(dir / name);
+    ASSERT_EQ(larger.width, static_cast<int>(std::floor(one.width * scale + 0.5)));
+    ASSERT_EQ(larger.height, static_cast<int>(std::floor(one.height * scale + 0.5)));
+    // Every pixel in the middle of a logical pixel whose neighbours share its colour keeps it.
+    int differing = 0, compared = 0;
+    for (int y = 1; y + 1 < one.height; ++y)
+      for (int x = 1; x + 1 < one.width; ++x) {
+        bool plain = true;
+        for (int d = -1; d <= 1; ++d)
+          plain = plain && one.at(x + d, y) == one.at(x, y) && one.at(x, y + d) == one.at(x, y);
+        if (!plain) continue;
+        ++compared;
+        differing +=
+            larger.at(static_cast<int>((x + 0.5) * scale), static_cast<int>((y + 0.5) * scale)) != one.at(x, y);
+      }
+    EXPECT_EQ(differing, 0) << name;
+    EXPECT_GT(compared, one.width * one.height / 2) << name;
+  }
   EXPECT_NE(contentOf(dir / "zwei.svg").find("width=\"1106px\""), std::string::npos);
   EXPECT_NE(toolOutput(dir, "pdfinfo", {"zwei.pdf"}).find("Page size:       1106 x 738 pts"), std::string::npos);
 }
@@ -359,7 +374,12 @@ TEST(CommandLine, BadInputWritesNothing) {
       {"--export", "bild.png", "--positions", "a1"},
       {"--export", "bild.png", "--positions"},
       {"--export", "bild.png", "--scale", "0"},
-      {"--export", "bild.png", "--scale", "5"},
+      {"--export", "bild.png", "--scale", "9"},
+      {"--export", "bild.png", "--scale", "0.4"},
+      {"--export", "bild.png", "--scale", "1,5"},
+      {"--export", "bild.png", "--scale", "1.5.2"},
+      {"--export", "bild.png", "--scale", ".5"},
+      {"--export", "bild.png", "--scale", "1e1"},
       {"--export", "bild.png", "--scale", "x"},
       {"--export", "bild.png", "--scale", "-1"},
       {"--grey"},

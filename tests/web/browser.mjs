@@ -1,8 +1,11 @@
 // The browser page in Debian's headless Chromium, driven as a person would: what it shows is read
-// from screenshots, pixel by pixel.
+// from screenshots, pixel by pixel, at the places where the page fits the program's picture.
 import puppeteer from 'puppeteer-core';
 import {PNG} from 'pngjs';
-import {readFileSync} from 'node:fs';
+import {readFileSync, mkdtempSync, rmSync} from 'node:fs';
+import {execFileSync} from 'node:child_process';
+import {tmpdir} from 'node:os';
+import {join} from 'node:path';
 
 // Chromium as root on a machine without a network to ask: no sandbox, no GPU, nothing in the
 // background.
@@ -30,8 +33,47 @@ export class Picture {
   }
 }
 
-export const kSilver = 0xC0C0C0, kYellow = 0xFFFF00, kBlack = 0x000000, kRed = 0xFF0000, kScrollBar = 0xE0E0E0;
+export const kSilver = 0xC0C0C0, kYellow = 0xFFFF00, kBlack = 0x000000, kRed = 0xFF0000, kWhite = 0xFFFFFF;
 export const kFocusRing = 0x0066FF;
+// The program's layout: every control lies within these logical pixels.
+export const kLayout = {width: 760, height: 432};
+
+// The program's rule for logical and device pixels (platform/base/Scaling.h).
+export const deviceEdge = (logical, scale) => Math.floor(logical * scale + 0.5);
+function logicalPixel(device, scale) {
+  let logical = Math.floor((device + 0.5) / scale);
+  while (deviceEdge(logical, scale) > device) --logical;
+  while (deviceEdge(logical + 1, scale) <= device) ++logical;
+  return logical;
+}
+const logicalExtent = (device, scale) => (device <= 0 ? 0 : logicalPixel(device - 1, scale) + 1);
+
+// Where the page shows the program: the canvas's place in CSS pixels and its device pixels, the
+// scale at which the layout fits them, and the layout's origin in logical pixels of the canvas,
+// centred as the program centres it.
+export async function layout(page) {
+  const g = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const box = canvas.getBoundingClientRect();
+    return {left: box.left, top: box.top, cssWidth: box.width, cssHeight: box.height, width: canvas.width,
+      height: canvas.height, ratio: window.devicePixelRatio};
+  });
+  const scale = Math.min(g.width / kLayout.width, g.height / kLayout.height);
+  const origin = {x: Math.max(0, Math.floor((logicalExtent(g.width, scale) - kLayout.width) / 2)),
+    y: Math.max(0, Math.floor((logicalExtent(g.height, scale) - kLayout.height) / 2))};
+  return {...g, scale, origin};
+}
+
+// The CSS point in the middle of a logical pixel of the layout, for the mouse and touch.
+export function cssPoint(l, x, y) {
+  return [l.left + ((x + l.origin.x + 0.5) * l.scale) / l.ratio, l.top + ((y + l.origin.y + 0.5) * l.scale) / l.ratio];
+}
+
+// The screenshot's pixel in the middle of a logical pixel of the layout.
+export function shotPoint(l, x, y) {
+  return [Math.round(l.left * l.ratio) + Math.floor((x + l.origin.x + 0.5) * l.scale),
+    Math.round(l.top * l.ratio) + Math.floor((y + l.origin.y + 0.5) * l.scale)];
+}
 
 // The page with the program started, its first picture on the canvas.
 export async function openProgram(browser, url, {width = 1024, height = 720, ratio = 1, touch = false} = {}) {
@@ -41,8 +83,7 @@ export async function openProgram(browser, url, {width = 1024, height = 720, rat
   page.on('pageerror', (e) => page.messages.push(e.message));
   await page.setViewport({width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch});
   await page.goto(url);
-  await waitFor(page, async () => (await pixel(page, 37, 150, ratio)) === kBlack, 'the first picture');
-  page.ratio = ratio;
+  await waitFor(page, async () => (await pixel(page, 37, 150)) === kBlack, 'the first picture');
   return page;
 }
 
@@ -50,10 +91,12 @@ export async function screenshot(page) {
   return Picture.fromPng(await page.screenshot({type: 'png'}));
 }
 
-// One pixel of the page at a logical point: that many device pixels apart as the ratio says.
-export async function pixel(page, x, y, ratio = page.ratio ?? 1) {
+// One pixel of the screen in the middle of a logical pixel of the layout.
+export async function pixel(page, x, y) {
+  const l = await layout(page);
+  if (l.width === 0) return -1;
   const shot = await screenshot(page);
-  return shot.at(x * ratio, y * ratio);
+  return shot.at(...shotPoint(l, x, y));
 }
 
 export async function waitFor(page, condition, what, timeout = 3000) {
@@ -67,16 +110,45 @@ export async function waitFor(page, condition, what, timeout = 3000) {
 
 // What the picture shows of the circuit, as the desktop's tests read it.
 export async function circuit(page) {
+  const l = await layout(page);
   const shot = await screenshot(page);
-  const r = page.ratio ?? 1;
-  return {leftUp: shot.at(130 * r, 320 * r) !== kSilver, rightUp: shot.at(430 * r, 320 * r) !== kSilver,
-    lit: shot.at(77 * r, 130 * r) === kYellow};
+  const at = (x, y) => shot.at(...shotPoint(l, x, y));
+  return {leftUp: at(130, 320) !== kSilver, rightUp: at(430, 320) !== kSilver, lit: at(77, 130) === kYellow};
 }
 
 export const kStart = {leftUp: false, rightUp: true, lit: false};
 
-// A click as a person makes it, with a pause that keeps it apart from the next one.
+// A click as a person makes it at a logical point of the layout, with a pause that keeps it apart
+// from the next one.
 export async function click(page, x, y, options = {}) {
-  await page.mouse.click(x, y, options);
+  await page.mouse.click(...cssPoint(await layout(page), x, y), options);
   await new Promise((r) => setTimeout(r, 600));
+}
+
+// What the desktop's window shows off-screen at the canvas's device size, fitted as the page
+// fits it: the reference for the page's pixels.
+export async function desktopReference(page, {positions = '01', language = 'de'} = {}) {
+  const l = await layout(page);
+  const folder = mkdtempSync(join(tmpdir(), 'wechselschalter-reference-'));
+  const file = join(folder, 'window.png');
+  execFileSync(process.env.DESKTOP_WINDOW_PNG, [file, String(l.width), String(l.height), language, '--fit',
+    '--positions', positions], {env: {...process.env, ASAN_OPTIONS: 'detect_leaks=0'}});
+  const picture = Picture.load(file);
+  rmSync(folder, {recursive: true});
+  return picture;
+}
+
+// The pixels of the screenshot where the canvas shows the logical rectangle, against the same
+// pixels of a desktop reference of the canvas's size: how many differ, and the first.
+export function compareRegion(l, shot, reference, [left, top, right, bottom]) {
+  const x0 = Math.round(l.left * l.ratio), y0 = Math.round(l.top * l.ratio);
+  let differing = 0, first = '';
+  for (let y = deviceEdge(top + l.origin.y, l.scale); y < deviceEdge(bottom + l.origin.y, l.scale); ++y)
+    for (let x = deviceEdge(left + l.origin.x, l.scale); x < deviceEdge(right + l.origin.x, l.scale); ++x) {
+      const a = shot.at(x0 + x, y0 + y), b = reference.at(x, y);
+      if (a === b) continue;
+      if (!differing) first = ` first at (${x}, ${y}): ${a.toString(16)} instead of ${b.toString(16)}`;
+      ++differing;
+    }
+  return {differing, first};
 }

@@ -1,13 +1,12 @@
-// The browser version: the same pictures as the desktop's export, the same click rules and keys,
-// the page's own ways of ending and scrolling. Run by web_test.sh with the page's address and the
-// desktop export's pictures.
+// The browser version: the same pictures as the desktop's window, the same click rules and keys,
+// the page's own ways of ending, fitting and its toolbar. Run by web_test.sh with the page's
+// address and the tool that draws the desktop's window off-screen.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
-import {launchBrowser, openProgram, screenshot, circuit, click, waitFor, pixel, Picture, kStart, kScrollBar,
-  kBlack, kFocusRing, kSilver} from './browser.mjs';
+import {launchBrowser, openProgram, screenshot, circuit, click, waitFor, pixel, Picture, kStart, kBlack, kFocusRing,
+  kSilver, kWhite, layout, cssPoint, shotPoint, desktopReference, compareRegion, kLayout} from './browser.mjs';
 
 const url = process.env.WECHSELSCHALTER_URL;
-const reference = process.env.WECHSELSCHALTER_REFERENCE;
 let browser;
 
 before(async () => { browser = await launchBrowser(); });
@@ -22,19 +21,12 @@ const kTour = [
 ];
 
 for (const ratio of [1, 2]) {
-  test(`the four pictures equal the desktop export at device pixel ratio ${ratio}`, async () => {
+  test(`the four pictures equal the desktop's window fitted alike, at device pixel ratio ${ratio}`, async () => {
     const page = await openProgram(browser, url, {ratio});
     for (const step of kTour) {
       if (step.click) await click(page, ...step.click);
-      const expected = Picture.load(`${reference}/positions-${step.code}-scale-${ratio}.png`);
-      const shot = await screenshot(page);
-      let differing = 0, first = '';
-      for (let y = 0; y < expected.height; ++y)
-        for (let x = 0; x < expected.width; ++x)
-          if (shot.at(x, y) !== expected.at(x, y)) {
-            if (!differing) first = ` first at (${x}, ${y}): ${shot.at(x, y).toString(16)} instead of ${expected.at(x, y).toString(16)}`;
-            ++differing;
-          }
+      const reference = await desktopReference(page, {positions: step.code});
+      const {differing, first} = compareRegion(await layout(page), await screenshot(page), reference, [0, 0, 553, 369]);
       assert.equal(differing, 0, `positions ${step.code}: ${differing} pixels differ;${first}`);
     }
     assert.deepEqual(page.messages, []);
@@ -42,18 +34,27 @@ for (const ratio of [1, 2]) {
   });
 }
 
-test('the scale follows a change of the device pixel ratio, as browser zoom makes it', async () => {
+// Browser zoom at 200 %: half as many CSS pixels, each two device pixels wide. The toolbar grows,
+// and the picture fits the room that is left.
+test('the picture follows browser zoom, which changes the device pixel ratio', async () => {
   const page = await openProgram(browser, url, {ratio: 1});
-  await page.setViewport({width: 1024, height: 720, deviceScaleFactor: 2});
-  page.ratio = 2;
-  const expected = Picture.load(`${reference}/positions-01-scale-2.png`);
+  const toolbarBefore = await page.$eval('#toolbar', (t) => t.getBoundingClientRect().height);
+  await page.setViewport({width: 512, height: 360, deviceScaleFactor: 2});
+  // The canvas takes the stage's device pixels, each CSS pixel two of them.
+  const roomNow = () => page.evaluate(() => {
+    const stage = document.getElementById('stage'), canvas = document.getElementById('canvas');
+    return [canvas.width, canvas.height, Math.floor(stage.clientWidth * 2), Math.floor(stage.clientHeight * 2)];
+  });
   await waitFor(page, async () => {
-    const shot = await screenshot(page);
-    for (let y = 0; y < expected.height; y += 7)
-      for (let x = 0; x < expected.width; x += 7)
-        if (shot.at(x, y) !== expected.at(x, y)) return false;
-    return true;
-  }, 'the picture at scale 2');
+    const [w, h, roomW, roomH] = await roomNow();
+    return w === roomW && h === roomH;
+  }, 'the canvas filling the zoomed room');
+  assert.equal((await layout(page)).width, 1024);
+  assert.ok(Math.abs(await page.$eval('#toolbar', (t) => t.getBoundingClientRect().height) - toolbarBefore) <= 1);
+  await waitFor(page, async () => {
+    const reference = await desktopReference(page);
+    return compareRegion(await layout(page), await screenshot(page), reference, [0, 0, 553, 369]).differing === 0;
+  }, 'the picture fitted to the zoomed room');
   assert.deepEqual(page.messages, []);
   await page.close();
 });
@@ -78,19 +79,20 @@ test('a click flips a switch only inside its box', async () => {
 test('only a complete left click inside flips, and a double click flips once', async () => {
   const page = await openProgram(browser, url);
   // Pressed inside, released outside; pressed outside, released inside; the other buttons.
-  await page.mouse.move(430, 330);
+  const l = await layout(page);
+  await page.mouse.move(...cssPoint(l, 430, 330));
   await page.mouse.down();
-  await page.mouse.move(600, 330);
+  await page.mouse.move(...cssPoint(l, 600, 330));
   await page.mouse.up();
-  await page.mouse.move(600, 200);
+  await page.mouse.move(...cssPoint(l, 600, 200));
   await page.mouse.down();
-  await page.mouse.move(430, 330);
+  await page.mouse.move(...cssPoint(l, 430, 330));
   await page.mouse.up();
   await click(page, 430, 330, {button: 'right'});
   await click(page, 430, 330, {button: 'middle'});
   assert.deepEqual(await circuit(page), kStart);
-  await page.mouse.click(130, 330);
-  await page.mouse.click(130, 330);
+  await page.mouse.click(...cssPoint(l, 130, 330));
+  await page.mouse.click(...cssPoint(l, 130, 330));
   await new Promise((r) => setTimeout(r, 300));
   assert.deepEqual(await circuit(page), {leftUp: true, rightUp: true, lit: true});
   await page.close();
@@ -108,7 +110,7 @@ test('keys flip the switches and Tab leaves the canvas at either end', async () 
     }
   });
   const focused = () => page.evaluate(() => document.activeElement && document.activeElement.id);
-  await page.click('#canvas', {offset: {x: 900, y: 600}});
+  await click(page, 300, 200);
   assert.equal(await focused(), 'canvas');
   await page.keyboard.press('Tab');
   await waitFor(page, async () => (await pixel(page, 97, 305)) === kFocusRing, 'the focus ring round the left switch');
@@ -140,14 +142,17 @@ test('keys flip the switches and Tab leaves the canvas at either end', async () 
 
 test('F11 presents in full screen through the Fullscreen API, and Escape comes back', async () => {
   const page = await openProgram(browser, url, {width: 1600, height: 1000});
-  await page.click('#canvas', {offset: {x: 900, y: 600}});
+  await click(page, 300, 200);
   await page.keyboard.press('F11');
   await waitFor(page, () => page.evaluate(() => document.fullscreenElement?.id === 'canvas'), 'full screen');
-  // 760 x 432 fit twice into 1600 x 1000: margins of 20 and 34 logical pixels.
-  await waitFor(page, async () => (await pixel(page, (37 + 20) * 2, (150 + 34) * 2)) === kBlack, 'the picture at scale 2, centred');
+  // The canvas covers the screen, the picture fits it.
+  await waitFor(page, async () => (await layout(page)).top === 0, 'the canvas at the top of the screen');
+  assert.equal((await layout(page)).scale, Math.min(1600 / 760, 1000 / 432));
+  await waitFor(page, async () => (await pixel(page, 37, 150)) === kBlack, 'the picture fitted to the screen');
   await page.keyboard.press('Escape');
   await waitFor(page, () => page.evaluate(() => document.fullscreenElement === null), 'the page again');
-  await waitFor(page, async () => (await pixel(page, 37, 150)) === kBlack, 'the picture at scale 1');
+  await waitFor(page, async () => (await layout(page)).top > 0, 'the canvas below the toolbar');
+  await waitFor(page, async () => (await pixel(page, 37, 150)) === kBlack, 'the picture in the page');
   assert.deepEqual(page.messages, []);
   await page.close();
 });
@@ -156,8 +161,9 @@ test('taps act as clicks, and the page neither scrolls nor zooms under them', as
   const page = await openProgram(browser, url, {touch: true});
   const view = () => page.evaluate(() => [window.scrollX, window.scrollY, visualViewport.scale]);
   const before = await view();
+  const l = await layout(page);
   const tap = async (x, y) => {
-    await page.touchscreen.tap(x, y);
+    await page.touchscreen.tap(...cssPoint(l, x, y));
     await new Promise((r) => setTimeout(r, 600));
   };
   await tap(130, 330);
@@ -165,14 +171,14 @@ test('taps act as clicks, and the page neither scrolls nor zooms under them', as
   await tap(430, 330);
   assert.deepEqual(await circuit(page), {leftUp: true, rightUp: false, lit: false}, 'a tap on the right switch');
   // Pressed on the switch, slid off and lifted outside: nothing; dragged across the page: no scrolling.
-  await page.touchscreen.touchStart(430, 330);
-  await page.touchscreen.touchMove(600, 200);
+  await page.touchscreen.touchStart(...cssPoint(l, 430, 330));
+  await page.touchscreen.touchMove(...cssPoint(l, 600, 200));
   await page.touchscreen.touchEnd();
   await new Promise((r) => setTimeout(r, 600));
   assert.deepEqual(await circuit(page), {leftUp: true, rightUp: false, lit: false}, 'a tap lifted outside');
   // Two quick taps: a double tap flips once, as a double click does.
-  await page.touchscreen.tap(130, 330);
-  await page.touchscreen.tap(130, 330);
+  await page.touchscreen.tap(...cssPoint(l, 130, 330));
+  await page.touchscreen.tap(...cssPoint(l, 130, 330));
   await new Promise((r) => setTimeout(r, 600));
   assert.deepEqual(await circuit(page), {leftUp: false, rightUp: false, lit: true}, 'two quick taps');
   assert.deepEqual(await view(), before, 'the page scrolled or zoomed');
@@ -213,24 +219,30 @@ test('a screen reader finds both switches with their levers, flips them, and hea
 });
 
 test('the text has the desktop\'s letters, in the desktop\'s places and sizes', async () => {
-  const page = await openProgram(browser, url);
+  // A page 760 CSS pixels wide shows the layout at scale 1.
+  const page = await openProgram(browser, url, {width: 760, height: 720});
+  const l = await layout(page);
+  assert.equal(l.scale, 1);
   const shot = await screenshot(page);
-  const desktop = Picture.load(`${reference}/window.png`);
+  const desktop = await desktopReference(page);
   const regions = {instruction: [64, 408, 506, 432], credit: [624, 416, 760, 429], button: [626, 146, 697, 167]};
+  const x0 = Math.round(l.left) + l.origin.x, y0 = Math.round(l.top) + l.origin.y;
   for (const [name, [left, top, right, bottom]] of Object.entries(regions)) {
-    const ink = (picture) => {
+    const ink = (at) => {
       const box = [Infinity, Infinity, -1, -1];
       for (let y = top; y < bottom; ++y)
         for (let x = left; x < right; ++x)
-          if (picture.at(x, y) !== kSilver) box.splice(0, 4, Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y));
+          if (at(x, y) !== kSilver) box.splice(0, 4, Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y));
       return box;
     };
-    assert.deepEqual(ink(shot), ink(desktop), `${name}: where the letters are`);
+    const shown = (x, y) => shot.at(x0 + x, y0 + y);
+    const drawn = (x, y) => desktop.at(l.origin.x + x, l.origin.y + y);
+    assert.deepEqual(ink(shown), ink(drawn), `${name}: where the letters are`);
     // The glyphs' smoothed edges are the browser's rasteriser's, not FreeType's: they may differ a little.
     let differing = 0, most = 0;
     for (let y = top; y < bottom; ++y)
       for (let x = left; x < right; ++x) {
-        const a = shot.at(x, y), b = desktop.at(x, y);
+        const a = shown(x, y), b = drawn(x, y);
         if (a === b) continue;
         ++differing;
         for (const shift of [0, 8, 16]) most = Math.max(most, Math.abs(((a >> shift) & 255) - ((b >> shift) & 255)));
@@ -290,22 +302,89 @@ test('Ende ends the program with a note, and it starts again', async () => {
   await page.close();
 });
 
-test('a small page shows scroll bars that scroll', async () => {
-  const page = await openProgram(browser, url, {width: 600, height: 400});
-  // Each bar's track shows beyond its thumb.
-  const shot = await screenshot(page);
-  const along = (count, at) => Array.from({length: count}, (_, i) => at(i));
-  assert.ok(along(400, (y) => shot.at(590, y)).includes(kScrollBar), 'vertical bar');
-  assert.ok(along(600, (x) => shot.at(x, 390)).includes(kScrollBar), 'horizontal bar');
-  // The wheel scrolls down until the instruction line is in view.
-  await page.mouse.move(300, 200);
-  for (let i = 0; i < 10; ++i) await page.mouse.wheel({deltaY: 100});
-  await waitFor(page, async () => (await pixel(page, 37, 150)) !== kBlack, 'the lamp scrolling out of view');
-  await page.setViewport({width: 1024, height: 720});
-  await waitFor(page, async () => {
-    const wide = await screenshot(page);
-    return !along(400, (y) => wide.at(590, y)).includes(kScrollBar);
-  }, 'the bars going');
+// The page fits the whole layout into whatever room it has, below the toolbar: the width or the
+// height is filled to within 2 CSS pixels, and the rest is centred.
+for (const [name, options] of Object.entries({
+  'a laptop of 1366 x 768': {width: 1366, height: 768},
+  'a whiteboard of 1920 x 1080': {width: 1920, height: 1080},
+  'a phone of 390 x 844 at device pixel ratio 3': {width: 390, height: 844, ratio: 3, touch: true},
+  'a phone on its side': {width: 844, height: 390, ratio: 3, touch: true},
+  'a small window, below scale 1': {width: 600, height: 400},
+})) {
+  test(`the picture fills ${name} less the toolbar`, async () => {
+    const page = await openProgram(browser, url, options);
+    const l = await layout(page);
+    const toolbar = await page.$eval('#toolbar', (t) => t.getBoundingClientRect().bottom);
+    assert.ok(Math.abs(l.top - toolbar) <= 1, `the canvas begins below the toolbar: ${l.top} against ${toolbar}`);
+    const shownWidth = (kLayout.width * l.scale) / l.ratio, shownHeight = (kLayout.height * l.scale) / l.ratio;
+    const roomWidth = options.width, roomHeight = options.height - toolbar;
+    assert.ok(Math.abs(shownWidth - roomWidth) <= 2 || Math.abs(shownHeight - roomHeight) <= 2,
+      `${shownWidth} x ${shownHeight} CSS pixels in a room of ${roomWidth} x ${roomHeight}`);
+    assert.ok(shownWidth <= roomWidth + 0.5 && shownHeight <= roomHeight + 0.5, 'the picture overflows');
+    // The whole layout is there: the lamp and, at its far end, the button.
+    assert.equal(await pixel(page, 37, 150), kBlack, 'the lamp');
+    assert.equal(await pixel(page, 698, 156), kBlack, 'the Ende button\'s frame');
+    if (options.touch) {
+      // Each switch is at least 24 x 24 CSS pixels, and a tap on its middle flips it.
+      assert.ok((60 * l.scale) / l.ratio >= 24, `a switch ${(60 * l.scale) / l.ratio} CSS pixels wide`);
+      await page.touchscreen.tap(...cssPoint(l, 130, 330));
+      await new Promise((r) => setTimeout(r, 600));
+      assert.deepEqual(await circuit(page), {leftUp: true, rightUp: true, lit: true}, 'a tap on the left switch');
+      await page.touchscreen.tap(...cssPoint(l, 430, 330));
+      await new Promise((r) => setTimeout(r, 600));
+      assert.deepEqual(await circuit(page), {leftUp: true, rightUp: false, lit: false}, 'a tap on the right switch');
+    }
+    assert.deepEqual(page.messages, []);
+    await page.close();
+  });
+}
+
+// The toolbar's buttons are a finger's size, named in the page's language, and do their work by
+// a tap, a click and the keyboard alike.
+test('the toolbar shows the truth table, presents and changes the language, by tap, click and key', async () => {
+  const page = await openProgram(browser, url, {width: 1366, height: 768, touch: true});
+  const sizes = await page.$$eval('#toolbar button', (buttons) => buttons.map((b) => {
+    const r = b.getBoundingClientRect();
+    return [b.textContent, r.width, r.height];
+  }));
+  assert.deepEqual(sizes.map(([text]) => text), ['Wahrheitstabelle', 'Vollbild', 'English']);
+  for (const [text, width, height] of sizes) assert.ok(width >= 44 && height >= 44, `${text}: ${width} x ${height}`);
+  // The table's row of the starting positions, on white while it is shown.
+  const tableShown = async () => (await pixel(page, 760 - 157 + 10, 200 + 2 * 17 + 8)) === kWhite;
+  const pressed = () => page.$eval('#truth-table-button', (b) => b.getAttribute('aria-pressed'));
+  const tapOn = async (selector) => {
+    const box = await (await page.$(selector)).boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  };
+  await tapOn('#truth-table-button');
+  await waitFor(page, tableShown, 'the table after a tap');
+  assert.equal(await pressed(), 'true');
+  await page.click('#truth-table-button');
+  await waitFor(page, async () => !(await tableShown()), 'the table gone after a click');
+  assert.equal(await pressed(), 'false');
+  await page.focus('#truth-table-button');
+  await page.keyboard.press('Enter');
+  await waitFor(page, tableShown, 'the table after Enter');
+  // The T key in the picture and the button agree.
+  await click(page, 300, 200);
+  await page.keyboard.press('t');
+  await waitFor(page, async () => (await pressed()) === 'false', 'the button let go by T');
+  // Presenting: the picture on the whole screen, and back.
+  await page.focus('#present-button');
+  await page.keyboard.press('Space');
+  await waitFor(page, () => page.evaluate(() => document.fullscreenElement?.id === 'canvas'), 'full screen');
+  // The picture has the keyboard while it presents.
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas');
+  await page.keyboard.press('Escape');
+  await waitFor(page, () => page.evaluate(() => document.fullscreenElement === null), 'the page again');
+  await tapOn('#present-button');
+  await waitFor(page, () => page.evaluate(() => document.fullscreenElement?.id === 'canvas'), 'full screen by a tap');
+  await page.evaluate(() => document.exitFullscreen());
+  // The other language: the page in English, its buttons named in English.
+  await Promise.all([page.waitForNavigation(), tapOn('#language-button')]);
+  await waitFor(page, async () => (await page.title()) === 'Simulation of a two-way switch', 'the English page');
+  const english = await page.$$eval('#toolbar button', (buttons) => buttons.map((b) => b.textContent));
+  assert.deepEqual(english, ['Truth table', 'Full screen', 'Deutsch']);
   assert.deepEqual(page.messages, []);
   await page.close();
 });

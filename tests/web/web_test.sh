@@ -23,20 +23,11 @@ case $step in
     (cd "$work" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
     ;;
   test)
-    # The desktop's pictures to compare with.
-    reference=$work/reference
-    mkdir -p "$reference"
-    for positions in 01 11 10 00; do
-      for scale in 1 2; do
-        ASAN_OPTIONS=detect_leaks=0 "$linux_build/wechselschalter" --export \
-          "$reference/positions-$positions-scale-$scale.png" --positions "$positions" --scale "$scale"
-      done
-    done
-    ASAN_OPTIONS=detect_leaks=0 "$linux_build/tests/desktop_window_png" "$reference/window.png" 1024 720
     source "$here/serve_folder.sh"
     serve_folder "$build"
     cp "$here"/browser.mjs "$here"/browser_test.mjs "$work/"
-    WECHSELSCHALTER_URL="http://127.0.0.1:$port/index.html" WECHSELSCHALTER_REFERENCE=$reference \
+    # The desktop's window drawn off-screen at the canvas's size is what the pictures are held to.
+    WECHSELSCHALTER_URL="http://127.0.0.1:$port/index.html" DESKTOP_WINDOW_PNG="$linux_build/tests/desktop_window_png" \
       node --test --test-concurrency=1 "$work/browser_test.mjs"
     ;;
 esac

@@ -1,20 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "circuit/SwitchPositions.h"
+#include "platform/base/Scaling.h"
 #include "support/CircuitProbes.h"
 #include "support/OffscreenProgram.h"
 #include "support/OffscreenTest.h"
 
 namespace {
 
-// F11 on a 1600 x 1000 screen: the 760 x 432 of the window's content fit twice, centred.
+// F11 on a projector's 1280 x 800: the 760 x 432 of the window's content fit 1.684 times,
+// centred.
 class Presentation : public OffscreenTest {
  protected:
   Presentation() {
-    backend().screenWidth = 1600;
-    backend().screenHeight = 1000;
+    backend().screenWidth = 1280;
+    backend().screenHeight = 800;
     form = StartProgram(app());
   }
 
@@ -30,6 +33,13 @@ class Presentation : public OffscreenTest {
     return pixels;
   }
 
+  // The device pixel in the middle of a logical pixel of the content, wherever it is shown.
+  TColor contentPixel(TPoint content) {
+    const TPoint at = form->WindowPoint(content);
+    const double s = form->Scale();
+    return pixel(static_cast<int>((at.X + 0.5) * s), static_cast<int>((at.Y + 0.5) * s));
+  }
+
   TForm1* form;
 };
 
@@ -38,21 +48,39 @@ TEST_F(Presentation, F11FillsTheScreenAtTheLargestScaleThatFitsCentredAndComesBa
   ASSERT_EQ(form->Scale(), 1);
   key(Key::F11);
   ASSERT_TRUE(window().fullScreen());
-  EXPECT_EQ(form->Scale(), 2);
+  EXPECT_NEAR(form->Scale(), 1280.0 / 760, 1e-9);
   EXPECT_FALSE(form->HorzScrollBar.Visible());
   EXPECT_FALSE(form->VertScrollBar.Visible());
-  // The content's 760 x 432 in a client area of 800 x 500: 20 and 34 logical pixels of margin.
-  const TPoint outline = probe::kLampOutline;
-  EXPECT_EQ(pixel((outline.X + 20) * 2, (outline.Y + 34) * 2), clBlack);
-  EXPECT_EQ(pixel(outline.X * 2, outline.Y * 2), clBtnFace);
+  // 432 of 475 logical rows: 21 above the content, none beside it.
+  EXPECT_EQ(form->WindowPoint({0, 0}), (TPoint{0, 21}));
+  EXPECT_EQ(contentPixel(probe::kLampOutline), clBlack);
+  EXPECT_EQ(contentPixel(probe::kLampFill), clSilver);
+  // The switch boxes lie 300 logical pixels apart, 300 x 1.684 device pixels on the screen.
+  EXPECT_NEAR(DeviceEdge(form->WindowPoint({400, 0}).X, form->Scale()) -
+                  DeviceEdge(form->WindowPoint({100, 0}).X, form->Scale()),
+              300 * 1280.0 / 760, 1);
   // Clicks reach the switches where they are shown.
-  click(probe::kLeftSwitch.X + 20, probe::kLeftSwitch.Y + 34);
+  const TPoint left = form->WindowPoint(probe::kLeftSwitch);
+  click(left.X, left.Y);
   EXPECT_EQ(Stellung_l, 1);
-  click(probe::kLeftSwitch.X + 20, probe::kLeftSwitch.Y + 34);
+  EXPECT_EQ(contentPixel(probe::kLampFill), clYellow);
+  click(left.X, left.Y);
   key(Key::F11);
   EXPECT_FALSE(window().fullScreen());
   EXPECT_EQ(form->Scale(), 1);
   EXPECT_EQ(screen(), before);
+}
+
+// The zoom keys leave the fitting scale alone while presenting, so the picture stays whole.
+TEST_F(Presentation, ZoomKeysKeepTheFittingScale) {
+  key(Key::F11);
+  const double fits = form->Scale();
+  for (const Key k : {Key::Plus, Key::Minus, Key::Zero}) {
+    post({.type = Event::KeyDown, .key = k, .ctrl = true});
+    postAndSettle({.type = Event::KeyUp, .key = k, .ctrl = true});
+    EXPECT_EQ(form->Scale(), fits);
+    EXPECT_EQ(contentPixel(probe::kLampOutline), clBlack);
+  }
 }
 
 TEST_F(Presentation, EscapeEndsItToo) {
@@ -71,14 +99,45 @@ TEST_F(Presentation, ARestoredWindowComesBackAsItWasWithItsScale) {
   app().ProcessMessages();
   post({.type = Event::KeyDown, .key = Key::Plus, .ctrl = true});
   postAndSettle({.type = Event::KeyUp, .key = Key::Plus, .ctrl = true});
-  ASSERT_EQ(form->Scale(), 2);
+  ASSERT_EQ(form->Scale(), 1.25);
   const int width = window().deviceWidth(), height = window().deviceHeight();
   key(Key::F11);
-  EXPECT_EQ(window().deviceWidth(), 1600);
+  EXPECT_EQ(window().deviceWidth(), 1280);
   key(Key::F11);
-  EXPECT_EQ(form->Scale(), 2);
+  EXPECT_EQ(form->Scale(), 1.25);
   EXPECT_EQ(window().deviceWidth(), width);
   EXPECT_EQ(window().deviceHeight(), height);
+}
+
+// A form that fits its window, as the browser's page does, follows every size the window takes,
+// down below scale 1 where the window is small.
+TEST(FittingForm, FollowsTheWindowsSizeCentredWithoutScrollBars) {
+  auto* backend = new OffscreenBackend;
+  TApplication app{std::unique_ptr<Backend>(backend)};
+  TForm1* form = nullptr;
+  app.CreateForm(form);
+  form->FitsWindow = true;
+  backend->screenWidth = 1366;
+  backend->screenHeight = 700;
+  form->Show();
+  app.ProcessMessages();
+  struct Case {
+    int width, height;
+    double scale;
+  };
+  for (const Case c : {Case{1366, 700, 700.0 / 432}, Case{1920, 1080, 2.5}, Case{1170, 2400, 1170.0 / 760},
+                       Case{400, 300, 400.0 / 760}}) {
+    backend->window()->resize(c.width, c.height);
+    app.ProcessMessages();
+    EXPECT_NEAR(form->Scale(), c.scale, 1e-9) << c.width << " x " << c.height;
+    EXPECT_FALSE(form->HorzScrollBar.Visible());
+    EXPECT_FALSE(form->VertScrollBar.Visible());
+    // The content's far corner lies within a logical pixel of the window's edge it fills.
+    const TPoint corner = form->WindowPoint({760, 432});
+    const TPoint device{DeviceEdge(corner.X, c.scale), DeviceEdge(corner.Y, c.scale)};
+    EXPECT_TRUE(std::abs(device.X - c.width) <= c.scale + 1 || std::abs(device.Y - c.height) <= c.scale + 1)
+        << c.width << " x " << c.height;
+  }
 }
 
 }  // namespace

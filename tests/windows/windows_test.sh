@@ -35,10 +35,7 @@ case $step in
       case ${dll^^} in
         KERNEL32.DLL | USER32.DLL | GDI32.DLL | MSVCRT.DLL) ;;
         *) echo "imports a DLL that Windows does not ship: $dll"; exit 1 ;;
-        console)
-    "$source_dir/tests/e2e/with_x_server.sh" "$here/console_test.sh" "$build/wechselschalter.exe"
-    ;;
-esac
+      esac
     done
     unzip -l "$build"/wechselschalter-*-win64.zip
     start_wine
@@ -50,10 +47,15 @@ esac
   e2e)
     # Every end-to-end test but the signals, which are POSIX's.
     export WECHSELSCHALTER_UNDER_TEST=$here/run_exe.sh WECHSELSCHALTER_EXE=$build/wechselschalter.exe
+    # Then the desktop at 144 dpi, as Windows' 150 %, which the program takes for the scale 1.5.
     "$source_dir/tests/e2e/with_x_server.sh" bash -c "
       wineserver -p </dev/null >/dev/null 2>&1 ; /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
-      '$linux_build/tests/e2e_tests' --gtest_filter='ProgramE2E.StartsMaximized*:ProgramE2E.ClicksFlip*:ProgramE2E.Zooming*:ProgramE2E.F11*:ProgramE2E.TabSpace*:ProgramWithTruthTable.*:Ways/ProgramEnds.*-Ways/ProgramEnds.*/SIG*'
-      status=\$?; wineserver -k; exit \$status"
+      '$linux_build/tests/e2e_tests' --gtest_filter='ProgramE2E.StartsMaximized*:ProgramE2E.ClicksFlip*:ProgramE2E.Zooming*:ProgramE2E.F11*:ProgramE2E.TabSpace*:ProgramWithTruthTable.*:BetweenWholeNumbers/ProgramAtScale.*:Ways/ProgramEnds.*-Ways/ProgramEnds.*/SIG*'
+      status=\$?
+      '$here/wine_dpi.sh' 144
+      '$linux_build/tests/e2e_tests' --gtest_filter='ProgramAtDesktopDpi.*' || status=1
+      '$here/wine_dpi.sh' 96
+      wineserver -k; exit \$status"
     ;;
   console)
     "$source_dir/tests/e2e/with_x_server.sh" "$here/console_test.sh" "$build/wechselschalter.exe"

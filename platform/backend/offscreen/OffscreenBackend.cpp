@@ -58,7 +58,7 @@ void OffscreenWindow::setFullScreen(bool on) {
   resize(size.X, size.Y);
 }
 
-void OffscreenWindow::setScale(int scale) {
+void OffscreenWindow::setScale(double scale) {
   if (state_ == wsMaximized || fullScreen_) {
     scale_ = scale;
     allocate(width_, height_);

@@ -14,7 +14,7 @@
 #include "platform/backend/EventQueue.h"
 #include "platform/backend/RestoredPlacement.h"
 #include "platform/base/Color.h"
-#include "platform/base/IntegerDivision.h"
+#include "platform/base/Scaling.h"
 #include "platform/paint/PixelSurface.h"
 
 class OffscreenBackend;
@@ -29,10 +29,10 @@ class OffscreenWindow : public NativeWindow {
   void setTitle(const std::string& title) override { title_ = title; }
   // A window shrunk to nothing has no pixels.
   Painter* painter() override { return width_ > 0 && height_ > 0 ? &surface_->painter() : nullptr; }
-  int clientWidth() const override { return CeilDiv(width_, scale_); }
-  int clientHeight() const override { return CeilDiv(height_, scale_); }
-  int scale() const override { return scale_; }
-  void setScale(int scale) override;
+  int clientWidth() const override { return LogicalExtent(width_, scale_); }
+  int clientHeight() const override { return LogicalExtent(height_, scale_); }
+  double scale() const override { return scale_; }
+  void setScale(double scale) override;
   void present() override;
   void captureMouse(bool on) override { captured_ = on; }
   void setFullScreen(bool on) override;
@@ -63,8 +63,8 @@ class OffscreenWindow : public NativeWindow {
  private:
   void allocate(int width, int height);
   // The device size for the logical client size asked for at creation.
-  int normalWidth() const { return options_.clientWidth * scale_; }
-  int normalHeight() const { return options_.clientHeight * scale_; }
+  int normalWidth() const { return DeviceEdge(options_.clientWidth, scale_); }
+  int normalHeight() const { return DeviceEdge(options_.clientHeight, scale_); }
 
   OffscreenBackend& backend_;
   WindowOptions options_;
@@ -74,7 +74,7 @@ class OffscreenWindow : public NativeWindow {
   std::unique_ptr<PixelSurface> screen_;
   int width_ = 0;
   int height_ = 0;
-  int scale_ = 1;
+  double scale_ = 1;
   RestoredPlacement restored_;
   TWindowState state_ = wsNormal;
   bool visible_ = false;

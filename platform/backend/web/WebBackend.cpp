@@ -11,8 +11,6 @@ namespace {
 // clang-format off
 EM_JS(int, pageHasCanvas, (), { return document.getElementById("canvas") ? 1 : 0; });
 EM_JS(double, devicePixelRatioNow, (), { return window.devicePixelRatio || 1; });
-EM_JS(int, viewportWidth, (), { return Math.floor(window.innerWidth * (window.devicePixelRatio || 1)); });
-EM_JS(int, viewportHeight, (), { return Math.floor(window.innerHeight * (window.devicePixelRatio || 1)); });
 
 // The page's modal dialog: the rest of the page takes no input while it is open; closing it
 // gives the keyboard back to the canvas.
@@ -78,6 +76,6 @@ bool WebBackend::showError(const std::string& title, const std::string& message)
 
 ScaleRequest WebBackend::desktopScale() { return {ScaleForDpi(96 * devicePixelRatioNow()), false}; }
 
-TPoint WebBackend::workArea() { return {viewportWidth(), viewportHeight()}; }
+TPoint WebBackend::workArea() { return PageRoom(); }
 
 std::unique_ptr<Backend> OpenNativeBackend(DisplayLostHandler) { return WebBackend::Open(); }

@@ -2,11 +2,12 @@
 
 // The window system in the browser. Implements: one window, the page's <canvas id="canvas">,
 // whose pixels are memory that reaches the canvas by putImageData for the rectangles drawn since
-// the last present; a maximized window is the page's viewport and follows it. Input through
+// the last present; a maximized window takes the room of the page's element "stage" (else the
+// viewport) and follows it. Input through
 // <emscripten/html5.h>: mouse presses on the canvas, moves and releases on the canvas or, while
 // a press holds the mouse, anywhere; a touch or a pen as the left button; the wheel, keys and
 // focus on the canvas; the page's
-// resizing and a change of its device pixel ratio, which the scale follows. The browser owns
+// resizing and a change of its device pixel ratio, each a Resized. The browser owns
 // the loop: every callback queues its event and lets the application take it at once. The
 // error box is a modal <dialog> of the page. Lacks: a second window, minimizing, a window icon
 // (the page's links name it), and Ctrl+Plus, Ctrl+Minus and Ctrl+0, which stay the browser's
@@ -34,6 +35,7 @@ class WebBackend : public Backend {
   void whenEventsArrive(std::function<void()> take) override;
   bool showError(const std::string& title, const std::string& message) override;
   // From the page's device pixel ratio, as the desktop's rule turns dots per inch into a scale.
+  // The work area is the page's room for the window.
   ScaleRequest desktopScale() override;
   TPoint workArea() override;
 

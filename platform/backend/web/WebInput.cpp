@@ -18,7 +18,8 @@ namespace {
 constexpr const char* kCanvas = "#canvas";
 // The page keeps some things the callbacks do not report: whether the last Tab went backwards
 // (for the focus that comes in with it), no context menu on the canvas, a press on the canvas
-// that focuses it, and a change of the device pixel ratio or of full screen told as a resize.
+// that focuses it, and a change of the device pixel ratio, of full screen or of the room the
+// page gives the window told as a resize.
 // clang-format off
 EM_JS(void, watchPage, (), {
   Module.tabBackwards = false;
@@ -35,6 +36,11 @@ EM_JS(void, watchPage, (), {
   };
   watchRatio();
   document.addEventListener("fullscreenchange", () => window.dispatchEvent(new Event("resize")));
+  // The room's device pixels change with the page's layout and with its ratio, which not every
+  // browser reports by the media query.
+  const stage = document.getElementById("stage");
+  if (stage && window.ResizeObserver)
+    new ResizeObserver(() => window.dispatchEvent(new Event("resize"))).observe(stage, {box: "device-pixel-content-box"});
 });
 
 EM_JS(int, cameBackwards, (), { return Module.tabBackwards ? 1 : 0; });

@@ -7,15 +7,20 @@
 #include <cmath>
 
 #include "platform/backend/web/WebBackend.h"
-#include "platform/base/IntegerDivision.h"
+#include "platform/base/Scaling.h"
 #include "platform/paint/web/WebCanvasBytes.h"
 
 namespace {
 
 // clang-format off
-EM_JS(double, pageDevicePixelRatio, (), { return window.devicePixelRatio || 1; });
-EM_JS(int, pageDeviceWidth, (), { return Math.floor(window.innerWidth * (window.devicePixelRatio || 1)); });
-EM_JS(int, pageDeviceHeight, (), { return Math.floor(window.innerHeight * (window.devicePixelRatio || 1)); });
+// The room the page gives the window, in device pixels: its element "stage" if it has one,
+// else the viewport; the whole screen while the canvas is in full screen.
+EM_JS(void, pageRoom, (int* size), {
+  const ratio = window.devicePixelRatio || 1;
+  const stage = document.fullscreenElement ? null : document.getElementById("stage");
+  HEAP32[size >> 2] = Math.floor((stage ? stage.clientWidth : window.innerWidth) * ratio);
+  HEAP32[(size >> 2) + 1] = Math.floor((stage ? stage.clientHeight : window.innerHeight) * ratio);
+});
 
 // The canvas gets as many pixels as the window has device pixels, and a CSS size that puts
 // each of them on one pixel of the screen.
@@ -94,13 +99,19 @@ void WebWindow::setFullScreen(bool on) { requestCanvasFullScreen(on ? 1 : 0); }
 
 bool WebWindow::fullScreen() const { return canvasIsFullScreen() != 0; }
 
+TPoint PageRoom() {
+  int size[2] = {0, 0};
+  pageRoom(size);
+  return {size[0], size[1]};
+}
+
 void WebWindow::fitToState() {
-  const int pageWidth = pageDeviceWidth();
-  const int pageHeight = pageDeviceHeight();
+  const TPoint room = PageRoom();
   if (state_ == wsMaximized || fullScreen())
-    allocate(pageWidth, pageHeight);
+    allocate(room.X, room.Y);
   else
-    allocate(std::min(options_.clientWidth * scale_, pageWidth), std::min(options_.clientHeight * scale_, pageHeight));
+    allocate(std::min(DeviceEdge(options_.clientWidth, scale_), room.X),
+             std::min(DeviceEdge(options_.clientHeight, scale_), room.Y));
 }
 
 void WebWindow::show(TWindowState state) {
@@ -116,19 +127,19 @@ void WebWindow::hide() { showCanvas(0); }
 
 void WebWindow::setTitle(const std::string& title) { setPageTitle(title.c_str()); }
 
-int WebWindow::clientWidth() const { return CeilDiv(width_, scale_); }
+int WebWindow::clientWidth() const { return LogicalExtent(width_, scale_); }
 
-int WebWindow::clientHeight() const { return CeilDiv(height_, scale_); }
+int WebWindow::clientHeight() const { return LogicalExtent(height_, scale_); }
 
-void WebWindow::setScale(int scale) {
+void WebWindow::setScale(double scale) {
   scale_ = scale;
   if (shown_) fitToState();
 }
 
 void WebWindow::followPage() {
-  const int scale = ScaleForDpi(96 * pageDevicePixelRatio());
-  if (!shown_ || (scale == scale_ && state_ != wsMaximized)) return;
-  scale_ = scale;
+  const TPoint room = PageRoom();
+  // Several of the page's signals may tell of one change.
+  if (!shown_ || (state_ == wsMaximized && room == TPoint{width_, height_})) return;
   fitToState();
   backend_.deliver({.type = Event::Resized, .window = this});
 }
@@ -146,8 +157,8 @@ void WebWindow::present() {
 TPoint WebWindow::logicalPoint(double clientX, double clientY) const {
   double point[2];
   canvasPoint(clientX, clientY, point);
-  return {FloorDiv(static_cast<int>(std::floor(point[0])), scale_),
-          FloorDiv(static_cast<int>(std::floor(point[1])), scale_)};
+  return {LogicalPixel(static_cast<int>(std::floor(point[0])), scale_),
+          LogicalPixel(static_cast<int>(std::floor(point[1])), scale_)};
 }
 
 bool WebWindow::insideCanvas(double clientX, double clientY) const {

@@ -8,6 +8,10 @@
 
 class WebBackend;
 
+// The device pixels the page gives the window (PageRoom in WebWindow.cpp): its element "stage",
+// else the viewport; the screen in full screen.
+TPoint PageRoom();
+
 // The canvas as a window: its pixels in memory, its size and scale, and what a press holds.
 class WebWindow : public NativeWindow {
  public:
@@ -20,8 +24,8 @@ class WebWindow : public NativeWindow {
   Painter* painter() override { return painter_.get(); }
   int clientWidth() const override;
   int clientHeight() const override;
-  int scale() const override { return scale_; }
-  void setScale(int scale) override;
+  double scale() const override { return scale_; }
+  void setScale(double scale) override;
   void present() override;
   void captureMouse(bool on) override { captured_ = on; }
   void setFullScreen(bool on) override;
@@ -30,7 +34,8 @@ class WebWindow : public NativeWindow {
   bool passesFocusOn() const override { return true; }
   void passFocusOn() override { focusPassed_ = true; }
 
-  // The page changed its size or its device pixel ratio: a maximized window follows it.
+  // The page changed its size or its device pixel ratio: a maximized window takes the room the
+  // page gives it anew.
   void followPage();
   // A point of the page in CSS pixels, in logical pixels of the client area.
   TPoint logicalPoint(double clientX, double clientY) const;
@@ -42,14 +47,14 @@ class WebWindow : public NativeWindow {
  private:
   // New pixels of the size, shown by the canvas at that many device pixels.
   void allocate(int width, int height);
-  // The device size for the state: the page's viewport when maximized, else the logical size
-  // asked for at creation, as far as the viewport allows.
+  // The device size for the state: the page's room when maximized, else the logical size asked
+  // for at creation, as far as the room allows.
   void fitToState();
 
   WebBackend& backend_;
   WindowOptions options_;
   TWindowState state_ = wsNormal;
-  int scale_;
+  double scale_;
   int width_ = 0;
   int height_ = 0;
   // No pixels until the window is first shown: a page shows nothing drawn before.

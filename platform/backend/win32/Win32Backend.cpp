@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "platform/backend/RestoredPlacement.h"
-#include "platform/base/IntegerDivision.h"
+#include "platform/base/Scaling.h"
 #include "platform/paint/gdi/GdiDibSection.h"
 #include "platform/system/win32/Utf16Win32.h"
 
@@ -62,7 +62,7 @@ class Win32Window : public NativeWindow {
   Win32Window(Win32Backend& backend, const WindowOptions& options)
       : backend_(backend), scale_(options.scale), restored_({options.clientWidth, options.clientHeight}) {
     registerClass(procedure);
-    RECT outer{0, 0, options.clientWidth * scale_, options.clientHeight * scale_};
+    RECT outer{0, 0, DeviceEdge(options.clientWidth, scale_), DeviceEdge(options.clientHeight, scale_)};
     AdjustWindowRectEx(&outer, kStyle, FALSE, 0);
     hwnd_ = CreateWindowExW(0, kWindowClass, Widen(options.title).c_str(), kStyle, options.left, options.top,
                             outer.right - outer.left, outer.bottom - outer.top, nullptr, nullptr,
@@ -87,9 +87,9 @@ class Win32Window : public NativeWindow {
   void hide() override { ShowWindow(hwnd_, SW_HIDE); }
   void setTitle(const std::string& title) override { SetWindowTextW(hwnd_, Widen(title).c_str()); }
   Painter* painter() override { return buffer_ ? &buffer_->painter() : nullptr; }
-  int clientWidth() const override { return CeilDiv(deviceWidth_, scale_); }
-  int clientHeight() const override { return CeilDiv(deviceHeight_, scale_); }
-  int scale() const override { return scale_; }
+  int clientWidth() const override { return LogicalExtent(deviceWidth_, scale_); }
+  int clientHeight() const override { return LogicalExtent(deviceHeight_, scale_); }
+  double scale() const override { return scale_; }
 
   void setFullScreen(bool on) override {
     if (on == fullScreen_) return;
@@ -115,7 +115,7 @@ class Win32Window : public NativeWindow {
   bool fullScreen() const override { return fullScreen_; }
   TPoint deviceClientSize() const override { return {deviceWidth_, deviceHeight_}; }
 
-  void setScale(int scale) override {
+  void setScale(double scale) override {
     // A maximized or full-screen window keeps its size.
     const bool maximized = IsZoomed(hwnd_) || fullScreen_;
     if (!maximized) restored_.observe({deviceWidth_, deviceHeight_}, scale_);
@@ -194,8 +194,8 @@ class Win32Window : public NativeWindow {
 
   void mouse(Event::Type type, TMouseButton button, LPARAM lParam, bool doubleClick = false) {
     post({.type = type,
-          .x = FloorDiv(GET_X_LPARAM(lParam), scale_),
-          .y = FloorDiv(GET_Y_LPARAM(lParam), scale_),
+          .x = LogicalPixel(GET_X_LPARAM(lParam), scale_),
+          .y = LogicalPixel(GET_Y_LPARAM(lParam), scale_),
           .button = button,
           .doubleClick = doubleClick});
   }
@@ -212,7 +212,7 @@ class Win32Window : public NativeWindow {
 
   Win32Backend& backend_;
   HWND hwnd_ = nullptr;
-  int scale_;
+  double scale_;
   RestoredPlacement restored_;
   bool fullScreen_ = false;
   // Where the window was before it covered the screen.

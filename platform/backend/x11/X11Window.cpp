@@ -9,7 +9,7 @@
 
 #include "platform/backend/x11/X11Backend.h"
 #include "platform/backend/x11/X11Session.h"
-#include "platform/base/IntegerDivision.h"
+#include "platform/base/Scaling.h"
 #include "platform/system/ExecutableName.h"
 
 namespace {
@@ -34,7 +34,8 @@ X11Window::X11Window(X11Backend& backend, const WindowOptions& options)
     : backend_(backend),
       display_(backend.display()),
       scale_(options.scale),
-      size_{std::max(1, options.clientWidth * options.scale), std::max(1, options.clientHeight * options.scale)},
+      size_{std::max(1, DeviceEdge(options.clientWidth, options.scale)),
+            std::max(1, DeviceEdge(options.clientHeight, options.scale))},
       restored_({options.clientWidth, options.clientHeight}),
       modal_(options.owner != nullptr) {
   const auto* owner = dynamic_cast<const X11Window*>(options.owner);
@@ -187,10 +188,10 @@ void X11Window::dropPixels() {
   pixels_.reset();
 }
 
-int X11Window::clientWidth() const { return CeilDiv(size_.X, scale_); }
-int X11Window::clientHeight() const { return CeilDiv(size_.Y, scale_); }
+int X11Window::clientWidth() const { return LogicalExtent(size_.X, scale_); }
+int X11Window::clientHeight() const { return LogicalExtent(size_.Y, scale_); }
 
-TPoint X11Window::logical(int x, int y) const { return {FloorDiv(x, scale_), FloorDiv(y, scale_)}; }
+TPoint X11Window::logical(int x, int y) const { return {LogicalPixel(x, scale_), LogicalPixel(y, scale_)}; }
 
 bool X11Window::configured(int width, int height) {
   if (width == size_.X && height == size_.Y) return false;
@@ -208,7 +209,7 @@ void X11Window::stateChanged() {
   maximized_ = has(atoms._NET_WM_STATE_MAXIMIZED_VERT) && has(atoms._NET_WM_STATE_MAXIMIZED_HORZ);
 }
 
-void X11Window::setScale(int scale) {
+void X11Window::setScale(double scale) {
   // A maximized or full-screen window keeps its size.
   const bool keepsSize = maximized_ || fullScreen_;
   if (!keepsSize) restored_.observe(size_, scale_);

@@ -28,15 +28,15 @@ class X11Window : public NativeWindow {
   Painter* painter() override;
   int clientWidth() const override;
   int clientHeight() const override;
-  int scale() const override { return scale_; }
-  void setScale(int scale) override;
+  double scale() const override { return scale_; }
+  void setScale(double scale) override;
   void present() override;
   void captureMouse(bool on) override;
   void setFullScreen(bool on) override;
   bool fullScreen() const override { return fullScreen_; }
   TPoint deviceClientSize() const override { return size_; }
 
-  // From device pixels to logical ones, rounding down also left of and above the window.
+  // From device pixels to logical ones (LogicalPixel), also left of and above the window.
   TPoint logical(int x, int y) const;
   // What the server reports; true when the size changed.
   bool configured(int width, int height);
@@ -68,7 +68,7 @@ class X11Window : public NativeWindow {
   Display* display_;
   Window id_ = 0;
   GC gc_ = nullptr;
-  int scale_;
+  double scale_;
   TPoint size_;
   RestoredPlacement restored_;
   bool maximized_ = false;

@@ -7,7 +7,7 @@
 namespace {
 
 void drawSmoothed(cairo_surface_t* surface, int designSize, const PictureDrawing& draw) {
-  CairoPainter painter(surface, 1, CairoPainter::Edges::Smoothed);
+  CairoPainter painter(surface, 1, Edges::Smooth);
   painter.setViewport({0, 0}, {0, 0, designSize, designSize});
   draw(painter);
 }

@@ -1,6 +1,7 @@
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
 
+#include "platform/base/Scaling.h"
 #include "platform/formats/PictureFile.h"
 #include "platform/formats/cairo/CairoOutput.h"
 #include "platform/paint/cairo/CairoImagePainter.h"
@@ -8,8 +9,9 @@
 
 namespace {
 
-std::string png(int width, int height, int scale, const PictureDrawing& draw) {
-  const CairoSurface surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width * scale, height * scale));
+std::string png(int width, int height, double scale, const PictureDrawing& draw) {
+  const CairoSurface surface(
+      cairo_image_surface_create(CAIRO_FORMAT_RGB24, DeviceEdge(width, scale), DeviceEdge(height, scale)));
   {
     CairoImagePainter painter(surface.get(), scale);
     draw(painter);
@@ -20,7 +22,7 @@ std::string png(int width, int height, int scale, const PictureDrawing& draw) {
   return bytes;
 }
 
-void drawVector(const CairoSurface& surface, int scale, const PictureDrawing& draw) {
+void drawVector(const CairoSurface& surface, double scale, const PictureDrawing& draw) {
   {
     CairoPainter painter(surface.get(), scale);
     draw(painter);
@@ -28,7 +30,7 @@ void drawVector(const CairoSurface& surface, int scale, const PictureDrawing& dr
   FinishCairo(surface.get());
 }
 
-std::string svg(int width, int height, int scale, const PictureDrawing& draw) {
+std::string svg(int width, int height, double scale, const PictureDrawing& draw) {
   std::string bytes;
   const CairoSurface surface(
       cairo_svg_surface_create_for_stream(AppendToString, &bytes, width * scale, height * scale));
@@ -41,7 +43,7 @@ std::string svg(int width, int height, int scale, const PictureDrawing& draw) {
   return bytes;
 }
 
-std::string pdf(int width, int height, int scale, const PictureDrawing& draw) {
+std::string pdf(int width, int height, double scale, const PictureDrawing& draw) {
   std::string bytes;
   const CairoSurface surface(
       cairo_pdf_surface_create_for_stream(AppendToString, &bytes, width * scale, height * scale));
@@ -51,7 +53,7 @@ std::string pdf(int width, int height, int scale, const PictureDrawing& draw) {
 
 }  // namespace
 
-std::string RenderPicture(PictureFormat format, int width, int height, int scale, const PictureDrawing& draw) {
+std::string RenderPicture(PictureFormat format, int width, int height, double scale, const PictureDrawing& draw) {
   switch (format) {
     case PictureFormat::Png: return png(width, height, scale, draw);
     case PictureFormat::Svg: return svg(width, height, scale, draw);

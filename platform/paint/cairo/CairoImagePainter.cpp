@@ -1,11 +1,12 @@
 #include "platform/paint/cairo/CairoImagePainter.h"
 
+#include "platform/paint/StrokeGeometry.h"
 
-CairoImagePainter::CairoImagePainter(cairo_surface_t* image, int scale)
+CairoImagePainter::CairoImagePainter(cairo_surface_t* image, double scale)
     : RasterPainter(cairo_image_surface_get_data(image), cairo_image_surface_get_stride(image),
                     cairo_image_surface_get_width(image), cairo_image_surface_get_height(image), scale),
       image_(image),
-      cairo_(image, scale) {}
+      cairo_(image, scale, EdgesAt(scale)) {}
 
 void CairoImagePainter::setViewport(TPoint origin, const TRect& clip) {
   RasterPainter::setViewport(origin, clip);
@@ -27,12 +28,13 @@ CairoPainter& CairoImagePainter::cairo() {
 
 void CairoImagePainter::libraryEllipse(const TRect& box, int penWidth, TColor pen, TColor fill) {
   cairo().ellipse(box, penWidth, pen, fill);
+  libraryDrew(raster().deviceRect(GrownBy(box, penWidth)));
 }
 
 void CairoImagePainter::text(TPoint topLeft, const TFont& font, const std::string& text) {
   cairo().text(topLeft, font, text);
   // Glyphs may reach a little beyond their advance and line height.
   const TextExtent extent = MeasureText(font, text);
-  noteDrawn(
+  libraryDrew(
       raster().deviceRect({topLeft.X - 2, topLeft.Y - 2, topLeft.X + extent.Width + 2, topLeft.Y + extent.Height + 2}));
 }

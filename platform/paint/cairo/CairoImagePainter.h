@@ -11,7 +11,7 @@
 class CairoImagePainter : public RasterPainter {
  public:
   // The image stays the caller's and must outlive the painter.
-  CairoImagePainter(cairo_surface_t* image, int scale);
+  CairoImagePainter(cairo_surface_t* image, double scale);
 
   void setViewport(TPoint origin, const TRect& clip) override;
   void text(TPoint topLeft, const TFont& font, const std::string& text) override;

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/base/Scaling.h"
 #include "platform/paint/StrokeGeometry.h"
 #include "platform/paint/cairo/CairoText.h"
 
@@ -11,7 +12,7 @@ constexpr double kFullCircle = 6.283185307179586;
 
 }  // namespace
 
-CairoPainter::CairoPainter(cairo_surface_t* surface, int scale, Edges edges)
+CairoPainter::CairoPainter(cairo_surface_t* surface, double scale, Edges edges)
     : cr_(cairo_create(surface)), scale_(scale) {
   cairo_set_antialias(cr_, edges == Edges::Aliased ? CAIRO_ANTIALIAS_NONE : CAIRO_ANTIALIAS_GOOD);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
@@ -24,12 +25,14 @@ void CairoPainter::setViewport(TPoint origin, const TRect& clip) {
   if (origin == origin_ && clip == clip_) return;
   origin_ = origin;
   clip_ = clip;
+  // The clip ends on device pixel edges, as every painter's does.
   cairo_identity_matrix(cr_);
-  cairo_scale(cr_, scale_, scale_);
   cairo_reset_clip(cr_);
   cairo_new_path(cr_);
-  cairo_rectangle(cr_, clip.Left, clip.Top, clip.Width(), clip.Height());
+  const int left = DeviceEdge(clip.Left, scale_), top = DeviceEdge(clip.Top, scale_);
+  cairo_rectangle(cr_, left, top, DeviceEdge(clip.Right, scale_) - left, DeviceEdge(clip.Bottom, scale_) - top);
   cairo_clip(cr_);
+  cairo_scale(cr_, scale_, scale_);
   cairo_translate(cr_, origin.X, origin.Y);
 }
 

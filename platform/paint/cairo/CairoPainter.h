@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 
+#include "platform/paint/Edges.h"
 #include "platform/paint/Painter.h"
 
 // The painter that draws everything through Cairo, on any Cairo surface: an SVG, a PDF, a
@@ -9,18 +10,16 @@
 // CairoImagePainter, which leaves to this one only what the rasteriser does not draw.
 class CairoPainter : public Painter {
  public:
-  // Shapes are aliased, as the Painter promises, except on pictures such as icons that are
-  // meant to be smoothed.
-  enum class Edges { Aliased, Smoothed };
-
-  // The surface stays the caller's and must outlive the painter.
-  explicit CairoPainter(cairo_surface_t* surface, int scale = 1, Edges edges = Edges::Aliased);
+  // The surface stays the caller's and must outlive the painter. Shapes are aliased or smooth
+  // as the Painter promises at the scale, or smooth on pictures such as icons that are meant to
+  // be.
+  explicit CairoPainter(cairo_surface_t* surface, double scale = 1, Edges edges = Edges::Aliased);
   ~CairoPainter() override;
   CairoPainter(const CairoPainter&) = delete;
   CairoPainter& operator=(const CairoPainter&) = delete;
 
   void setViewport(TPoint origin, const TRect& clip) override;
-  int scale() const override { return scale_; }
+  double scale() const override { return scale_; }
   void fillRect(const TRect& r, TColor color) override;
   void line(TPoint from, TPoint to, int width, TColor color) override;
   void ellipse(const TRect& box, int penWidth, TColor pen, TColor fill) override;
@@ -31,7 +30,7 @@ class CairoPainter : public Painter {
   void setColor(TColor color);
 
   cairo_t* cr_;
-  int scale_;
+  double scale_;
   TPoint origin_;
   TRect clip_;
 };

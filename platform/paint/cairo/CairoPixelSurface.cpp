@@ -8,7 +8,7 @@ namespace {
 
 class CairoPixelSurface : public PixelSurface {
  public:
-  CairoPixelSurface(int width, int height, int scale)
+  CairoPixelSurface(int width, int height, double scale)
       : PixelSurface(width, height),
         surface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, width, height)),
         painter_(surface_, scale) {}
@@ -33,6 +33,6 @@ class CairoPixelSurface : public PixelSurface {
 
 }  // namespace
 
-std::unique_ptr<PixelSurface> PixelSurface::Create(int width, int height, int scale) {
+std::unique_ptr<PixelSurface> PixelSurface::Create(int width, int height, double scale) {
   return std::make_unique<CairoPixelSurface>(width, height, scale);
 }

@@ -1,6 +1,6 @@
 #include "platform/paint/gdi/GdiDibSection.h"
 
-GdiDibSection::GdiDibSection(int width, int height, int scale) : width_(width), dc_(CreateCompatibleDC(nullptr)) {
+GdiDibSection::GdiDibSection(int width, int height, double scale) : width_(width), dc_(CreateCompatibleDC(nullptr)) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = width > 0 ? width : 1;

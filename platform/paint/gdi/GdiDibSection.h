@@ -11,7 +11,7 @@
 // window's back buffer, or an image in memory.
 class GdiDibSection {
  public:
-  GdiDibSection(int width, int height, int scale);
+  GdiDibSection(int width, int height, double scale);
   ~GdiDibSection();
   GdiDibSection(const GdiDibSection&) = delete;
   GdiDibSection& operator=(const GdiDibSection&) = delete;

@@ -1,6 +1,8 @@
 #include "platform/paint/gdi/GdiPainter.h"
 
-#include "platform/base/IntegerDivision.h"
+#include <cmath>
+
+#include "platform/paint/StrokeGeometry.h"
 #include "platform/paint/gdi/GdiText.h"
 #include "platform/system/win32/Utf16Win32.h"
 
@@ -11,7 +13,7 @@ COLORREF colorRef(TColor c) { return RGB(RedOf(c), GreenOf(c), BlueOf(c)); }
 
 }  // namespace
 
-GdiPainter::GdiPainter(HDC dc, std::uint32_t* bits, int width, int height, int scale)
+GdiPainter::GdiPainter(HDC dc, std::uint32_t* bits, int width, int height, double scale)
     : RasterPainter(reinterpret_cast<unsigned char*>(bits), width * 4, width, height, scale), dc_(dc) {
   SetBkMode(dc_, TRANSPARENT);
   SetTextAlign(dc_, TA_TOP | TA_LEFT | TA_NOUPDATECP);
@@ -36,8 +38,8 @@ HDC GdiPainter::gdi() {
 
 void GdiPainter::libraryEllipse(const TRect& box, int penWidth, TColor pen, TColor fill) {
   LOGBRUSH penBrush{BS_SOLID, colorRef(pen), 0};
-  HPEN gdiPen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND, penWidth * scale(), &penBrush,
-                             0, nullptr);
+  HPEN gdiPen = ExtCreatePen(PS_GEOMETRIC | PS_SOLID | PS_ENDCAP_ROUND | PS_JOIN_ROUND,
+                             static_cast<DWORD>(std::lround(penWidth * scale())), &penBrush, 0, nullptr);
   HBRUSH brush = CreateSolidBrush(colorRef(fill));
   HDC dc = gdi();
   HGDIOBJ oldPen = SelectObject(dc, gdiPen);
@@ -49,6 +51,7 @@ void GdiPainter::libraryEllipse(const TRect& box, int penWidth, TColor pen, TCol
   SelectObject(dc, oldBrush);
   DeleteObject(gdiPen);
   DeleteObject(brush);
+  libraryDrew(raster().deviceRect(GrownBy(box, penWidth)));
 }
 
 void GdiPainter::text(TPoint topLeft, const TFont& font, const std::string& text) {
@@ -65,7 +68,7 @@ void GdiPainter::text(TPoint topLeft, const TFont& font, const std::string& text
   const TextExtent device = GdiTextExtent(dc, wide);
   SelectObject(dc, old);
   DeleteObject(f);
-  const int width = CeilDiv(device.Width, scale());
-  const int height = CeilDiv(device.Height, scale());
-  noteDrawn(raster().deviceRect({topLeft.X - 2, topLeft.Y - 2, topLeft.X + width + 2, topLeft.Y + height + 2}));
+  const int width = static_cast<int>(std::ceil(device.Width / scale()));
+  const int height = static_cast<int>(std::ceil(device.Height / scale()));
+  libraryDrew(raster().deviceRect({topLeft.X - 2, topLeft.Y - 2, topLeft.X + width + 2, topLeft.Y + height + 2}));
 }

@@ -13,7 +13,7 @@
 class GdiPainter : public RasterPainter {
  public:
   // The DC and the pixels stay the caller's and must outlive the painter.
-  GdiPainter(HDC dc, std::uint32_t* bits, int width, int height, int scale);
+  GdiPainter(HDC dc, std::uint32_t* bits, int width, int height, double scale);
   ~GdiPainter() override;
   GdiPainter(const GdiPainter&) = delete;
   GdiPainter& operator=(const GdiPainter&) = delete;

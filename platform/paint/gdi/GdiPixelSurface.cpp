@@ -6,7 +6,7 @@ namespace {
 
 class GdiPixelSurface : public PixelSurface {
  public:
-  GdiPixelSurface(int width, int height, int scale) : PixelSurface(width, height), pixels_(width, height, scale) {}
+  GdiPixelSurface(int width, int height, double scale) : PixelSurface(width, height), pixels_(width, height, scale) {}
 
   RasterPainter& painter() override { return pixels_.painter(); }
 
@@ -19,6 +19,6 @@ class GdiPixelSurface : public PixelSurface {
 
 }  // namespace
 
-std::unique_ptr<PixelSurface> PixelSurface::Create(int width, int height, int scale) {
+std::unique_ptr<PixelSurface> PixelSurface::Create(int width, int height, double scale) {
   return std::make_unique<GdiPixelSurface>(width, height, scale);
 }

@@ -1,13 +1,15 @@
 #include "platform/paint/gdi/GdiText.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "platform/system/win32/Utf16Win32.h"
 
-HFONT CreateGdiFont(const TFont& font, int scale) {
-  return CreateFontW(-std::abs(font.Height) * scale, 0, 0, 0, font.Style.contains(fsBold) ? FW_BOLD : FW_NORMAL,
-                     font.Style.contains(fsItalic), FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS,
-                     CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY, DEFAULT_PITCH | FF_SWISS, Widen(font.Name).c_str());
+HFONT CreateGdiFont(const TFont& font, double scale) {
+  return CreateFontW(-static_cast<int>(std::lround(std::abs(font.Height) * scale)), 0, 0, 0,
+                     font.Style.contains(fsBold) ? FW_BOLD : FW_NORMAL, font.Style.contains(fsItalic), FALSE, FALSE,
+                     DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, ANTIALIASED_QUALITY,
+                     DEFAULT_PITCH | FF_SWISS, Widen(font.Name).c_str());
 }
 
 TextExtent GdiTextExtent(HDC dc, const std::wstring& text) {

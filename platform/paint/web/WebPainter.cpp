@@ -13,7 +13,7 @@ namespace {
 // over them character by character as the desktop places them, and the result comes back, so
 // that the smoothed glyphs blend with what lies beneath.
 // clang-format off
-EM_JS(void, drawTextOnCanvas, (const char* style, const char* families, int pixels, const char* text, int rgb, int x,
+EM_JS(void, drawTextOnCanvas, (const char* style, const char* families, double pixels, const char* text, int rgb, int x,
                                int y, unsigned char* bytes, int width, int height), {
   if (!Module.textCanvas) Module.textCanvas = new OffscreenCanvas(1, 1);
   const canvas = Module.textCanvas;
@@ -39,7 +39,7 @@ EM_JS(void, drawTextOnCanvas, (const char* style, const char* families, int pixe
 
 }  // namespace
 
-WebPainter::WebPainter(std::uint32_t* pixels, int width, int height, int scale)
+WebPainter::WebPainter(std::uint32_t* pixels, int width, int height, double scale)
     : RasterPainter(reinterpret_cast<unsigned char*>(pixels), width * 4, width, height, scale),
       pixels_(pixels),
       width_(width) {}
@@ -59,5 +59,5 @@ void WebPainter::text(TPoint topLeft, const TFont& font, const std::string& text
                      at.Y - box.Top, textBytes_.data(), box.Width(), box.Height());
     FromCanvasBytes(place, pixels_, width_, box);
   }
-  noteDrawn(box);
+  libraryDrew(box);
 }

@@ -12,7 +12,7 @@
 class WebPainter : public RasterPainter {
  public:
   // The pixels stay the caller's and must outlive the painter.
-  WebPainter(std::uint32_t* pixels, int width, int height, int scale);
+  WebPainter(std::uint32_t* pixels, int width, int height, double scale);
 
   void text(TPoint topLeft, const TFont& font, const std::string& text) override;
 

@@ -8,7 +8,7 @@ namespace {
 
 class WebPixelSurface : public PixelSurface {
  public:
-  WebPixelSurface(int width, int height, int scale)
+  WebPixelSurface(int width, int height, double scale)
       : PixelSurface(width, height),
         pixels_(static_cast<size_t>(width) * height, 0xFF000000u),
         painter_(pixels_.data(), width, height, scale) {}
@@ -25,6 +25,6 @@ class WebPixelSurface : public PixelSurface {
 
 }  // namespace
 
-std::unique_ptr<PixelSurface> PixelSurface::Create(int width, int height, int scale) {
+std::unique_ptr<PixelSurface> PixelSurface::Create(int width, int height, double scale) {
   return std::make_unique<WebPixelSurface>(width, height, scale);
 }

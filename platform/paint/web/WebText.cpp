@@ -37,7 +37,7 @@ EM_JS(void, defineLayout, (), {
 });
 
 // Writes the advance width and the line height to the ints.
-EM_JS(void, measureOnCanvas, (const char* style, const char* families, int pixels, const char* text, int* extent), {
+EM_JS(void, measureOnCanvas, (const char* style, const char* families, double pixels, const char* text, int* extent), {
   const layout = Module.webText.layout(UTF8ToString(style), UTF8ToString(families), pixels, UTF8ToString(text));
   HEAP32[extent >> 2] = layout.width;
   HEAP32[(extent >> 2) + 1] = layout.ascent + layout.descent;
@@ -53,7 +53,7 @@ void DefineWebTextLayout() {
   defined = true;
 }
 
-WebFont WebFontFor(const TFont& font, int scale) {
+WebFont WebFontFor(const TFont& font, double scale) {
   std::string style;
   if (font.Style.contains(fsItalic)) style += "italic ";
   if (font.Style.contains(fsBold)) style += "bold";

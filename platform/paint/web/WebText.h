@@ -12,9 +12,9 @@ struct WebFont {
   // The CSS font without its size ("bold" and the like, then the families).
   std::string style;
   std::string families;
-  int pixels;
+  double pixels;
 };
-WebFont WebFontFor(const TFont& font, int scale);
+WebFont WebFontFor(const TFont& font, double scale);
 
 // Makes the page's text layout known to the painter's and the measuring code's JavaScript:
 // Module.webText.layout(style, families, pixels, text) gives {ascent, descent, starts, width}.

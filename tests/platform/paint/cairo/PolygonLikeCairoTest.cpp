@@ -35,7 +35,7 @@ void expectSamePixels(const std::vector<TPoint>& corners, int scale) {
   }
   cairo_surface_t* byRaster = cairo_image_surface_create(CAIRO_FORMAT_RGB24, kSize, kSize);
   ImageRaster raster(cairo_image_surface_get_data(byRaster), cairo_image_surface_get_stride(byRaster), kSize, kSize,
-                     scale);
+                     scale, Edges::Aliased);
   raster.setViewport({1, 2}, {0, 0, kSize, kSize});
   raster.polygon(corners, ImageRaster::Pixel(clRed));
   cairo_surface_mark_dirty(byRaster);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// The pixels that smoothed shapes cover only in part, each with the colours that share it and
+// the share each covers, so that drawing over a pixel can replace what lies there instead of
+// blending with it. The picture's shapes are drawn again over themselves in other colours (a
+// lever erased, a wire turned from red to black): blended, each would leave a fringe of its
+// earlier colour. The same shape covers a pixel to the very same share each time, so a share
+// seen again in a pixel is taken for that shape and replaced; any other is laid over what is
+// there. A pixel that a shape covers wholly is plain again. Shares count in 65535ths.
+class EdgeLayers {
+ public:
+  static constexpr std::uint16_t kWhole = 65535;
+
+  explicit EdgeLayers(int pixels) : pixels_(pixels) {}
+
+  // The colour the pixel shows after drawing the colour over it with the share (1 to kWhole).
+  // shown is what it shows now; index tells it from every other pixel.
+  std::uint32_t draw(std::uint32_t shown, int index, std::uint32_t colour, std::uint16_t share);
+  // The pixel shows one colour wholly now, whatever drew it.
+  void plain(int index) {
+    if (static_cast<std::size_t>(index) < slotOf_.size() && slotOf_[index] != 0) release(index);
+  }
+
+ private:
+  // A plain colour at the bottom, then the shares laid over it in the order they were drawn.
+  static constexpr int kDepth = 4;
+  struct Stack {
+    std::uint32_t colour[kDepth];
+    std::uint16_t share[kDepth];
+    int count;
+  };
+
+  Stack& stackFor(int index, std::uint32_t shown);
+  void release(int index);
+  static std::uint32_t shownBy(const Stack& stack);
+
+  int pixels_;
+  // For every pixel, its stack's place plus one; 0 for a plain pixel. Made at the first share.
+  std::vector<std::uint32_t> slotOf_;
+  std::vector<Stack> stacks_;
+  std::vector<std::uint32_t> free_;
+};
+
+// The colour over the other with the share, channel by channel, alpha kept opaque.
+std::uint32_t Blend(std::uint32_t under, std::uint32_t over, std::uint16_t share);

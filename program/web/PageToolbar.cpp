@@ -1,0 +1,78 @@
+#include "program/web/PageToolbar.h"
+
+#include <emscripten.h>
+#include <emscripten/em_js.h>
+
+#include <exception>
+#include <string>
+
+#include "circuit/Translation.h"
+#include "platform/controls/Application.h"
+#include "window/Form1.h"
+
+namespace {
+
+// clang-format off
+EM_JS(void, setToolbarTexts, (const char* toolbar, const char* table, const char* present, const char* language,
+                              const char* languageName, const char* switchLanguage), {
+  document.getElementById("toolbar").setAttribute("aria-label", UTF8ToString(toolbar));
+  document.getElementById("truth-table-button").textContent = UTF8ToString(table);
+  document.getElementById("present-button").textContent = UTF8ToString(present);
+  const other = document.getElementById("language-button");
+  other.textContent = UTF8ToString(languageName);
+  other.lang = other.dataset.language = UTF8ToString(language);
+  other.setAttribute("aria-label", UTF8ToString(switchLanguage));
+});
+
+EM_JS(void, showTableButtonPressed, (int pressed), {
+  document.getElementById("truth-table-button").setAttribute("aria-pressed", pressed ? "true" : "false");
+});
+
+EM_JS(void, listenToToolbar, (), {
+  document.getElementById("truth-table-button").addEventListener("click", () => Module._wechselschalter_toggle_truth_table());
+  document.getElementById("present-button").addEventListener("click", () => {
+    Module._wechselschalter_present();
+    // The picture takes the keyboard while it presents, as after F11.
+    document.getElementById("canvas").focus();
+  });
+});
+// clang-format on
+
+struct TableListener : TObject {
+  void Shown(TObject*) { showTableButtonPressed(Form1->TruthTable->Visible ? 1 : 0); }
+};
+TableListener listener;
+
+// A command from the toolbar, as a key would give it: an error shown as the loop shows it, then
+// what was drawn on the screen.
+template <class Command>
+void fromToolbar(Command command) {
+  if (Form1 == nullptr || Application == nullptr || !Application->Running()) return;
+  try {
+    command();
+  } catch (const std::exception& error) {
+    Application->ShowException(error);
+  }
+  Form1->PresentIfDirty();
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_toggle_truth_table() {
+  fromToolbar([] { Form1->ShowTruthTable(!Form1->TruthTable->Visible); });
+}
+
+// Called while the browser handles the button's click, which lets the page go to full screen.
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_present() {
+  fromToolbar([] { Form1->TogglePresentation(); });
+}
+
+void ConnectToolbar(TForm1& form) {
+  form.OnTruthTable = TNotifyEvent(&listener, &TableListener::Shown);
+  const bool german = CurrentLanguage() == Language::German;
+  setToolbarTexts(tr("Befehle").c_str(), tr("Wahrheitstabelle").c_str(), tr("Vollbild").c_str(), german ? "en" : "de",
+                  german ? "English" : "Deutsch",
+                  german ? tr("Auf Englisch umschalten").c_str() : tr("Auf Deutsch umschalten").c_str());
+  showTableButtonPressed(form.TruthTable->Visible ? 1 : 0);
+  listenToToolbar();
+}
