@@ -4,8 +4,14 @@
 #include <cmath>
 #include <utility>
 
-Coverage::Coverage(const TRect& box)
-    : box_(box), cells_(box.IsEmpty() ? 0 : static_cast<size_t>(box.Width() + 2) * box.Height(), 0.0) {}
+Coverage::Coverage(const TRect& box, std::vector<double>& scratch) : box_(box) {
+  if (box.IsEmpty()) return;
+  const size_t count = static_cast<size_t>(box.Width() + 2) * box.Height();
+  if (scratch.size() < count) scratch.resize(count, 0.0);
+  cells_ = std::span<double>(scratch.data(), count);
+  first_.assign(box.Height(), box.Width() + 1);
+  last_.assign(box.Height(), -1);
+}
 
 void Coverage::addOutline(std::span<const DevicePoint> points) {
   if (box_.IsEmpty() || points.size() < 3) return;
@@ -82,6 +88,8 @@ void Coverage::accumulateRow(int row, double x, double xNext, double d) {
   const int x0i = static_cast<int>(x0floor);
   const double x1ceil = std::ceil(x1);
   const int x1i = static_cast<int>(x1ceil);
+  first_[row] = std::min(first_[row], x0i);
+  last_[row] = std::max(last_[row], std::max(x1i, x0i + 1));
   if (x1i <= x0i + 1) {
     const double middle = 0.5 * (x + xNext) - x0floor;
     cells[x0i] += d - d * middle;

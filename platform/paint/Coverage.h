@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <span>
 #include <vector>
 
@@ -21,25 +22,36 @@ using Outlines = std::vector<std::vector<DevicePoint>>;
 // the other way cut holes (a ring is a circle with a reversed one inside).
 class Coverage {
  public:
-  explicit Coverage(const TRect& box);
+  // The cells live in the scratch, which is left all zero again for the next shape; a shape
+  // drawn over a whole window needs no new memory each time.
+  Coverage(const TRect& box, std::vector<double>& scratch);
 
   const TRect& box() const { return box_; }
   // A closed outline through the points.
   void addOutline(std::span<const DevicePoint> points);
 
-  // Calls f(x, y, coverage) for every pixel of the box that the outlines cover at all, row by
-  // row; coverage is above 0 and at most 1.
+  // Calls f(y, first, last, coverage) for every run of pixels of the box in a row that the
+  // outlines cover alike and at all, row by row, left to right; coverage is above 0 and at most
+  // 1. Between the cells that edges reach, a row's coverage stays the same, so that the inside of
+  // a large shape comes as one run a row. Leaves the scratch zero.
   template <class F>
-  void forEachCovered(F&& f) const {
+  void forEachRun(F&& f) {
     const int width = box_.Width();
     for (int row = 0; row < box_.Height(); ++row) {
-      const double* cells = &cells_[static_cast<size_t>(row) * (width + 2)];
+      if (first_[row] > last_[row]) continue;
+      double* cells = &cells_[static_cast<size_t>(row) * (width + 2)];
+      const int end = std::min(last_[row] + 1, width);
       double sum = 0;
-      for (int x = 0; x < width; ++x) {
+      int x = first_[row];
+      while (x < end) {
         sum += cells[x];
+        int next = x + 1;
+        while (next < end && cells[next] == 0) ++next;
         const double covered = sum < 0 ? -sum : sum;
-        if (covered > 1e-9) f(box_.Left + x, box_.Top + row, covered > 1 ? 1.0 : covered);
+        if (covered > 1e-9) f(box_.Top + row, box_.Left + x, box_.Left + next - 1, covered > 1 ? 1.0 : covered);
+        x = next;
       }
+      std::fill(cells + first_[row], cells + last_[row] + 1, 0.0);
     }
   }
 
@@ -52,5 +64,8 @@ class Coverage {
 
   TRect box_;
   // Width + 2 cells a row: an edge at the right edge spills into the two beyond.
-  std::vector<double> cells_;
+  std::span<double> cells_;
+  // The first and last cell of each row that an edge reached.
+  std::vector<int> first_;
+  std::vector<int> last_;
 };

@@ -22,25 +22,38 @@ class EdgeLayers {
   std::uint32_t draw(std::uint32_t shown, int index, std::uint32_t colour, std::uint16_t share);
   // The pixel shows one colour wholly now, whatever drew it.
   void plain(int index) {
-    if (static_cast<std::size_t>(index) < slotOf_.size() && slotOf_[index] != 0) release(index);
+    if (layered(index)) release(index);
   }
+  // So do count pixels from the index on, in a row. Most of a large shape's pixels have never
+  // been shared: a bit each tells, 64 at one look.
+  void plain(int index, int count);
 
  private:
-  // A plain colour at the bottom, then the shares laid over it in the order they were drawn.
+  // A plain colour at the bottom, then the shares laid over it in the order they were drawn, and
+  // what all but the topmost show together: a shape drawn again as the last one on a pixel, the
+  // most common case by far, costs one blend.
   static constexpr int kDepth = 4;
   struct Stack {
     std::uint32_t colour[kDepth];
     std::uint16_t share[kDepth];
     int count;
+    std::uint32_t under;
   };
 
   Stack& stackFor(int index, std::uint32_t shown);
   void release(int index);
-  static std::uint32_t shownBy(const Stack& stack);
+  bool layered(int index) const {
+    return !layered_.empty() && (layered_[static_cast<std::size_t>(index) >> 6] >> (index & 63) & 1) != 0;
+  }
+  // Removes the layer, or joins the lowest share to the plain colour; then updates under.
+  static void remove(Stack& stack, int layer);
+  static void settle(Stack& stack);
 
   int pixels_;
-  // For every pixel, its stack's place plus one; 0 for a plain pixel. Made at the first share.
+  // For every pixel, its stack's place plus one, and a bit that says it has one; made at the first
+  // share.
   std::vector<std::uint32_t> slotOf_;
+  std::vector<std::uint64_t> layered_;
   std::vector<Stack> stacks_;
   std::vector<std::uint32_t> free_;
 };

@@ -54,8 +54,7 @@ void ImageRaster::deviceSpan(int y, int first, int last, std::uint32_t rgb) {
   last = std::min(last, deviceClip_.Right - 1);
   std::uint32_t* pixels = row(y);
   for (int x = first; x <= last; ++x) pixels[x] = rgb;
-  if (edges_ == Edges::Smooth)
-    for (int x = first; x <= last; ++x) layers_.plain(y * width_ + x);
+  if (edges_ == Edges::Smooth) layers_.plain(y * width_ + first, last - first + 1);
 }
 
 void ImageRaster::rect(const TRect& bounds, std::uint32_t rgb) {
@@ -72,8 +71,7 @@ void ImageRaster::rect(const TRect& bounds, std::uint32_t rgb) {
 void ImageRaster::wroteBehind(const TRect& device) {
   if (edges_ != Edges::Smooth) return;
   const TRect r = Intersect(device, {0, 0, width_, height_});
-  for (int y = r.Top; y < r.Bottom; ++y)
-    for (int x = r.Left; x < r.Right; ++x) layers_.plain(y * width_ + x);
+  for (int y = r.Top; y < r.Bottom; ++y) layers_.plain(y * width_ + r.Left, r.Width());
 }
 
 void ImageRaster::line(TPoint from, TPoint to, int width, std::uint32_t rgb) {

@@ -2,10 +2,12 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 #include "platform/base/Color.h"
 #include "platform/base/Geometry.h"
 #include "platform/paint/Coverage.h"
+#include "platform/paint/CoverageCache.h"
 #include "platform/paint/EdgeLayers.h"
 #include "platform/paint/Edges.h"
 
@@ -68,8 +70,13 @@ class ImageRaster {
   void smoothLine(TPoint from, TPoint to, int width, std::uint32_t rgb);
   void smoothCircle(const TRect& box, int penWidth, std::uint32_t pen, std::uint32_t fill);
   void smoothPolygon(std::span<const TPoint> corners, std::uint32_t rgb);
-  // Draws the colour over every pixel of the clip by the share the outlines cover of it.
-  void fillCovered(const Outlines& outlines, std::uint32_t rgb);
+  // The runs of device pixels within the clip that the outlines cover, and the share of each.
+  std::vector<CoverageRun> runsOf(const Outlines& outlines);
+  // Draws the colour over the runs' pixels by their shares.
+  void drawRuns(const std::vector<CoverageRun>& runs, std::uint32_t rgb);
+  // Draws the shape from the cache, or from its outlines and into the cache.
+  template <class MakeOutlines>
+  void fillShape(CoverageCache::Key key, const MakeOutlines& outlines, std::uint32_t rgb);
   // Logical coordinates relative to the origin, in device pixels.
   double deviceX(double x) const { return (origin_.X + x) * scale_; }
   double deviceY(double y) const { return (origin_.Y + y) * scale_; }
@@ -95,4 +102,7 @@ class ImageRaster {
   // Where smoothed shapes may draw: the device pixels that the clip reaches into at all.
   TRect shapeClip_;
   EdgeLayers layers_;
+  // The smoothing rasteriser's cells, kept from shape to shape, and what it found.
+  std::vector<double> scratch_;
+  CoverageCache cache_;
 };

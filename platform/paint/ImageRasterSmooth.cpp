@@ -2,6 +2,7 @@
 // lies inside.
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/paint/ImageRaster.h"
@@ -28,40 +29,100 @@ TRect boundsOf(const Outlines& outlines) {
 
 }  // namespace
 
-void ImageRaster::fillCovered(const Outlines& outlines, std::uint32_t rgb) {
+std::vector<CoverageRun> ImageRaster::runsOf(const Outlines& outlines) {
+  std::vector<CoverageRun> runs;
   // Pixels left of the clip are not drawn on, but the outlines' edges there still count.
   const TRect reach = Intersect(boundsOf(outlines), shapeClip_);
-  if (reach.IsEmpty()) return;
-  Coverage coverage(reach);
+  if (reach.IsEmpty()) return runs;
+  Coverage coverage(reach, scratch_);
   for (const auto& outline : outlines) coverage.addOutline(outline);
-  coverage.forEachCovered([&](int x, int y, double covered) {
-    const auto share = static_cast<std::uint16_t>(std::lround(covered * EdgeLayers::kWhole));
-    if (share == 0) return;
-    std::uint32_t& pixel = row(y)[x];
-    pixel = layers_.draw(pixel, y * width_ + x, rgb, share);
+  coverage.forEachRun([&](int y, int first, int last, double covered) {
+    const auto share = static_cast<std::uint16_t>(covered * EdgeLayers::kWhole + 0.5);
+    if (share != 0) runs.push_back({y, first, last, share});
   });
+  return runs;
+}
+
+void ImageRaster::drawRuns(const std::vector<CoverageRun>& runs, std::uint32_t rgb) {
+  for (const CoverageRun& run : runs) {
+    if (run.share == EdgeLayers::kWhole) {
+      deviceSpan(run.y, run.first, run.last, rgb);
+      continue;
+    }
+    std::uint32_t* pixels = row(run.y);
+    for (int x = run.first; x <= run.last; ++x) pixels[x] = layers_.draw(pixels[x], run.y * width_ + x, rgb, run.share);
+  }
+}
+
+template <class MakeOutlines>
+void ImageRaster::fillShape(CoverageCache::Key key, const MakeOutlines& outlines, std::uint32_t rgb) {
+  key.clip = shapeClip_;
+  if (const auto* runs = cache_.find(key)) return drawRuns(*runs, rgb);
+  std::vector<CoverageRun> runs = runsOf(outlines());
+  drawRuns(runs, rgb);
+  cache_.keep(key, std::move(runs));
 }
 
 void ImageRaster::smoothLine(TPoint from, TPoint to, int width, std::uint32_t rgb) {
   const double o = StrokeOffset(width);
-  const DevicePoint a{deviceX(from.X + o), deviceY(from.Y + o)};
-  const DevicePoint b{deviceX(to.X + o), deviceY(to.Y + o)};
-  fillCovered({CapsuleOutline(a, b, width * scale_ / 2)}, rgb);
+  DevicePoint a{deviceX(from.X + o), deviceY(from.Y + o)};
+  DevicePoint b{deviceX(to.X + o), deviceY(to.Y + o)};
+  // One order for both directions, so that a line drawn back is the same shape.
+  if (std::make_pair(b.x, b.y) < std::make_pair(a.x, a.y)) std::swap(a, b);
+  const double radius = width * scale_ / 2;
+  fillShape(
+      {CoverageCache::Key::Line, a.x, a.y, b.x, b.y, radius}, [&] { return Outlines{CapsuleOutline(a, b, radius)}; },
+      rgb);
 }
+
+namespace {
+
+// The runs less the pixels that the cover's runs cover wholly: a circle's filling beneath its
+// outline's middle, which the outline hides anyway.
+std::vector<CoverageRun> without(const std::vector<CoverageRun>& runs, const std::vector<CoverageRun>& cover) {
+  std::vector<CoverageRun> left;
+  size_t c = 0;
+  for (CoverageRun run : runs) {
+    while (c < cover.size() && cover[c].y < run.y) ++c;
+    for (size_t i = c; i < cover.size() && cover[i].y == run.y && run.first <= run.last; ++i) {
+      const CoverageRun& hide = cover[i];
+      if (hide.share != EdgeLayers::kWhole || hide.last < run.first || hide.first > run.last) continue;
+      if (hide.first > run.first) left.push_back({run.y, run.first, hide.first - 1, run.share});
+      run.first = hide.last + 1;
+    }
+    if (run.first <= run.last) left.push_back(run);
+  }
+  return left;
+}
+
+}  // namespace
 
 void ImageRaster::smoothCircle(const TRect& box, int penWidth, std::uint32_t pen, std::uint32_t fill) {
   const double r = box.Width() / 2.0 - StrokeOffset(penWidth);
   const DevicePoint centre{deviceX((box.Left + box.Right) / 2.0), deviceY((box.Top + box.Bottom) / 2.0)};
+  const double middle = r * scale_, inner = (r - penWidth / 2.0) * scale_, outer = (r + penWidth / 2.0) * scale_;
+  const CoverageCache::Key outline{CoverageCache::Key::Ring, centre.x, centre.y, inner, outer, 0, shapeClip_};
+  const CoverageCache::Key filling{CoverageCache::Key::Disc, centre.x, centre.y, inner, outer, 0, shapeClip_};
+  const auto* fillingRuns = cache_.find(filling);
+  const auto* outlineRuns = cache_.find(outline);
+  if (fillingRuns != nullptr && outlineRuns != nullptr) {
+    drawRuns(*fillingRuns, fill);
+    drawRuns(*outlineRuns, pen);
+    return;
+  }
+  Outlines ring{CircleOutline(centre, outer)};
+  if (inner > 0) ring.push_back(CircleOutline(centre, inner, true));
+  std::vector<CoverageRun> ringRuns = runsOf(ring);
   // The filling reaches under the middle of the outline, so that no seam shows between them.
-  fillCovered({CircleOutline(centre, r * scale_)}, fill);
-  const double inner = (r - penWidth / 2.0) * scale_;
-  Outlines outline{CircleOutline(centre, (r + penWidth / 2.0) * scale_)};
-  if (inner > 0) outline.push_back(CircleOutline(centre, inner, true));
-  fillCovered(outline, pen);
+  std::vector<CoverageRun> discRuns = without(runsOf({CircleOutline(centre, middle)}), ringRuns);
+  drawRuns(discRuns, fill);
+  drawRuns(ringRuns, pen);
+  cache_.keep(filling, std::move(discRuns));
+  cache_.keep(outline, std::move(ringRuns));
 }
 
 void ImageRaster::smoothPolygon(std::span<const TPoint> corners, std::uint32_t rgb) {
   std::vector<DevicePoint> outline;
   for (const TPoint& p : corners) outline.push_back({deviceX(p.X), deviceY(p.Y)});
-  fillCovered({outline}, rgb);
+  drawRuns(runsOf({outline}), rgb);
 }
