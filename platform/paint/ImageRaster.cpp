@@ -60,11 +60,14 @@ void ImageRaster::deviceSpan(int y, int first, int last, std::uint32_t rgb) {
 void ImageRaster::rect(const TRect& bounds, std::uint32_t rgb) {
   if (bounds.IsEmpty()) return;
   const TRect at{bounds.Left + origin_.X, bounds.Top + origin_.Y, bounds.Right + origin_.X, bounds.Bottom + origin_.Y};
-  // Below scale 1 a thin rectangle, a line of a table or a frame, keeps at least one device pixel.
+  // Rectangles side by side tile. A hairline one logical pixel thick, a line of a table or a
+  // frame, is equally thick wherever it lies: the scale rounded, and never none.
+  const int hairline = std::max(1, static_cast<int>(std::lround(scale_)));
+  const auto end = [&](int start, int logicalStart, int logicalEnd) {
+    return logicalEnd - logicalStart == 1 ? start + hairline : DeviceEdge(logicalEnd, scale_);
+  };
   const int left = DeviceEdge(at.Left, scale_), top = DeviceEdge(at.Top, scale_);
-  const TRect r = Intersect(
-      {left, top, std::max(DeviceEdge(at.Right, scale_), left + 1), std::max(DeviceEdge(at.Bottom, scale_), top + 1)},
-      deviceClip_);
+  const TRect r = Intersect({left, top, end(left, at.Left, at.Right), end(top, at.Top, at.Bottom)}, deviceClip_);
   for (int y = r.Top; y < r.Bottom; ++y) deviceSpan(y, r.Left, r.Right - 1, rgb);
 }
 

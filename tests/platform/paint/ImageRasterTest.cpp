@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 #include "platform/paint/ImageRaster.h"
@@ -132,12 +133,23 @@ TEST_P(SmoothEdges, AShapeDrawnAgainReplacesItsEarlierColourFringeAndAll) {
   EXPECT_EQ(erased.pixels, std::vector<std::uint32_t>(erased.pixels.size(), kWhite));
 }
 
-// Rectangles end on device pixel edges at every scale, and rectangles side by side tile.
-TEST_P(SmoothEdges, RectanglesAreWholePixelsAndTile) {
+// Rectangles end on device pixel edges at every scale, rectangles side by side tile, and the
+// lines of a table, one logical pixel thick, are all equally thick.
+TEST_P(SmoothEdges, RectanglesAreWholePixelsTileAndHairlinesAreEven) {
   const double s = GetParam();
   Image image(static_cast<int>(40 * s), static_cast<int>(10 * s), s);
   for (int x = 0; x < 40; x += 3) image.raster.rect({x, 0, x + 3, 10}, x % 2 == 0 ? kBlack : kRed);
   for (const std::uint32_t pixel : image.pixels) EXPECT_TRUE(pixel == kBlack || pixel == kRed) << std::hex << pixel;
+
+  Image table(static_cast<int>(60 * s), 4, s);
+  for (int x = 1; x < 60; x += 7) table.raster.rect({x, 0, x + 1, 1}, kBlack);
+  std::vector<int> widths;
+  int run = 0;
+  for (int x = 0; x < table.width; ++x) {
+    if (table.pixels[x] == kBlack) ++run;
+    if (table.pixels[x] != kBlack && run > 0) widths.push_back(std::exchange(run, 0));
+  }
+  EXPECT_EQ(widths, std::vector<int>(9, static_cast<int>(std::lround(s)))) << "at scale " << s;
 }
 
 // At scale 1 nothing is smoothed: every pixel is the shape's or not.
