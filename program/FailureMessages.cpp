@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 
 #include "circuit/Translation.h"
 #include "platform/backend/NativeBackend.h"
@@ -28,8 +29,12 @@ std::string reason(int error) {
 }  // namespace
 
 std::string DisplayUnavailableMessage(const DisplayUnavailable& failure) {
-  if (failure.reason() == DisplayUnavailable::Reason::Refused)
-    return trf("Keine grafische Anzeige verfügbar: %1", {failure.detail()});
+  switch (failure.reason()) {
+    case DisplayUnavailable::Reason::Refused: return trf("Keine grafische Anzeige verfügbar: %1", {failure.detail()});
+    case DisplayUnavailable::Reason::Unsupported:
+      return trf("Diese grafische Anzeige kann wechselschalter nicht bedienen: %1", {failure.detail()});
+    case DisplayUnavailable::Reason::NoneNamed: break;
+  }
   return tr("Keine grafische Anzeige verfügbar (ist DISPLAY gesetzt?)");
 }
 
@@ -40,12 +45,17 @@ std::string FailureMessage(const std::exception& failure) {
     return tr("Bilder und Arbeitsblätter schreibt wechselschalter nur unter Linux.");
   if (const auto* display = dynamic_cast<const DisplayUnavailable*>(&failure))
     return DisplayUnavailableMessage(*display);
+  if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr) return tr("Der Arbeitsspeicher reicht nicht.");
   // A picture not made: the drawing library's own reason.
   return failure.what();
 }
 
 std::string LostOutputMessage(int errorNumber) {
   return trf("Die Ausgabe kann nicht geschrieben werden: %1", {std::strerror(errorNumber)});
+}
+
+void SayDisplayError(const std::string& detail) {
+  std::fputs(("wechselschalter: " + trf("Die grafische Anzeige meldet einen Fehler: %1", {detail}) + "\n").c_str(), stderr);
 }
 
 void SayDisplayLost() {

@@ -16,3 +16,5 @@ std::string LostOutputMessage(int errorNumber);
 
 // Says on stderr that the connection to the display broke.
 void SayDisplayLost();
+// Says on stderr that the display refused a request, in its own words.
+void SayDisplayError(const std::string& detail);

@@ -18,7 +18,7 @@ constexpr int kNoDisplay = 1;
 int OpenWindow(const WindowStart& start) {
   std::unique_ptr<Backend> backend;
   try {
-    backend = OpenNativeBackend(SayDisplayLost);
+    backend = OpenNativeBackend(SayDisplayLost, SayDisplayError);
   } catch (const DisplayUnavailable& error) {
     std::fputs(("wechselschalter: " + DisplayUnavailableMessage(error) + "\n").c_str(), stderr);
     return kNoDisplay;
@@ -29,12 +29,14 @@ int OpenWindow(const WindowStart& start) {
   static std::unique_ptr<TApplication> application;
   application = std::make_unique<TApplication>(std::move(backend));
   Application->Scale = scale;
+  Application->ErrorText = FailureMessage;
   Application->Icon = MainIcon(scale.scale);
   Application->Initialize();
   Application->CreateForm(Form1);
   Form1->FitsWindow = start.fit;
   Form1->ShowTruthTable(start.truthTable);
   Application->Run();
+  const int exitCode = Application->ExitCode();
   if (!Application->Running()) application.reset();
-  return 0;
+  return exitCode;
 }

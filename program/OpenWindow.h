@@ -11,5 +11,6 @@ struct WindowStart {
 };
 
 // Opens the main window and runs it: on a desktop until it closes; in the browser, whose page
-// owns the loop, the window goes on after the call returns. 0, or 1 where there is no display.
+// owns the loop, the window goes on after the call returns. 0, or 1 where there is no display or
+// no memory left for the window.
 int OpenWindow(const WindowStart& start);

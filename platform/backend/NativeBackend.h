@@ -10,7 +10,8 @@
 // system's own reason, if it gave one.
 class DisplayUnavailable : public std::runtime_error {
  public:
-  enum class Reason { NoneNamed, Refused };
+  // None named, refused, or one whose pixels the program cannot serve.
+  enum class Reason { NoneNamed, Refused, Unsupported };
   DisplayUnavailable(Reason reason, const std::string& detail)
       : std::runtime_error(detail), reason_(reason), detail_(detail) {}
   Reason reason() const { return reason_; }
@@ -25,5 +26,9 @@ class DisplayUnavailable : public std::runtime_error {
 // process ends with exit code 1 once it returns. It may do no more than write to stderr.
 using DisplayLostHandler = void (*)();
 
+// Called once, for the first error that the display reports for a request that did not expect
+// one, with the display's own words for it; the program goes on.
+using DisplayErrorHandler = void (*)(const std::string& detail);
+
 // The window system of the target the program is built for. Throws DisplayUnavailable.
-std::unique_ptr<Backend> OpenNativeBackend(DisplayLostHandler onDisplayLost);
+std::unique_ptr<Backend> OpenNativeBackend(DisplayLostHandler onDisplayLost, DisplayErrorHandler onDisplayError);

@@ -1,6 +1,8 @@
 #include "platform/controls/Application.h"
 
 #include <cstdio>
+#include <new>
+#include <utility>
 
 #include "platform/controls/ErrorBox.h"
 #include "platform/system/ExecutableName.h"
@@ -17,9 +19,26 @@ TApplication::~TApplication() {
   if (::Application == this) ::Application = nullptr;
 }
 
+void TApplication::tellOnStderr(const std::string& message) const {
+  std::fprintf(stderr, "%s: %s\n", Title.c_str(), message.c_str());
+}
+
 void TApplication::ShowException(const std::exception& error) {
+  const std::string message = ErrorText ? ErrorText(error) : error.what();
+  if (dynamic_cast<const std::bad_alloc*>(&error) != nullptr) {
+    tellOnStderr(message);
+    exitCode_ = 1;
+    Terminate();
+    return;
+  }
+  if (errorBox_ != nullptr) {
+    // The box itself failed to show, or another window failed beneath it.
+    if (dispatchingTo_ == errorBox_) errorBoxFailed_ = true;
+    tellOnStderr(message);
+    return;
+  }
   if (mainForm_ != nullptr) mainForm_->PresentIfDirty();
-  if (!backend_->showError(Title, error.what())) showErrorBox(error.what());
+  if (!backend_->showError(Title, message)) showErrorBox(message);
   if (mainForm_ != nullptr) {
     mainForm_->CancelMode();
     mainForm_->PresentIfDirty();
@@ -30,20 +49,25 @@ void TApplication::showErrorBox(const std::string& message) {
   std::unique_ptr<TErrorBox> box;
   try {
     box = std::make_unique<TErrorBox>(this, mainForm_, Title, message);
+    errorBox_ = box.get();
     box->Show();
     box->FocusFirstControl();
   } catch (const std::exception&) {
+    errorBox_ = nullptr;
     // Not even a box can be shown: the message goes where a terminal may show it.
-    std::fprintf(stderr, "%s: %s\n", Title.c_str(), message.c_str());
+    tellOnStderr(message);
     return;
   }
   // Modal: only the box takes input until it closes; the windows beneath still repaint, and a
   // request to end the program ends it.
+  errorBoxFailed_ = false;
   Event event;
-  while (box->Showing() && !terminated_ && backend_->waitEvent(event)) {
+  while (box->Showing() && !errorBoxFailed_ && !terminated_ && backend_->waitEvent(event)) {
     const bool forTheBox = box->HasWindow(event.window) || event.type == Event::QuitRequested;
     if (forTheBox || (!event.IsInput() && event.type != Event::CloseRequested)) dispatch(event);
   }
+  errorBox_ = nullptr;
+  if (errorBoxFailed_) tellOnStderr(message);
 }
 
 void TApplication::FormClosed(TForm& form) {
@@ -54,8 +78,10 @@ void TApplication::dispatch(const Event& event) {
   for (TForm* form : live_) {
     const bool forIt = event.type == Event::QuitRequested ? form == mainForm_ : form->HasWindow(event.window);
     if (!forIt) continue;
+    TForm* const outer = std::exchange(dispatchingTo_, form);
     guarded([&] { form->HandleEvent(event); });
-    form->PresentIfDirty();
+    guarded([&] { form->PresentIfDirty(); });
+    dispatchingTo_ = outer;
     return;
   }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,6 +21,9 @@ class TApplication : public TObject, public TFormOwner {
   TIcon Icon;
   // The scale that windows start with.
   ScaleRequest Scale;
+  // What an error that escapes a handler says to the user, in the program's words; its what()
+  // unless set.
+  std::function<std::string(const std::exception&)> ErrorText;
 
   void Initialize() {}
 
@@ -42,7 +46,13 @@ class TApplication : public TObject, public TFormOwner {
   void ProcessMessages();
   void Terminate() { terminated_ = true; }
   bool Terminated() const { return terminated_; }
+  // 0, or 1 where the program could not go on (no memory left for its windows).
+  int ExitCode() const { return exitCode_; }
   TForm* MainForm() const { return mainForm_; }
+  // Shows the error in the window system's error box, or in one of the controls where it has
+  // none; the loop goes on. Where even the box fails, or while a box is open, the message goes
+  // to stderr instead: a box never opens another. An error for want of memory goes to stderr
+  // and ends the program with exit code 1, as a window without its pixels shows nothing.
   void ShowException(const std::exception& error);
 
   // As the owner of every form, whether it holds the form itself or not: each event reaches
@@ -66,6 +76,8 @@ class TApplication : public TObject, public TFormOwner {
   void dispatch(const Event& event);
   // Where the window system has no error box: one of the controls, modal, over the main form.
   void showErrorBox(const std::string& message);
+  // Writes the message where a terminal may show it.
+  void tellOnStderr(const std::string& message) const;
 
   std::unique_ptr<Backend> backend_;
   std::vector<std::unique_ptr<TForm>> forms_;
@@ -73,6 +85,12 @@ class TApplication : public TObject, public TFormOwner {
   TForm* mainForm_ = nullptr;
   bool terminated_ = false;
   bool running_ = false;
+  int exitCode_ = 0;
+  // The layer's own error box while it is open, and whether it failed to show.
+  TForm* errorBox_ = nullptr;
+  bool errorBoxFailed_ = false;
+  // The form that the event being dispatched is for.
+  TForm* dispatchingTo_ = nullptr;
 };
 
 extern TApplication* Application;

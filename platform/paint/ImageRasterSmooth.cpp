@@ -70,9 +70,9 @@ void ImageRaster::smoothLine(TPoint from, TPoint to, int width, std::uint32_t rg
   // One order for both directions, so that a line drawn back is the same shape.
   if (std::make_pair(b.x, b.y) < std::make_pair(a.x, a.y)) std::swap(a, b);
   const double radius = width * scale_ / 2;
+  const CoverageCache::Key key{CoverageCache::Key::Line, a.x, a.y, b.x, b.y, radius, shapeClip_};
   fillShape(
-      {CoverageCache::Key::Line, a.x, a.y, b.x, b.y, radius}, [&] { return Outlines{CapsuleOutline(a, b, radius)}; },
-      rgb);
+      key, [&] { return Outlines{CapsuleOutline(a, b, radius)}; }, rgb);
 }
 
 namespace {

@@ -32,7 +32,7 @@ class FailingForm : public SampleForm {
 }  // namespace
 
 int main() {
-  TApplication application(OpenNativeBackend(nullptr));
+  TApplication application(OpenNativeBackend(nullptr, nullptr));
   application.Title = "Fehler";
   FailingForm* form = nullptr;
   application.CreateForm(form);

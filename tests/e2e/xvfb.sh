@@ -1,13 +1,16 @@
 # Sourced by the scripts that drive an X server themselves.
 
-# start_xvfb WIDTHxHEIGHT [XVFB OPTIONS...] starts a fresh Xvfb on a display it picks itself, waits until
+# start_xvfb WIDTHxHEIGHT[xDEPTH] [XVFB OPTIONS...] starts a fresh Xvfb (24 bits deep unless told
+# otherwise) on a display it picks itself, waits until
 # it accepts connections, and sets DISPLAY and xvfb (its process ID). Picking the display itself
 # and naming it once ready, the server races neither a display in use nor the first client.
 start_xvfb() {
   local ready log
   ready=$(mktemp)
   log=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "$1x24" -nolisten tcp "${@:2}" 3>"$ready" >"$log" 2>&1 &
+  local screen=$1
+  [[ $screen == *x*x* ]] || screen=${screen}x24
+  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "${@:2}" 3>"$ready" >"$log" 2>&1 &
   xvfb=$!
   for _ in $(seq 200); do [[ -s "$ready" ]] && break; sleep 0.05; done
   if [[ ! -s "$ready" ]]; then

@@ -78,4 +78,4 @@ ScaleRequest WebBackend::desktopScale() { return {ScaleForDpi(96 * devicePixelRa
 
 TPoint WebBackend::workArea() { return PageRoom(); }
 
-std::unique_ptr<Backend> OpenNativeBackend(DisplayLostHandler) { return WebBackend::Open(); }
+std::unique_ptr<Backend> OpenNativeBackend(DisplayLostHandler, DisplayErrorHandler) { return WebBackend::Open(); }

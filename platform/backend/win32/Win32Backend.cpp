@@ -335,4 +335,6 @@ TPoint Win32Backend::workArea() {
 }
 
 // The connection to the window system cannot break under a Windows program.
-std::unique_ptr<Backend> OpenNativeBackend(DisplayLostHandler) { return std::make_unique<Win32Backend>(); }
+std::unique_ptr<Backend> OpenNativeBackend(DisplayLostHandler, DisplayErrorHandler) {
+  return std::make_unique<Win32Backend>();
+}

@@ -11,19 +11,25 @@
 #include "platform/backend/x11/X11Window.h"
 #include "platform/system/QuitSignals.h"
 
-std::unique_ptr<X11Backend> X11Backend::Open(DisplayLostHandler onDisplayLost) {
+std::unique_ptr<X11Backend> X11Backend::Open(DisplayLostHandler onDisplayLost, DisplayErrorHandler onDisplayError) {
   const char* name = std::getenv("DISPLAY");
   if (name == nullptr || *name == '\0') throw DisplayUnavailable(DisplayUnavailable::Reason::NoneNamed, "");
   EndAtOnceOnQuitSignals();
-  HandleX11Errors(onDisplayLost);
+  HandleX11Errors(onDisplayLost, onDisplayError);
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr)
     throw DisplayUnavailable(DisplayUnavailable::Reason::Refused, std::string("cannot open display ") + name);
-  return std::unique_ptr<X11Backend>(new X11Backend(display, AnnounceQuitSignals()));
+  std::string why;
+  const std::optional<X11PixelFormat> format = X11PixelFormat::OfScreen(display, why);
+  if (!format) {
+    XCloseDisplay(display);
+    throw DisplayUnavailable(DisplayUnavailable::Reason::Unsupported, why);
+  }
+  return std::unique_ptr<X11Backend>(new X11Backend(display, *format, AnnounceQuitSignals()));
 }
 
-X11Backend::X11Backend(Display* display, int quitSignals)
-    : display_(display), atoms_(display), quitSignals_(quitSignals) {
+X11Backend::X11Backend(Display* display, const X11PixelFormat& format, int quitSignals)
+    : display_(display), atoms_(display), format_(format), quitSignals_(quitSignals) {
   Bool supported = False;
   XkbSetDetectableAutoRepeat(display_, True, &supported);
   detectableRepeat_ = supported == True;
@@ -46,10 +52,10 @@ bool X11Backend::hasWindowManager() const {
   std::vector<long> check, self;
   const Window root = DefaultRootWindow(display_);
   if (!ReadLongs(display_, root, atoms_._NET_SUPPORTING_WM_CHECK, XA_WINDOW, check)) return false;
-  const unsigned long errorsBefore = X11ErrorCount();
+  X11ErrorTrap trap(display_);
   const bool named =
       ReadLongs(display_, static_cast<Window>(check[0]), atoms_._NET_SUPPORTING_WM_CHECK, XA_WINDOW, self);
-  return X11ErrorCount() == errorsBefore && named && self[0] == check[0];
+  return !trap.failed() && named && self[0] == check[0];
 }
 
 TRect X11Backend::workAreaRect() const {
@@ -222,4 +228,6 @@ bool X11Backend::translateMessage(const XClientMessageEvent& in, Event& out) {
   return protocol == atoms_.WM_DELETE_WINDOW;
 }
 
-std::unique_ptr<Backend> OpenNativeBackend(DisplayLostHandler onDisplayLost) { return X11Backend::Open(onDisplayLost); }
+std::unique_ptr<Backend> OpenNativeBackend(DisplayLostHandler onDisplayLost, DisplayErrorHandler onDisplayError) {
+  return X11Backend::Open(onDisplayLost, onDisplayError);
+}

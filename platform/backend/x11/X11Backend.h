@@ -9,8 +9,9 @@
 // 4 pixels), motion, wheel (buttons 4 to 7), pointer grab; keys by their meaning through XKB,
 // repeats told apart; focus, enter, leave, exposure and size changes; the scale from Xft.dpi,
 // the work area from _NET_WORKAREA; SIGTERM and SIGINT as a request to end.
-// Lacks: an error box of its own (the application builds one of its controls), screens other
-// than 24-bit TrueColor, input methods.
+// Pixels to TrueColor screens of 15, 16, 24 and 30 bits (converted where not 24).
+// Lacks: an error box of its own (the application builds one of its controls), screens with
+// colour maps (8 bits), input methods.
 #include <map>
 #include <memory>
 #include <set>
@@ -19,13 +20,15 @@
 #include "platform/backend/NativeBackend.h"
 #include "platform/backend/x11/X11.h"
 #include "platform/backend/x11/X11Atoms.h"
+#include "platform/backend/x11/X11PixelFormat.h"
 
 class X11Window;
 
 class X11Backend : public Backend {
  public:
-  // Throws DisplayUnavailable when no display is named or the one named refuses.
-  static std::unique_ptr<X11Backend> Open(DisplayLostHandler onDisplayLost);
+  // Throws DisplayUnavailable when no display is named, the one named refuses, or its screen is
+  // not TrueColor.
+  static std::unique_ptr<X11Backend> Open(DisplayLostHandler onDisplayLost, DisplayErrorHandler onDisplayError);
   ~X11Backend() override;
 
   std::unique_ptr<NativeWindow> createWindow(const WindowOptions& options) override;
@@ -38,6 +41,7 @@ class X11Backend : public Backend {
   // What the windows share.
   Display* display() const { return display_; }
   const X11Atoms& atoms() const { return atoms_; }
+  const X11PixelFormat& pixelFormat() const { return format_; }
   // Whether a window manager runs, which places, frames, maximizes and focuses the windows.
   bool hasWindowManager() const;
   // The screen less its panels, in root coordinates.
@@ -46,7 +50,7 @@ class X11Backend : public Backend {
   void removed(Window id) { windows_.erase(id); }
 
  private:
-  X11Backend(Display* display, int quitSignals);
+  X11Backend(Display* display, const X11PixelFormat& format, int quitSignals);
   bool nextEvent(Event& event, bool wait);
   bool translate(XEvent& in, Event& out);
   bool translatePointer(const XEvent& in, Event& out);
@@ -56,6 +60,7 @@ class X11Backend : public Backend {
 
   Display* display_;
   X11Atoms atoms_;
+  X11PixelFormat format_;
   int quitSignals_;
   // Whether the server reports a key held down as repeated presses without releases between.
   bool detectableRepeat_ = false;

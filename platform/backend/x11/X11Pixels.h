@@ -1,39 +1,50 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <vector>
 
 #include "platform/backend/x11/X11.h"
+#include "platform/backend/x11/X11PixelFormat.h"
 #include "platform/base/Geometry.h"
 
-// A window's pixels on our side of the connection, 32 bits each as 0x00RRGGBB, which Cairo's
-// RGB24 images and a 24-bit TrueColor screen both use. Where the server offers MIT-SHM and can
-// reach our memory (a local display) it reads them from memory that we share with it; otherwise
-// they travel through the connection.
+// A window's pixels on our side of the connection, drawn as 0x00RRGGBB, 32 bits each. A screen
+// of 24 bits takes them as they are; for any other TrueColor screen they are converted into its
+// format when they are sent. Where the server offers MIT-SHM and can reach our memory (a local
+// display) it reads them from memory that we share with it; otherwise they travel through the
+// connection.
 class X11Pixels {
  public:
-  // Throws WindowNotCreated when the screen keeps its pixels in another form.
-  X11Pixels(Display* display, int width, int height);
+  // Throws std::bad_alloc when there is no memory for the pixels.
+  X11Pixels(Display* display, const X11PixelFormat& format, int width, int height);
   ~X11Pixels();
   X11Pixels(const X11Pixels&) = delete;
   X11Pixels& operator=(const X11Pixels&) = delete;
 
-  unsigned char* data() const { return reinterpret_cast<unsigned char*>(image_->data); }
+  // Where to draw, as 0x00RRGGBB.
+  unsigned char* data() const;
   int width() const { return image_->width; }
   int height() const { return image_->height; }
-  int stride() const { return image_->bytes_per_line; }
+  int stride() const;
   bool shared() const { return shared_; }
 
   // Sends the rectangle (clipped to the pixels) to the same place in the window.
-  void put(Window window, GC gc, const TRect& rect) const;
+  void put(Window window, GC gc, const TRect& rect);
 
  private:
   bool share(int width, int height);
   // Maps the shared segment here and in the server; false where either cannot.
-  bool attach(size_t bytes);
+  bool attach(std::size_t bytes);
   void allocate(int width, int height);
+  // Brings the rectangle of the drawn pixels into the screen's format.
+  void convert(const TRect& rect);
 
   Display* display_;
+  X11PixelFormat format_;
+  // In the screen's format: what is sent.
   XImage* image_ = nullptr;
   XShmSegmentInfo segment_{};
   bool shared_ = false;
+  // What is drawn, where the screen's format differs from it.
+  std::vector<std::uint32_t> drawn_;
 };

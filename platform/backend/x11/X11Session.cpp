@@ -4,14 +4,23 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
 DisplayLostHandler displayLost = nullptr;
-unsigned long errorCount = 0;
+DisplayErrorHandler displayError = nullptr;
+X11ErrorTrap* innermostTrap = nullptr;
+bool errorTold = false;
 
-int countError(Display*, XErrorEvent*) {
-  ++errorCount;
+int onError(Display* display, XErrorEvent* error) {
+  if (X11ErrorTrap::Catch(*error) || errorTold) return 0;
+  errorTold = true;
+  char text[256] = {};
+  XGetErrorText(display, error->error_code, text, sizeof text);
+  if (displayError != nullptr)
+    displayError(std::string(text) + " (request " + std::to_string(error->request_code) + "." +
+                 std::to_string(error->minor_code) + ")");
   return 0;
 }
 
@@ -25,13 +34,33 @@ int reportLostServer(Display*) {
 
 }  // namespace
 
-void HandleX11Errors(DisplayLostHandler onDisplayLost) {
+void HandleX11Errors(DisplayLostHandler onDisplayLost, DisplayErrorHandler onDisplayError) {
   displayLost = onDisplayLost;
-  XSetErrorHandler(countError);
+  displayError = onDisplayError;
+  XSetErrorHandler(onError);
   XSetIOErrorHandler(reportLostServer);
 }
 
-unsigned long X11ErrorCount() { return errorCount; }
+X11ErrorTrap::X11ErrorTrap(Display* display)
+    : display_(display), first_(NextRequest(display)), outer_(innermostTrap) {
+  innermostTrap = this;
+}
+
+X11ErrorTrap::~X11ErrorTrap() { innermostTrap = outer_; }
+
+bool X11ErrorTrap::failed() {
+  XSync(display_, False);
+  return failed_;
+}
+
+bool X11ErrorTrap::Catch(const XErrorEvent& error) {
+  for (X11ErrorTrap* trap = innermostTrap; trap != nullptr; trap = trap->outer_)
+    if (trap->display_ == error.display && error.serial >= trap->first_) {
+      trap->failed_ = true;
+      return true;
+    }
+  return false;
+}
 
 bool ReadLongs(Display* display, Window window, Atom property, Atom type, std::vector<long>& out) {
   Atom actual = None;

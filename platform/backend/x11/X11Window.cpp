@@ -50,9 +50,10 @@ X11Window::X11Window(X11Backend& backend, const WindowOptions& options)
   attributes.background_pixmap = None;
   attributes.bit_gravity = NorthWestGravity;
   attributes.event_mask = kEvents;
+  X11ErrorTrap trap(display_);
   id_ = XCreateWindow(display_, DefaultRootWindow(display_), at.X, at.Y, size_.X, size_.Y, 0, CopyFromParent,
                       InputOutput, CopyFromParent, CWBackPixmap | CWBitGravity | CWEventMask, &attributes);
-  if (id_ == 0) throw WindowNotCreated("the X server made no window");
+  if (trap.failed()) throw WindowNotCreated("the X server made no window");
   gc_ = XCreateGC(display_, id_, 0, nullptr);
   setProperties(options, at);
   if (owner != nullptr) setDialogOf(owner->id_);
@@ -172,7 +173,7 @@ Painter* X11Window::painter() {
   }
   if (painter_ == nullptr || pixels_->width() != size_.X || pixels_->height() != size_.Y) {
     dropPixels();
-    pixels_ = std::make_unique<X11Pixels>(display_, size_.X, size_.Y);
+    pixels_ = std::make_unique<X11Pixels>(display_, backend_.pixelFormat(), size_.X, size_.Y);
     cairo_ =
         cairo_image_surface_create_for_data(pixels_->data(), CAIRO_FORMAT_RGB24, size_.X, size_.Y, pixels_->stride());
     painter_ = std::make_unique<CairoImagePainter>(cairo_, scale_);

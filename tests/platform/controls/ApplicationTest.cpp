@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <new>
+#include <stdexcept>
+#include <string>
+
 #include "support/ClickLog.h"
 #include "support/OffscreenTest.h"
 #include "support/SampleForm.h"
@@ -64,6 +68,72 @@ TEST_F(ErrorInHandler, InputMadeWhileTheErrorBoxIsOpenIsDropped) {
   // Afterwards input counts again.
   click(120, 320);
   EXPECT_EQ(log.senders, std::vector<TObject*>{form->Left_});
+}
+
+// A window system without an error box of its own, whose dialogs cannot be painted, as a screen
+// the program cannot draw on: the layer's own box fails to show once it is on the screen.
+class NoBoxBackend : public OffscreenBackend {
+ public:
+  struct UnpaintableWindow : OffscreenWindow {
+    using OffscreenWindow::OffscreenWindow;
+    // Nothing to draw on at first, as a window not yet on the screen (the focus goes to the
+    // box's button then); a failure when it is painted once it is shown.
+    Painter* painter() override {
+      if (asked++ == 0) return nullptr;
+      throw std::runtime_error("kein Bild");
+    }
+    int asked = 0;
+  };
+  int dialogs = 0;
+  bool showError(const std::string&, const std::string&) override { return false; }
+  std::unique_ptr<NativeWindow> createWindow(const WindowOptions& options) override {
+    if (options.owner == nullptr) return OffscreenBackend::createWindow(options);
+    ++dialogs;
+    return std::make_unique<UnpaintableWindow>(*this, options);
+  }
+};
+
+TEST(ErrorBox, ThatFailsToShowOpensNoOtherAndTheMessageGoesToStderr) {
+  auto* backend = new NoBoxBackend;
+  TApplication app{std::unique_ptr<Backend>(backend)};
+  SampleForm* form = nullptr;
+  app.CreateForm(form);
+  ClickLog log;
+  form->Right->OnClick = TNotifyEvent(&log, &ClickLog::Fail);
+  form->Left_->OnClick = log.handler();
+  app.Run();
+  app.ProcessMessages();
+  ::testing::internal::CaptureStderr();
+  for (const int x : {420, 120}) {
+    backend->post({.type = Event::MouseDown, .x = x, .y = 320});
+    backend->post({.type = Event::MouseUp, .x = x, .y = 320});
+    app.ProcessMessages();
+  }
+  const std::string said = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(backend->dialogs, 1);
+  EXPECT_NE(said.find("Testfehler im Handler"), std::string::npos) << said;
+  // The program goes on: the next click is the left box's.
+  EXPECT_EQ(log.senders, std::vector<TObject*>{form->Left_});
+  EXPECT_FALSE(app.Terminated());
+}
+
+// Without memory for its pixels a window shows nothing: the program says why and ends with 1.
+TEST_F(ApplicationTest, AnErrorForWantOfMemoryEndsTheProgramWithExitCodeOne) {
+  SampleForm* form = nullptr;
+  app().CreateForm(form);
+  struct NoMemory : TObject {
+    void Click(TObject*) { throw std::bad_alloc(); }
+  } noMemory;
+  form->Left_->OnClick = TNotifyEvent(&noMemory, &NoMemory::Click);
+  app().ErrorText = [](const std::exception&) { return std::string("Der Arbeitsspeicher reicht nicht."); };
+  app().Run();
+  app().ProcessMessages();
+  ::testing::internal::CaptureStderr();
+  click(120, 320);
+  EXPECT_EQ(::testing::internal::GetCapturedStderr(), app().Title + ": Der Arbeitsspeicher reicht nicht.\n");
+  EXPECT_TRUE(backend().errors().empty());
+  EXPECT_TRUE(app().Terminated());
+  EXPECT_EQ(app().ExitCode(), 1);
 }
 
 }  // namespace
