@@ -22,6 +22,7 @@ std::string reason(int error) {
     case EISDIR: return tr("Das ist ein Ordner.");
     case ENOSPC: return tr("Der Speicherplatz reicht nicht.");
     case EROFS: return tr("Der Datenträger ist schreibgeschützt.");
+    case FileNotWritten::kNotAPlainFile: return tr("Dort steht keine gewöhnliche Datei.");
     default: return std::strerror(error);
   }
 }

@@ -7,6 +7,7 @@
 #include "circuit/Translation.h"
 #include "platform/system/Console.h"
 #include "platform/system/PreferredLanguages.h"
+#include "platform/system/QuitSignals.h"
 #include "program/ChooseLanguage.h"
 #include "program/CommandLine.h"
 #include "program/ExportPicture.h"
@@ -50,8 +51,14 @@ int follow(const CommandLine& line) {
   switch (line.action) {
     case Action::ShowHelp: return print(UsageText());
     case Action::ShowVersion: return print("wechselschalter " WECHSELSCHALTER_VERSION "\n");
-    case Action::ExportPicture: ExportPicture(line); return 0;
-    case Action::WriteWorksheet: WriteWorksheet(line); return 0;
+    case Action::ExportPicture:
+      FailOnQuitSignals();
+      ExportPicture(line);
+      return 0;
+    case Action::WriteWorksheet:
+      FailOnQuitSignals();
+      WriteWorksheet(line);
+      return 0;
     case Action::OpenWindow: return OpenWindow({.scale = line.scale, .truthTable = line.truthTable});
   }
   return 0;
@@ -60,6 +67,7 @@ int follow(const CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  CatchQuitSignals();
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   SetLanguage(ChooseLanguage(LanguageAskedFor(arguments), PreferredLanguages()));
   try {

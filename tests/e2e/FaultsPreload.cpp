@@ -4,6 +4,9 @@
 //                          pixels find no memory, as under a tight ulimit
 //   die-after-shm-attach   the process is killed right after asking the server to attach a
 //                          shared segment, as a SIGKILL at the worst moment would
+//   interrupt-before-rename
+//                          SIGINT arrives when a written file is about to take its name, as
+//                          Ctrl+C at the worst moment would
 // Under AddressSanitizer run with ASAN_OPTIONS=verify_asan_link_order=0.
 #include <X11/Xlib.h>
 #include <X11/extensions/XShm.h>
@@ -53,6 +56,13 @@ extern "C" int shmget(key_t key, std::size_t size, int flags) {
   static const auto real = reinterpret_cast<Shmget>(dlsym(RTLD_NEXT, "shmget"));
   if (fault("no-memory-for-pixels") && size >= kLarge) return -1;
   return real(key, size, flags);
+}
+
+extern "C" int renameat(int fromDirectory, const char* from, int toDirectory, const char* to) {
+  using Rename = int (*)(int, const char*, int, const char*);
+  static const auto real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "renameat"));
+  if (fault("interrupt-before-rename")) raise(SIGINT);
+  return real(fromDirectory, from, toDirectory, to);
 }
 
 extern "C" Bool XShmAttach(Display* display, XShmSegmentInfo* segment) {

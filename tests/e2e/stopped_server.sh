@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# SIGTERM and SIGINT end the program with exit code 0 even while it waits for an X server that
-# does not answer (stopped here with SIGSTOP), within a second of the signal.
+# SIGTERM and SIGINT end the program with exit code 0 within a second of the signal, even while
+# the X server does not answer (stopped here with SIGSTOP): while the program connects to it, and
+# while the window is up.
 # Usage: stopped_server.sh path/to/wechselschalter
 set -uo pipefail
 program=$1
@@ -8,8 +9,25 @@ source "$(dirname "$0")/xvfb.sh"
 xvfb=""
 trap '[[ -n "$xvfb" ]] && { kill -CONT "$xvfb"; kill "$xvfb"; } 2>/dev/null' EXIT
 start_xvfb 1024x768 || { echo "FAIL: no X server"; exit 1; }
-kill -STOP "$xvfb"
 fail=0
+
+# ends_within_a_second SIGNAL PID WHEN
+ends_within_a_second() {
+  local code
+  kill -"$1" "$2"
+  for _ in $(seq 10); do kill -0 "$2" 2>/dev/null || break; sleep 0.1; done
+  if kill -0 "$2" 2>/dev/null; then
+    echo "FAIL: SIG$1 $3: still running a second later"
+    kill -KILL "$2"
+    fail=1
+  fi
+  wait "$2"
+  code=$?
+  echo "SIG$1 $3: exit code $code"
+  [[ $code -eq 0 ]] || fail=1
+}
+
+kill -STOP "$xvfb"
 for signal in TERM INT; do
   "$program" 2>/dev/null &
   pid=$!
@@ -20,16 +38,17 @@ for signal in TERM INT; do
   done
   sleep 0.2
   kill -0 "$pid" 2>/dev/null || { echo "FAIL: the program ended before the signal"; fail=1; continue; }
-  kill -"$signal" "$pid"
-  for _ in $(seq 10); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
-  if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL: SIG$signal: still running a second later"
-    kill -KILL "$pid"
-    fail=1
-  fi
-  wait "$pid"
-  code=$?
-  echo "SIG$signal while connecting: exit code $code"
-  [[ $code -eq 0 ]] || fail=1
+  ends_within_a_second "$signal" "$pid" "while connecting"
+done
+kill -CONT "$xvfb"
+
+for signal in TERM INT; do
+  "$program" 2>/dev/null &
+  pid=$!
+  find_window 'Simulation eines Wechselschalters' 10 >/dev/null || { echo "FAIL: no window"; fail=1; continue; }
+  sleep 0.3
+  kill -STOP "$xvfb"
+  ends_within_a_second "$signal" "$pid" "with the window up"
+  kill -CONT "$xvfb"
 done
 exit $fail

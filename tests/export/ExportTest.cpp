@@ -2,7 +2,10 @@
 // read back by the tools a reader of them would use.
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -171,6 +174,72 @@ TEST(Export, ReplacesAnExistingFileWhole) {
   ASSERT_EQ(RunCommand(dir.path(), kProgram, {"--export", "bild.png"}).exitCode, 0);
   EXPECT_EQ(Image::Load(dir / "bild.png").width, 553);
   EXPECT_EQ(dir.files(), std::vector<std::string>{"bild.png"});
+}
+
+// What stands at the target's name before: a file of the user's keeps its permissions, a link is
+// written through to its target, and a file the user may not write to, a named pipe or a folder
+// are refused and stay as they were.
+TEST(Export, TakesTheTargetAsCpDoes) {
+  ScratchDirectory dir;
+  std::ofstream(dir / "privat.png") << "alt";
+  std::filesystem::permissions(dir / "privat.png",
+                               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  ASSERT_EQ(RunCommand(dir.path(), kProgram, {"--export", "privat.png"}).exitCode, 0);
+  EXPECT_EQ(std::filesystem::status(dir / "privat.png").permissions(),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  EXPECT_EQ(Image::Load(dir / "privat.png").width, 553);
+
+  std::filesystem::create_directory(dir / "bilder");
+  std::filesystem::create_symlink("bilder/ziel.png", dir / "verweis.png");
+  ASSERT_EQ(RunCommand(dir.path(), kProgram, {"--export", "verweis.png"}).exitCode, 0);
+  EXPECT_TRUE(std::filesystem::is_symlink(dir / "verweis.png"));
+  EXPECT_EQ(Image::Load(dir / "bilder" / "ziel.png").width, 553);
+
+  // A named pipe is refused and left as it was; nothing else appears.
+  ASSERT_EQ(mkfifo((dir / "rohr.png").c_str(), 0600), 0);
+  const auto before = dir.files();
+  const CommandRun run = RunCommand(dir.path(), kProgram, {"--export", "rohr.png"});
+  EXPECT_EQ(run.exitCode, 2);
+  EXPECT_NE(run.err.find("keine gewöhnliche Datei"), std::string::npos) << run.err;
+  EXPECT_TRUE(std::filesystem::is_fifo(dir / "rohr.png"));
+  EXPECT_EQ(dir.files(), before);
+}
+
+// A file the user may not write to is not replaced, though the folder would let a new file take
+// its name: one of root's in a folder that everybody may write to, for another user; one of the
+// user's own that is read-only where the tests do not run as root.
+TEST(Export, DoesNotReplaceAFileTheUserMayNotWrite) {
+  ScratchDirectory dir;
+  std::ofstream(dir / "fremd.png") << "alt";
+  std::vector<std::string> command{kProgram, "--export", "fremd.png"};
+  if (geteuid() == 0) {
+    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
+    command.insert(command.begin(), {"runuser", "-u", "nobody", "--"});
+  } else {
+    std::filesystem::permissions(dir / "fremd.png", std::filesystem::perms::owner_read);
+  }
+  const CommandRun run = RunCommand(dir.path(), command[0], {command.begin() + 1, command.end()});
+  EXPECT_EQ(run.exitCode, 2) << run.err;
+  EXPECT_NE(run.err.find("nicht geschrieben werden"), std::string::npos) << run.err;
+  EXPECT_EQ(contentOf(dir / "fremd.png"), "alt");
+  EXPECT_EQ(dir.files(), std::vector<std::string>{"fremd.png"});
+}
+
+// Ctrl+C as the written file is about to take its name: the temporary goes, the target stays as
+// it was, and the program ends by the signal, not with success.
+TEST(Export, AnInterruptLeavesNoTemporaryFileBehind) {
+  ScratchDirectory dir;
+  std::ofstream(dir / "bild.png") << "alt";
+  for (const char* action : {"--export", "--worksheet"}) {
+    const std::string target = action == std::string("--export") ? "bild.png" : "blatt.pdf";
+    const CommandRun run =
+        RunCommand(dir.path(), "env",
+                   {"LD_PRELOAD=" FAULTS_PRELOAD_PATH, "WECHSELSCHALTER_FAULT=interrupt-before-rename",
+                    "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0", kProgram, action, target});
+    EXPECT_EQ(run.exitCode, 128 + SIGINT) << action << ": " << run.err;
+    EXPECT_EQ(dir.files(), std::vector<std::string>{"bild.png"}) << action;
+  }
+  EXPECT_EQ(contentOf(dir / "bild.png"), "alt");
 }
 
 // A target whose path comes within a few characters of the longest path can still be written:

@@ -4,6 +4,9 @@
 #include <X11/Xatom.h>
 #include <poll.h>
 
+#include <unistd.h>
+
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/backend/x11/X11Keys.h"
@@ -14,7 +17,6 @@
 std::unique_ptr<X11Backend> X11Backend::Open(DisplayLostHandler onDisplayLost, DisplayErrorHandler onDisplayError) {
   const char* name = std::getenv("DISPLAY");
   if (name == nullptr || *name == '\0') throw DisplayUnavailable(DisplayUnavailable::Reason::NoneNamed, "");
-  EndAtOnceOnQuitSignals();
   HandleX11Errors(onDisplayLost, onDisplayError);
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr)
@@ -35,7 +37,15 @@ X11Backend::X11Backend(Display* display, const X11PixelFormat& format, int quitS
   detectableRepeat_ = supported == True;
 }
 
-X11Backend::~X11Backend() { XCloseDisplay(display_); }
+X11Backend::~X11Backend() {
+  // Ended by a signal, the program has done all it does as the user would end it; closing the
+  // connection would wait for a server that may no longer answer.
+  if (endedBySignal_) {
+    std::fflush(nullptr);
+    _exit(0);
+  }
+  XCloseDisplay(display_);
+}
 
 std::unique_ptr<NativeWindow> X11Backend::createWindow(const WindowOptions& options) {
   return std::make_unique<X11Window>(*this, options);
@@ -83,6 +93,7 @@ bool X11Backend::pollEvent(Event& event) { return nextEvent(event, false); }
 bool X11Backend::nextEvent(Event& event, bool wait) {
   for (;;) {
     if (TakeQuitSignal()) {
+      endedBySignal_ = true;
       event = Event{.type = Event::QuitRequested};
       return true;
     }

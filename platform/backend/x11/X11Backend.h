@@ -8,7 +8,8 @@
 // by the window itself where no window manager runs; press, release, double click (500 ms,
 // 4 pixels), motion, wheel (buttons 4 to 7), pointer grab; keys by their meaning through XKB,
 // repeats told apart; focus, enter, leave, exposure and size changes; the scale from Xft.dpi,
-// the work area from _NET_WORKAREA; SIGTERM and SIGINT as a request to end.
+// the work area from _NET_WORKAREA; SIGTERM and SIGINT as a request to end, after which the
+// process ends with the backend, without waiting for the server.
 // Pixels to TrueColor screens of 15, 16, 24 and 30 bits (converted where not 24).
 // Lacks: an error box of its own (the application builds one of its controls), screens with
 // colour maps (8 bits), input methods.
@@ -44,6 +45,9 @@ class X11Backend : public Backend {
   const X11PixelFormat& pixelFormat() const { return format_; }
   // Whether a window manager runs, which places, frames, maximizes and focuses the windows.
   bool hasWindowManager() const;
+  // Whether the program ends because of SIGTERM or SIGINT: then nothing more is asked of the
+  // server, which may no longer answer, and the process ends with the backend.
+  bool endedBySignal() const { return endedBySignal_; }
   // The screen less its panels, in root coordinates.
   TRect workAreaRect() const;
   void added(Window id, X11Window& window) { windows_[id] = &window; }
@@ -64,6 +68,7 @@ class X11Backend : public Backend {
   int quitSignals_;
   // Whether the server reports a key held down as repeated presses without releases between.
   bool detectableRepeat_ = false;
+  bool endedBySignal_ = false;
   std::map<Window, X11Window*> windows_;
   DoubleClick doubleClick_;
   // The keys held down, by key code, to tell a repeat from a new press.

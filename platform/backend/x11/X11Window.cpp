@@ -63,6 +63,9 @@ X11Window::X11Window(X11Backend& backend, const WindowOptions& options)
 X11Window::~X11Window() {
   backend_.removed(id_);
   dropPixels();
+  // The server, which may no longer answer, is not asked to clean up after a program that a
+  // signal ends: it does so itself once the connection closes.
+  if (backend_.endedBySignal()) return;
   XFreeGC(display_, gc_);
   XDestroyWindow(display_, id_);
   XFlush(display_);

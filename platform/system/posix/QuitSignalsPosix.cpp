@@ -1,8 +1,10 @@
 #include <fcntl.h>
+#include <limits.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "platform/system/QuitSignals.h"
 
@@ -10,18 +12,36 @@ namespace {
 
 constexpr unsigned kSecondsToEndByItself = 2;
 
-volatile sig_atomic_t announced = 0;
+enum Ending : int { ExitQuietly, DieBySignal, Announce };
+volatile sig_atomic_t ending = ExitQuietly;
 int announcement[2] = {-1, -1};
+// Written before the flag is set, read only in the handler while the flag is set.
+char temporary[PATH_MAX + 1];
+volatile sig_atomic_t hasTemporary = 0;
 
 void endNow(int) { _exit(0); }
 
-void announce(int) {
-  if (announced == 0) _exit(0);
-  const int saved = errno;
-  const char byte = 1;
-  [[maybe_unused]] const ssize_t written = write(announcement[1], &byte, 1);
-  alarm(kSecondsToEndByItself);
-  errno = saved;
+void onQuit(int signal) {
+  if (hasTemporary != 0) unlink(temporary);
+  switch (ending) {
+    case Announce: {
+      const int saved = errno;
+      const char byte = 1;
+      [[maybe_unused]] const ssize_t written = write(announcement[1], &byte, 1);
+      alarm(kSecondsToEndByItself);
+      errno = saved;
+      return;
+    }
+    case DieBySignal: {
+      // The signal again with its own meaning, once the handler returns.
+      struct sigaction standard {};
+      standard.sa_handler = SIG_DFL;
+      sigaction(signal, &standard, nullptr);
+      raise(signal);
+      return;
+    }
+    default: _exit(0);
+  }
 }
 
 void handle(int signal, void (*handler)(int)) {
@@ -34,15 +54,29 @@ void handle(int signal, void (*handler)(int)) {
 
 }  // namespace
 
-void EndAtOnceOnQuitSignals() {
+void CatchQuitSignals() {
   handle(SIGALRM, endNow);
-  handle(SIGTERM, announce);
-  handle(SIGINT, announce);
+  handle(SIGTERM, onQuit);
+  handle(SIGINT, onQuit);
+  sigset_t quit;
+  sigemptyset(&quit);
+  sigaddset(&quit, SIGTERM);
+  sigaddset(&quit, SIGINT);
+  sigprocmask(SIG_UNBLOCK, &quit, nullptr);
+}
+
+void FailOnQuitSignals() { ending = DieBySignal; }
+
+void RemoveOnQuitSignal(const char* temporaryPath) {
+  hasTemporary = 0;
+  if (temporaryPath == nullptr || std::strlen(temporaryPath) > PATH_MAX) return;
+  std::strcpy(temporary, temporaryPath);
+  hasTemporary = 1;
 }
 
 int AnnounceQuitSignals() {
   if (announcement[0] < 0 && pipe2(announcement, O_CLOEXEC | O_NONBLOCK) != 0) return -1;
-  announced = 1;
+  ending = Announce;
   return announcement[0];
 }
 

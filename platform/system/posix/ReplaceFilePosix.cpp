@@ -1,10 +1,13 @@
 #include <fcntl.h>
+#include <limits.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <random>
 
+#include "platform/system/QuitSignals.h"
 #include "platform/system/ReplaceFile.h"
 
 namespace {
@@ -22,6 +25,24 @@ Place placeOf(const std::string& path) {
   const auto slash = path.rfind('/');
   if (slash == std::string::npos) return {".", path};
   return {slash == 0 ? "/" : path.substr(0, slash), path.substr(slash + 1)};
+}
+
+// Where a path leads through its symbolic links, as cp and editors write through them: the
+// target of the last link, whether it exists or not.
+std::string throughLinks(std::string path) {
+  for (int link = 0; link < 40; ++link) {
+    char target[PATH_MAX];
+    const ssize_t length = ::readlink(path.c_str(), target, sizeof target);
+    if (length < 0) return path;
+    const std::string to(target, static_cast<std::size_t>(length));
+    if (to.empty() || to[0] == '/') {
+      path = to;
+    } else {
+      const Place place = placeOf(path);
+      path = place.directory + "/" + to;
+    }
+  }
+  fail(path, ELOOP);
 }
 
 // A descriptor closed with its owner.
@@ -70,26 +91,46 @@ bool writeAll(int fd, const std::string& bytes) {
   return true;
 }
 
+// What stands at the name already, if anything: a plain file that the user may write, or a
+// refusal. A file the user could not write to is not replaced either, though the folder would
+// let a new one take its name.
+std::optional<struct stat> existingFile(int directory, const Place& place, const std::string& path) {
+  struct stat existing {};
+  if (::fstatat(directory, place.name.c_str(), &existing, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno == ENOENT) return std::nullopt;
+    fail(path, errno);
+  }
+  if (S_ISDIR(existing.st_mode)) fail(path, EISDIR);
+  if (!S_ISREG(existing.st_mode)) fail(path, FileNotWritten::kNotAPlainFile);
+  if (::faccessat(directory, place.name.c_str(), W_OK, AT_EACCESS) != 0) fail(path, errno);
+  return existing;
+}
+
 }  // namespace
 
-void ReplaceFile(const std::string& path, const std::string& bytes) {
+void ReplaceFile(const std::string& asked, const std::string& bytes) {
+  const std::string path = throughLinks(asked);
   const Place place = placeOf(path);
-  if (place.name.empty()) fail(path, EISDIR);
+  if (place.name.empty()) fail(asked, EISDIR);
   const Descriptor directory(::open(place.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (directory.get() < 0) fail(path, errno);
-  struct stat existing {};
-  if (::fstatat(directory.get(), place.name.c_str(), &existing, 0) == 0 && S_ISDIR(existing.st_mode))
-    fail(path, EISDIR);
+  if (directory.get() < 0) fail(asked, errno);
+  const std::optional<struct stat> existing = existingFile(directory.get(), place, asked);
   std::string temporary;
   Descriptor file(createTemporary(directory.get(), temporary));
-  if (file.get() < 0) fail(path, errno);
-  const bool written = writeAll(file.get(), bytes) && ::fsync(file.get()) == 0;
+  if (file.get() < 0) fail(asked, errno);
+  // A signal meanwhile takes the temporary with it.
+  const std::string temporaryPath = place.directory + "/" + temporary;
+  RemoveOnQuitSignal(temporaryPath.c_str());
+  // The file keeps the permissions it had.
+  bool written = !existing || ::fchmod(file.get(), existing->st_mode & 07777) == 0;
+  written = written && writeAll(file.get(), bytes) && ::fsync(file.get()) == 0;
   int error = written ? 0 : errno;
   if (!file.close() && error == 0) error = errno;
   if (error == 0 && ::renameat(directory.get(), temporary.c_str(), directory.get(), place.name.c_str()) != 0)
     error = errno;
-  if (error != 0) {
-    ::unlinkat(directory.get(), temporary.c_str(), 0);
-    fail(path, error);
-  }
+  if (error != 0) ::unlinkat(directory.get(), temporary.c_str(), 0);
+  RemoveOnQuitSignal(nullptr);
+  if (error != 0) fail(asked, error);
+  // The new name is in the folder for good only once the folder is on the disk.
+  if (::fsync(directory.get()) != 0 && errno != EINVAL) fail(asked, errno);
 }
