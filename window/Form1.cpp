@@ -15,6 +15,10 @@ T* place(TForm* form, int left, int top, int width, int height) {
 
 }  // namespace
 
+TForm1::~TForm1() {
+  if (Form1 == this) Form1 = nullptr;
+}
+
 TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
   // The window.
   SetCaption(tr("Simulation eines Wechselschalters"));

@@ -12,6 +12,8 @@ class TForm1 : public TForm {
  public:
   // The layout and its event wiring: Form1.cpp.
   explicit TForm1(TFormOwner* owner);
+  // The global Form1 never names a form that has gone.
+  ~TForm1() override;
 
   // Where the switch boxes lie in the window; the traveller wires start from these corners.
   static constexpr TPoint kSchalter_lAt{100, 300};

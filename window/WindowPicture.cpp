@@ -8,10 +8,7 @@ WindowPicture::WindowPicture() : application_(std::make_unique<TApplication>(std
   application_->CreateForm(Form1);
 }
 
-WindowPicture::~WindowPicture() {
-  application_.reset();
-  Form1 = nullptr;
-}
+WindowPicture::~WindowPicture() = default;
 
 int WindowPicture::width() const { return Form1->PictureArea().Width(); }
 

@@ -13,7 +13,8 @@ class DoubleClick {
   // A press of the button at the point and time (in milliseconds): the second of a pair?
   bool press(double time, long x, long y, int button) {
     const bool close = std::labs(x - last_.x) <= kDistance && std::labs(y - last_.y) <= kDistance;
-    const bool second = !last_.wasSecond && button == last_.button && time - last_.time <= kMilliseconds && close;
+    const double since = time - last_.time;
+    const bool second = !last_.wasSecond && button == last_.button && since >= 0 && since <= kMilliseconds && close;
     last_ = {time, x, y, button, second};
     return second;
   }

@@ -5,6 +5,7 @@
 TErrorBox::TErrorBox(TFormOwner* owner, TForm* over, const std::string& title, const std::string& message)
     : TForm(owner) {
   PopupParent = over;
+  Zooms = false;
   if (over != nullptr) {
     Font = over->Font;
     Color = over->Color;

@@ -59,6 +59,9 @@ class TForm : public TControl, public TControlParent {
   // size the window takes, centred and without scroll bars; the zoom keys leave the scale alone.
   // The window's other scale rules do not hold meanwhile.
   bool FitsWindow = false;
+  // Whether Ctrl+Plus, Ctrl+Minus, Ctrl+0 and F11 change the scale. A box whose window keeps
+  // the size it was made for says no: zoomed, its message and button would no longer fit.
+  bool Zooms = true;
 
   const std::string& Caption() const { return caption_; }
   void SetCaption(const std::string& caption);

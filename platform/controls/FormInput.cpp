@@ -55,14 +55,14 @@ void TForm::keyDown(const Event& event) {
     return;
   }
   if (event.ctrl) {
-    zoomKey(event.key);
+    if (Zooms) zoomKey(event.key);
     return;
   }
   if (event.key == Key::Tab) {
     focusNext(event.shift);
     return;
   }
-  if (event.key == Key::F11 || (event.key == Key::Escape && presenting_)) {
+  if (Zooms && (event.key == Key::F11 || (event.key == Key::Escape && presenting_))) {
     if (!event.repeat) TogglePresentation();
     return;
   }

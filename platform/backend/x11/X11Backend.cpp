@@ -3,7 +3,6 @@
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
 #include <poll.h>
-
 #include <unistd.h>
 
 #include <cstdio>
@@ -141,12 +140,14 @@ bool X11Backend::translate(XEvent& in, Event& out) {
       if (in.xproperty.atom == atoms_._NET_WM_STATE) window->stateChanged();
       return false;
     case kXFocusIn:
-    case kXFocusOut:
-      // The keys held go with the focus; the grabs of the window manager are no change of focus.
-      keysDown_.clear();
+    case kXFocusOut: {
+      // The grabs of the window manager are no change of focus; the keys held go with a real one.
+      const bool moved = in.xfocus.mode != NotifyGrab && in.xfocus.mode != NotifyUngrab &&
+                         in.xfocus.detail != NotifyPointer && in.xfocus.detail != NotifyInferior;
+      if (moved) keysDown_.clear();
       out.type = in.type == kXFocusIn ? Event::FocusIn : Event::FocusOut;
-      return in.xfocus.mode != NotifyGrab && in.xfocus.mode != NotifyUngrab && in.xfocus.detail != NotifyPointer &&
-             in.xfocus.detail != NotifyInferior;
+      return moved;
+    }
     case EnterNotify:
     case LeaveNotify:
       out.type = in.type == EnterNotify ? Event::MouseEnter : Event::MouseLeave;
@@ -195,8 +196,8 @@ bool X11Backend::translatePointer(const XEvent& in, Event& out) {
   if (!translateButton(button.button, out.button)) return false;
   out.type = in.type == ButtonPress ? Event::MouseDown : Event::MouseUp;
   if (in.type == ButtonPress)
-    out.doubleClick = doubleClick_.press(static_cast<double>(button.time), button.x_root, button.y_root,
-                                         static_cast<int>(button.button));
+    out.doubleClick = doubleClick_.press(static_cast<double>(clock_.milliseconds(button.time)), button.x_root,
+                                         button.y_root, static_cast<int>(button.button));
   return true;
 }
 

@@ -21,6 +21,7 @@
 #include "platform/backend/NativeBackend.h"
 #include "platform/backend/x11/X11.h"
 #include "platform/backend/x11/X11Atoms.h"
+#include "platform/backend/x11/X11Clock.h"
 #include "platform/backend/x11/X11PixelFormat.h"
 
 class X11Window;
@@ -70,6 +71,7 @@ class X11Backend : public Backend {
   bool detectableRepeat_ = false;
   bool endedBySignal_ = false;
   std::map<Window, X11Window*> windows_;
+  ServerClock clock_;
   DoubleClick doubleClick_;
   // The keys held down, by key code, to tell a repeat from a new press.
   std::set<unsigned> keysDown_;

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/controls/ErrorBox.h"
 #include "support/ClickLog.h"
 #include "support/OffscreenTest.h"
 #include "support/SampleForm.h"
@@ -115,6 +116,28 @@ TEST(ErrorBox, ThatFailsToShowOpensNoOtherAndTheMessageGoesToStderr) {
   // The program goes on: the next click is the left box's.
   EXPECT_EQ(log.senders, std::vector<TObject*>{form->Left_});
   EXPECT_FALSE(app.Terminated());
+}
+
+// The layer's own box is made for one size: the keys that zoom or present leave it as it is,
+// and Escape still closes it.
+TEST_F(ApplicationTest, TheErrorBoxNeitherZoomsNorPresents) {
+  SampleForm* form = nullptr;
+  app().CreateForm(form);
+  app().Run();
+  TErrorBox box(&app(), form, "Titel", "Eine Meldung, die im Kasten Platz findet");
+  showAndSettle(box);
+  OffscreenWindow& boxWindow = window();
+  const TPoint size{boxWindow.deviceWidth(), boxWindow.deviceHeight()};
+  for (const Key key : {Key::Plus, Key::Plus, Key::Minus, Key::Plus})
+    box.HandleEvent({.type = Event::KeyDown, .key = key, .ctrl = true});
+  box.HandleEvent({.type = Event::KeyDown, .key = Key::F11});
+  app().ProcessMessages();
+  EXPECT_EQ(box.Scale(), 1);
+  EXPECT_FALSE(boxWindow.fullScreen());
+  EXPECT_EQ((TPoint{boxWindow.deviceWidth(), boxWindow.deviceHeight()}), size);
+  EXPECT_FALSE(box.HorzScrollBar.Visible() || box.VertScrollBar.Visible());
+  box.HandleEvent({.type = Event::KeyDown, .key = Key::Escape});
+  EXPECT_FALSE(box.Showing());
 }
 
 // Without memory for its pixels a window shows nothing: the program says why and ends with 1.
