@@ -14,13 +14,17 @@ Language CurrentLanguage() { return current; }
 
 std::string_view LanguageCode(Language language) { return language == Language::English ? "en" : "de"; }
 
+std::optional<std::string_view> Translated(std::span<const CatalogueEntry> catalogue, std::string_view german) {
+  const std::uint32_t key = TextKey(german);
+  for (const CatalogueEntry& entry : catalogue)
+    if (entry.key == key) return entry.translation;
+  return std::nullopt;
+}
+
 std::string tr(std::string_view german) {
   if (current == Language::German) return std::string(german);
-  const std::uint32_t key = TextKey(german);
-  for (const CatalogueEntry& entry : EnglishCatalogue())
-    if (entry.key == key) return std::string(entry.translation);
   // Untranslated: the source text rather than nothing; the catalogue test keeps this from happening.
-  return std::string(german);
+  return std::string(Translated(EnglishCatalogue(), german).value_or(german));
 }
 
 std::string trf(std::string_view german, std::initializer_list<std::string_view> arguments) {

@@ -1,8 +1,9 @@
 cmake_minimum_required(VERSION 3.25)
 # Turns a gettext catalogue into a C++ table compiled into the program, for targets without a
 # gettext library: cmake -DPO=po/en.po -DOUTPUT=Catalogue_en.cpp -DFUNCTION=EnglishCatalogue -P PoToCpp.cmake
-# Reads msgid and msgstr with their continuation lines; entries without a translation, and the
-# header, are left out.
+# Reads msgctxt, msgid, msgid_plural and msgstr with their continuation lines. The program looks
+# texts up without a context and without plural forms, so entries with either are left out, as
+# are those without a translation and the header.
 # Read whole and split at line ends by hand: semicolons and brackets in the texts must not
 # count as CMake's list separators, so they travel as placeholders.
 file(READ "${PO}" content)
@@ -12,56 +13,45 @@ string(REPLACE "]" "@CLOSE@" content "${content}")
 string(REPLACE "\n" ";" lines "${content}")
 set(entries "")
 set(kind "")
+set(context "")
 set(id "")
 set(str "")
-# FNV-1a, 32 bits, of the text's bytes as the compiler stores the literal: the key that the
-# program looks the text up by, so that the German texts need not be stored twice.
-function(text_key text out)
-  # The escapes of a C string literal, as the .po file writes them.
-  string(REPLACE "\\n" "\n" text "${text}")
-  string(REPLACE "\\\"" "\"" text "${text}")
-  string(REPLACE "@SEMICOLON@" ";" text "${text}")
-  string(REPLACE "@OPEN@" "[" text "${text}")
-  string(REPLACE "@CLOSE@" "]" text "${text}")
-  string(HEX "${text}" hex)
-  string(LENGTH "${hex}" length)
-  set(hash 2166136261)
-  set(i 0)
-  while(i LESS length)
-    string(SUBSTRING "${hex}" ${i} 2 byte)
-    math(EXPR hash "((${hash} ^ 0x${byte}) * 16777619) & 0xFFFFFFFF")
-    math(EXPR i "${i} + 2")
-  endwhile()
-  set(${out} ${hash} PARENT_SCOPE)
-endfunction()
-
-set(keys "")
+set(plural "")
+# The key is TextKey() of the msgid written as the C literal that the .po file holds: the
+# compiler unescapes it exactly as it does the text marked in the sources.
 macro(finish_entry)
-  if(NOT id STREQUAL "" AND NOT str STREQUAL "")
-    text_key("${id}" key)
-    if(key IN_LIST keys)
-      message(FATAL_ERROR "Two texts of ${PO} share the key ${key}; one of them must change a little")
-    endif()
-    list(APPEND keys ${key})
-    string(APPEND entries "    {${key}u, \"${str}\"},\n")
+  if(NOT id STREQUAL "" AND NOT str STREQUAL "" AND context STREQUAL "" AND plural STREQUAL "")
+    string(APPEND entries "    {TextKey(\"${id}\"), \"${str}\"},\n")
   endif()
+  set(context "")
   set(id "")
   set(str "")
+  set(plural "")
   set(kind "")
 endmacro()
 foreach(line IN LISTS lines)
-  if(line MATCHES "^msgid \"(.*)\"$")
+  if(line MATCHES "^msgctxt \"(.*)\"$")
     finish_entry()
+    set(kind context)
+    set(context "${CMAKE_MATCH_1}+")
+  elseif(line MATCHES "^msgid \"(.*)\"$")
+    # A context has opened the entry already.
+    if(NOT kind STREQUAL "context")
+      finish_entry()
+    endif()
     set(kind id)
     set(id "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^msgid_plural \"")
+    set(kind plural)
+    set(plural "+")
   elseif(line MATCHES "^msgstr \"(.*)\"$")
     set(kind str)
     set(str "${CMAKE_MATCH_1}")
+  elseif(line MATCHES "^msgstr@OPEN@")
+    set(kind plural)
   elseif(line MATCHES "^\"(.*)\"$")
-    if(kind STREQUAL "id")
-      string(APPEND id "${CMAKE_MATCH_1}")
-    elseif(kind STREQUAL "str")
-      string(APPEND str "${CMAKE_MATCH_1}")
+    if(kind STREQUAL "id" OR kind STREQUAL "str")
+      string(APPEND ${kind} "${CMAKE_MATCH_1}")
     endif()
   endif()
 endforeach()
@@ -74,8 +64,10 @@ file(WRITE "${OUTPUT}.new" "// Made from ${PO} at build time; edit that file ins
 
 namespace {
 
-const CatalogueEntry kEntries[] = {
+constexpr CatalogueEntry kEntries[] = {
 ${entries}};
+
+static_assert(KeysAreDistinct(kEntries), \"Two texts of ${PO} share a key; one of them must change a little\");
 
 }  // namespace
 
