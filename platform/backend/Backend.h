@@ -36,6 +36,13 @@ struct WindowOptions {
 
 // One top-level window of the window system. It is created hidden; its pixels can be drawn on
 // at once, and reach the screen when presented.
+//
+// What every back-end promises, and tests/contract checks against each of them:
+// - Resized arrives after the client area's size has changed, and after every change of
+//   fullScreen(), also where the size stays (a screen already covered without a window
+//   manager). It may arrive more often than that, never less.
+// - fullScreen() is the state the window is in now, not the one asked for.
+// - scale() is the scale last given to setScale(); the window system never changes it.
 class NativeWindow {
  public:
   virtual ~NativeWindow() = default;
@@ -57,10 +64,12 @@ class NativeWindow {
   // Puts what was drawn since the last present on the screen.
   virtual void present() = 0;
   virtual void captureMouse(bool on) = 0;
-  // Covers the whole screen without a frame, or goes back to where and how large it was; the
-  // window reports Resized when it has. The window system may also end it (a browser on
-  // Escape); fullScreen() says how it is now.
+  // Asks to cover the whole screen without a frame, or to go back to where and how large the
+  // window was. The window system may grant it later, or end full screen on its own (a browser
+  // on Escape, a window manager's command).
   virtual void setFullScreen(bool on) = 0;
+  // Whether the window covers the screen now, as the window system last said: not what was
+  // asked for.
   virtual bool fullScreen() const = 0;
   // The client area in device pixels.
   virtual TPoint deviceClientSize() const = 0;

@@ -133,6 +133,7 @@ void TForm::TogglePresentation() {
   NativeWindow* w = window();
   if (!presenting_) {
     presenting_ = true;
+    presentedFullScreen_ = false;
     scaleBeforePresenting_ = Scale();
     w->setFullScreen(true);
     return;
@@ -147,6 +148,13 @@ void TForm::endPresentation() {
   centre_ = {};
   window_->setScale(scaleBeforePresenting_);
   if (FitsWindow) fitToWindow();
+}
+
+void TForm::followFullScreen() {
+  if (window_->fullScreen())
+    presentedFullScreen_ = true;
+  else if (presentedFullScreen_)
+    endPresentation();
 }
 
 void TForm::fitToWindow() {

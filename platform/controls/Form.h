@@ -167,6 +167,9 @@ class TForm : public TControl, public TControlParent {
   void fitToWindow();
   // Back to the scale the window had, with the content where it stood before presenting.
   void endPresentation();
+  // While presenting: full screen has begun, or the window system has ended it (a browser on
+  // Escape, a window manager's command), which ends presenting too.
+  void followFullScreen();
   void captureMouse(bool on);
 
   TFormOwner* formOwner_;
@@ -181,6 +184,9 @@ class TForm : public TControl, public TControlParent {
   // The scale the window was created with, which Ctrl+0 goes back to.
   double startScale_ = 1;
   bool presenting_ = false;
+  // Whether the window has covered the screen since presenting began: the window system may
+  // grant full screen some events later.
+  bool presentedFullScreen_ = false;
   double scaleBeforePresenting_ = 1;
   // Where the content's origin lies in the client area while it is centred, in logical pixels.
   TPoint centre_;

@@ -17,8 +17,7 @@ void TForm::HandleEvent(const Event& event) {
       if (activeControl_ != nullptr) activeControl_->KeyUp(event.key);
       break;
     case Event::Resized:
-      // Presenting ended by the window system, as a browser ends it on Escape.
-      if (presenting_ && !window_->fullScreen()) endPresentation();
+      if (presenting_) followFullScreen();
       if (Fitting()) fitToWindow();
       updateScrollBars();
       Repaint();

@@ -172,6 +172,27 @@ TEST_F(ProgramE2E, F11PresentsOnTheWholeScreenAndComesBack) {
   }
 }
 
+// The window manager may end full screen itself (here by wmctrl, as a panel's menu would): the
+// picture comes back as it was, and the next F11 presents again.
+TEST_F(ProgramE2E, WindowManagerEndingFullScreenEndsPresentingAndF11PresentsAgain) {
+  const Picture start = steadyPicture();
+  int screenWidth = 0, screenHeight = 0;
+  std::istringstream(Shell("xdotool getdisplaygeometry")) >> screenWidth >> screenHeight;
+  const auto coversScreen = [&] {
+    int x = -1, y = -1, w = 0, h = 0;
+    window->ClientGeometry(x, y, w, h);
+    return x == 0 && y == 0 && w == screenWidth && h == screenHeight;
+  };
+  window->Key("F11");
+  ASSERT_TRUE(WaitUntil(coversScreen, 3s));
+  Shell("wmctrl -r 'Simulation eines Wechselschalters' -b remove,fullscreen");
+  EXPECT_TRUE(WaitUntil([&] { return window->Grab().pixels == start.pixels; }, 3s)) << "not back as it was";
+  window->Key("F11");
+  EXPECT_TRUE(WaitUntil(coversScreen, 3s)) << "F11 does not present again";
+  window->Key("F11");
+  EXPECT_TRUE(WaitUntil([&] { return window->Grab().pixels == start.pixels; }, 3s));
+}
+
 // --lang en: the title and the texts in English, drawn as the window draws them off-screen.
 class ProgramInEnglish : public ProgramE2E {
  protected:

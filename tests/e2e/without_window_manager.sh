@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # On a bare X server (a kiosk: no window manager) the maximized window covers the screen by
 # itself, shows the whole picture as the off-screen window of that size does, and takes the
-# keyboard; once with the pixels in shared memory, once without MIT-SHM, as on a remote display.
+# keyboard; F11 presents the picture fitted to the screen, which the window already covers, and
+# F11 comes back. Once with the pixels in shared memory, once without MIT-SHM, as on a remote
+# display.
 # Usage: without_window_manager.sh path/to/wechselschalter path/to/desktop_window_png
 set -uo pipefail
 program=$1 reference_tool=$2
@@ -10,11 +12,27 @@ work=$(mktemp -d)
 xvfb="" pid=""
 trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 ASAN_OPTIONS=detect_leaks=0 "$reference_tool" "$work/reference.png" 1280 800 || { echo "FAIL: no reference"; exit 1; }
+ASAN_OPTIONS=detect_leaks=0 "$reference_tool" "$work/presenting.png" 1280 800 de --fit || { echo "FAIL: no reference"; exit 1; }
 fail=0
+
+# shows WHAT REFERENCE: the screen, once it has stopped changing, is the reference to the pixel.
+shows() {
+  local differing
+  import -window root "$work/shown.png"
+  for _ in $(seq 50); do
+    sleep 0.1
+    import -window root "$work/again.png"
+    cmp -s "$work/shown.png" "$work/again.png" && break
+    mv "$work/again.png" "$work/shown.png"
+  done
+  differing=$(compare -metric AE "$work/shown.png" "$1" null: 2>&1)
+  echo "$2: pixels that differ from the off-screen window: $differing"
+  [[ $differing == 0 ]] || { echo "FAIL: the picture differs"; fail=1; }
+}
 
 # check LABEL [XVFB OPTIONS...]
 check() {
-  local label=$1 id="" geometry differing code
+  local label=$1 id="" geometry code
   echo "== $label"
   start_xvfb 1280x800 "${@:2}" || { echo "FAIL: no X server"; fail=1; return; }
   "$program" 2>"$work/err" &
@@ -27,17 +45,11 @@ check() {
     geometry=$(xwininfo -id "$id" | awk '/Absolute upper-left X/{x=$4} /Absolute upper-left Y/{y=$4} /Width/{w=$2} /Height/{h=$2} END{print x","y" "w"x"h}')
     echo "window: $geometry"
     [[ $geometry == "0,0 1280x800" ]] || { echo "FAIL: the window does not cover the 1280x800 screen"; fail=1; }
-    # The screen once it has stopped changing.
-    import -window root "$work/shown.png"
-    for _ in $(seq 50); do
-      sleep 0.1
-      import -window root "$work/again.png"
-      cmp -s "$work/shown.png" "$work/again.png" && break
-      mv "$work/again.png" "$work/shown.png"
-    done
-    differing=$(compare -metric AE "$work/shown.png" "$work/reference.png" null: 2>&1)
-    echo "pixels that differ from the off-screen window of the screen's size: $differing"
-    [[ $differing == 0 ]] || { echo "FAIL: the picture differs"; fail=1; }
+    shows "$work/reference.png" "started"
+    xdotool key F11
+    shows "$work/presenting.png" "presenting after F11"
+    xdotool key F11
+    shows "$work/reference.png" "back after F11"
     # The focus starts on "Ende": Return ends the program, so the keys reach it.
     xdotool key Return
   fi

@@ -388,3 +388,27 @@ test('the toolbar shows the truth table, presents and changes the language, by t
   assert.deepEqual(page.messages, []);
   await page.close();
 });
+
+// The back-end's promises, the same table of checks as on the desktop's back-ends
+// (tests/contract): each step is started with a user's gesture, as the Fullscreen API wants.
+test('the back-end keeps the promises of every back-end', async () => {
+  const page = await browser.newPage();
+  await page.setViewport({width: 1024, height: 720});
+  await page.goto(new URL('contract/index.html', url).href);
+  await waitFor(page, () => page.evaluate(() => window.contractReady === true), 'the contract page');
+  while (await page.evaluate(() => Module._contract_next())) {
+    const wait = await page.evaluate(() => Module._contract_wait());
+    const end = Date.now() + wait;
+    while (!(await page.evaluate(() => Module._contract_step_done()))) {
+      if (Date.now() >= end) {
+        await page.evaluate(() => Module._contract_timed_out());
+        break;
+      }
+      await new Promise((r) => setTimeout(r, 20));
+    }
+  }
+  const table = await page.evaluate(() => window.contractTable);
+  console.log(table);
+  assert.ok(await page.evaluate(() => window.contractPassed), table);
+  await page.close();
+});

@@ -94,6 +94,22 @@ TEST_F(Presentation, EscapeEndsItToo) {
   EXPECT_EQ(screen(), before);
 }
 
+// As a browser's Escape or a window manager's command: presenting ends with full screen, and
+// F11 presents again.
+TEST_F(Presentation, EndedByTheWindowSystemItEndsAndF11PresentsAgain) {
+  const auto before = screen();
+  key(Key::F11);
+  ASSERT_TRUE(form->Presenting());
+  window().endFullScreen();
+  app().ProcessMessages();
+  EXPECT_FALSE(form->Presenting());
+  EXPECT_EQ(form->Scale(), 1);
+  EXPECT_EQ(screen(), before);
+  key(Key::F11);
+  EXPECT_TRUE(window().fullScreen());
+  EXPECT_NEAR(form->Scale(), 1280.0 / 760, 1e-9);
+}
+
 TEST_F(Presentation, ARestoredWindowComesBackAsItWasWithItsScale) {
   window().restore();
   app().ProcessMessages();

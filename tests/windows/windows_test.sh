@@ -4,6 +4,7 @@
 #   windows_test.sh SOURCE LINUX_BUILD WORK unit    runs the off-screen tests under wine
 #   windows_test.sh SOURCE LINUX_BUILD WORK e2e     runs the .exe under wine in Xvfb
 #   windows_test.sh SOURCE LINUX_BUILD WORK console its text output with and without a console
+#   windows_test.sh SOURCE LINUX_BUILD WORK contract the back-end's promises under wine in Xvfb
 set -euo pipefail
 source_dir=$1
 linux_build=$2
@@ -55,6 +56,13 @@ case $step in
       '$here/wine_dpi.sh' 144
       '$linux_build/tests/e2e_tests' --gtest_filter='ProgramAtDesktopDpi.*' || status=1
       '$here/wine_dpi.sh' 96
+      wineserver -k; exit \$status"
+    ;;
+  contract)
+    "$source_dir/tests/e2e/with_x_server.sh" bash -c "
+      wineserver -p </dev/null >/dev/null 2>&1 ; /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
+      /usr/lib/wine/wine64 '$build/tests/contract/backend_contract.exe' native 'Win32 under wine'
+      status=\$?
       wineserver -k; exit \$status"
     ;;
   console)

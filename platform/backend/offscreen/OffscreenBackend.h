@@ -48,6 +48,9 @@ class OffscreenWindow : public NativeWindow {
   // As the window manager's buttons would, after the window is shown.
   void maximize();
   void restore();
+  // As the window system's user would end full screen: Escape in a browser, a window
+  // manager's command.
+  void endFullScreen() { setFullScreen(false); }
 
   bool visible() const { return visible_; }
   TWindowState state() const { return state_; }

@@ -138,8 +138,12 @@ void WebWindow::setScale(double scale) {
 
 void WebWindow::followPage() {
   const TPoint room = PageRoom();
-  // Several of the page's signals may tell of one change.
-  if (!shown_ || (state_ == wsMaximized && room == TPoint{width_, height_})) return;
+  // Several of the page's signals may tell of one change; full screen that began or ended is a
+  // change, also where the page already filled the screen.
+  const bool fullScreenNow = fullScreen();
+  if (!shown_ || (state_ == wsMaximized && room == TPoint{width_, height_} && fullScreenNow == reportedFullScreen_))
+    return;
+  reportedFullScreen_ = fullScreenNow;
   fitToState();
   backend_.deliver({.type = Event::Resized, .window = this});
 }

@@ -65,4 +65,6 @@ class WebWindow : public NativeWindow {
   std::unique_ptr<WebPainter> painter_;
   bool captured_ = false;
   bool focusPassed_ = false;
+  // Whether the page was in full screen when the window last reported Resized.
+  bool reportedFullScreen_ = false;
 };

@@ -110,6 +110,8 @@ class Win32Window : public NativeWindow {
       SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0,
                    SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOOWNERZORDER | SWP_FRAMECHANGED);
     }
+    // WM_SIZE comes only where the size changed; the state has changed in any case.
+    post({.type = Event::Resized});
   }
 
   bool fullScreen() const override { return fullScreen_; }

@@ -96,6 +96,7 @@ bool X11Backend::nextEvent(Event& event, bool wait) {
       event = Event{.type = Event::QuitRequested};
       return true;
     }
+    if (posted_.take(event)) return true;
     while (XPending(display_) > 0) {
       XEvent in;
       XNextEvent(display_, &in);
@@ -137,8 +138,9 @@ bool X11Backend::translate(XEvent& in, Event& out) {
       return window->configured(in.xconfigure.width, in.xconfigure.height);
     case MapNotify: window->mapped(); return false;
     case PropertyNotify:
-      if (in.xproperty.atom == atoms_._NET_WM_STATE) window->stateChanged();
-      return false;
+      // The window manager's word on full screen counts as a change of size.
+      out.type = Event::Resized;
+      return in.xproperty.atom == atoms_._NET_WM_STATE && window->stateChanged();
     case kXFocusIn:
     case kXFocusOut: {
       // The grabs of the window manager are no change of focus; the keys held go with a real one.

@@ -18,6 +18,7 @@
 #include <set>
 
 #include "platform/backend/DoubleClick.h"
+#include "platform/backend/EventQueue.h"
 #include "platform/backend/NativeBackend.h"
 #include "platform/backend/x11/X11.h"
 #include "platform/backend/x11/X11Atoms.h"
@@ -52,6 +53,8 @@ class X11Backend : public Backend {
   // The screen less its panels, in root coordinates.
   TRect workAreaRect() const;
   void added(Window id, X11Window& window) { windows_[id] = &window; }
+  // An event that no X event brings: it is handed out before those that follow.
+  void post(const Event& event) { posted_.push(event); }
   void removed(Window id) { windows_.erase(id); }
 
  private:
@@ -71,6 +74,7 @@ class X11Backend : public Backend {
   bool detectableRepeat_ = false;
   bool endedBySignal_ = false;
   std::map<Window, X11Window*> windows_;
+  EventQueue posted_;
   ServerClock clock_;
   DoubleClick doubleClick_;
   // The keys held down, by key code, to tell a repeat from a new press.

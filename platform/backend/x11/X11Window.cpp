@@ -203,7 +203,7 @@ bool X11Window::configured(int width, int height) {
   return true;
 }
 
-void X11Window::stateChanged() {
+bool X11Window::stateChanged() {
   const X11Atoms& atoms = backend_.atoms();
   std::vector<long> states;
   ReadLongs(display_, id_, atoms._NET_WM_STATE, XA_ATOM, states);
@@ -211,11 +211,16 @@ void X11Window::stateChanged() {
     return std::find(states.begin(), states.end(), static_cast<long>(state)) != states.end();
   };
   maximized_ = has(atoms._NET_WM_STATE_MAXIMIZED_VERT) && has(atoms._NET_WM_STATE_MAXIMIZED_HORZ);
+  const bool fullScreen = has(atoms._NET_WM_STATE_FULLSCREEN);
+  if (fullScreen == fullScreen_) return false;
+  fullScreen_ = fullScreenWanted_ = fullScreen;
+  return true;
 }
 
 void X11Window::setScale(double scale) {
-  // A maximized or full-screen window keeps its size.
-  const bool keepsSize = maximized_ || fullScreen_;
+  // A maximized or full-screen window keeps its size, also while the window manager has yet to
+  // grant full screen: its size may come before its word.
+  const bool keepsSize = maximized_ || fullScreen_ || fullScreenWanted_;
   if (!keepsSize) restored_.observe(size_, scale_);
   scale_ = scale;
   dropPixels();
@@ -276,12 +281,16 @@ void X11Window::captureMouse(bool on) {
 }
 
 void X11Window::setFullScreen(bool on) {
-  if (on == fullScreen_) return;
-  fullScreen_ = on;
+  fullScreenWanted_ = on;
+  // The window manager answers by changing _NET_WM_STATE (stateChanged), or not at all.
   if (backend_.hasWindowManager()) {
     askState(on, backend_.atoms()._NET_WM_STATE_FULLSCREEN);
     return;
   }
+  if (on == fullScreen_) return;
+  fullScreen_ = on;
+  // The screen may be covered already, by a maximized window: no new size, but a new state.
+  backend_.post({.type = Event::Resized, .window = this});
   if (on) {
     const TPoint at = originOnScreen();
     uncovered_ = TRect{at.X, at.Y, at.X + size_.X, at.Y + size_.Y};

@@ -40,8 +40,8 @@ class X11Window : public NativeWindow {
   TPoint logical(int x, int y) const;
   // What the server reports; true when the size changed.
   bool configured(int width, int height);
-  // The window manager changed _NET_WM_STATE.
-  void stateChanged();
+  // The window manager changed _NET_WM_STATE; true when full screen began or ended.
+  bool stateChanged();
   // The window is on the screen now.
   void mapped();
   // Puts the part of the window that came back into view there again from the pixels, if they
@@ -72,7 +72,10 @@ class X11Window : public NativeWindow {
   TPoint size_;
   RestoredPlacement restored_;
   bool maximized_ = false;
+  // Whether the window covers the screen, as the window manager last said (or as it did
+  // itself without one); and whether it is to, from the last request or that word.
   bool fullScreen_ = false;
+  bool fullScreenWanted_ = false;
   bool modal_ = false;
   bool mapped_ = false;
   // Whether the pixels have been drawn and presented since they were made.
