@@ -41,6 +41,8 @@ struct Event {
   bool ctrl = false;
   // A key held down long enough to repeat.
   bool repeat = false;
+  // FocusIn: the focus came with a press of the pointer, not with the Tab key (shift: Shift+Tab).
+  bool byPointer = false;
 
   // What the user does with mouse and keyboard, as opposed to what the window system reports.
   bool IsInput() const { return type <= KeyUp; }

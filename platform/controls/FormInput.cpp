@@ -28,8 +28,9 @@ void TForm::HandleEvent(const Event& event) {
     case Event::FocusOut: CancelMode(); break;
     case Event::FocusIn:
       // Back from the page's other elements: the focus comes in at the first control, or at the
-      // last one when the user came with Shift+Tab.
-      if (activeControl_ != nullptr) break;
+      // last one when the user came with Shift+Tab. A press brings it to no control: what the
+      // press hits answers it, and a key does not act on a control the user did not choose.
+      if (activeControl_ != nullptr || event.byPointer) break;
       if (event.shift)
         focusNext(true);
       else

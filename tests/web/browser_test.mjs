@@ -3,6 +3,10 @@
 // address and the tool that draws the desktop's window off-screen.
 import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
+import fs from 'node:fs';
+import http from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
 import {launchBrowser, openProgram, screenshot, circuit, click, waitFor, pixel, Picture, kStart, kBlack, kFocusRing,
   kSilver, kWhite, layout, cssPoint, shotPoint, desktopReference, compareRegion, kLayout} from './browser.mjs';
 
@@ -136,6 +140,26 @@ test('keys flip the switches and Tab leaves the canvas at either end', async () 
   await page.keyboard.press('Tab');
   await page.keyboard.up('Shift');
   assert.equal(await focused(), 'before', 'Shift+Tab from the first control');
+  // A click back into the picture, after leaving it either way, focuses no control: the click
+  // flips what it hits, Space acts on nothing (least of all on Ende), and Tab starts at the first.
+  for (const [leave, clickAt, flipped] of [
+    ['Shift+Tab', [130, 330], {leftUp: false, rightUp: false, lit: true}],
+    ['Tab', [430, 330], {leftUp: false, rightUp: true, lit: false}]]) {
+    if (leave === 'Tab') {
+      // In at Ende, then the left and the right switch, then out.
+      await page.focus('#before');
+      for (let i = 0; i < 4; ++i) await page.keyboard.press('Tab');
+      assert.equal(await focused(), 'after', 'Tab from the last control');
+    }
+    await click(page, ...clickAt);
+    assert.equal(await focused(), 'canvas');
+    assert.deepEqual(await circuit(page), flipped, `the click after ${leave} out`);
+    for (const ring of [[97, 305], [397, 305]])
+      assert.notEqual(await pixel(page, ...ring), kFocusRing, `no focus ring after ${leave} out and a click`);
+    await page.keyboard.press('Space');
+    assert.deepEqual(await circuit(page), flipped, `Space after ${leave} out and a click`);
+    assert.equal(await page.$eval('#canvas', (c) => c.hidden), false, `Space after ${leave} out ended the program`);
+  }
   assert.deepEqual(page.messages, []);
   await page.close();
 });
@@ -265,6 +289,80 @@ test('after one visit it starts and works without a network', async () => {
   assert.deepEqual(page.messages, []);
   await page.setOfflineMode(false);
   await page.close();
+});
+
+// The page's files as a plain server sends them: Last-Modified, and no Cache-Control, so that
+// the browser keeps them in its HTTP cache by its own reckoning.
+function servePlainly(folder) {
+  const types = {'.html': 'text/html', '.js': 'text/javascript', '.wasm': 'application/wasm', '.png': 'image/png',
+    '.woff2': 'font/woff2', '.webmanifest': 'application/manifest+json'};
+  const server = http.createServer((request, response) => {
+    const asked = path.join(folder, decodeURIComponent(new URL(request.url, 'http://page').pathname));
+    const file = asked.endsWith(path.sep) ? path.join(asked, 'index.html') : asked;
+    fs.stat(file, (error, stat) => {
+      if (error) {
+        response.writeHead(404);
+        response.end();
+        return;
+      }
+      response.writeHead(200, {'Content-Type': types[path.extname(file)] || 'application/octet-stream',
+        'Last-Modified': stat.mtime.toUTCString()});
+      fs.createReadStream(file).pipe(response);
+    });
+  });
+  return new Promise((resolve) => server.listen(0, '127.0.0.1', () => resolve(server)));
+}
+
+// A copy of the page's files, to change and serve on an address of its own.
+function copyOfPage() {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'page-'));
+  fs.cpSync(process.env.WECHSELSCHALTER_PAGE, folder, {recursive: true});
+  return folder;
+}
+
+test('without its .wasm the page says that the program could not be loaded, and why', async () => {
+  const folder = copyOfPage();
+  fs.rmSync(path.join(folder, 'wechselschalter.wasm'));
+  const server = await servePlainly(folder);
+  const context = await browser.createBrowserContext();
+  const address = `http://127.0.0.1:${server.address().port}/index.html`;
+  for (const [query, said] of [['', /Das Programm konnte nicht geladen werden: wechselschalter\.wasm: 404/],
+    ['?lang=en', /The program could not be loaded: wechselschalter\.wasm: 404/]]) {
+    const page = await context.newPage();
+    await page.goto(address + query);
+    await waitFor(page, () => page.$eval('#load-failed', (e) => !e.hidden), 'the message');
+    assert.match(await page.$eval('#load-failed', (e) => e.textContent), said);
+    await page.close();
+  }
+  await context.close();
+  server.close();
+  fs.rmSync(folder, {recursive: true});
+});
+
+test('a new version keeps its own files for use without a network, not the HTTP cache\'s old ones', async () => {
+  const folder = copyOfPage();
+  const monthAgo = new Date(Date.now() - 30 * 24 * 3600 * 1000);
+  for (const file of fs.readdirSync(folder, {recursive: true})) fs.utimesSync(path.join(folder, file), monthAgo, monthAgo);
+  const server = await servePlainly(folder);
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.goto(`http://127.0.0.1:${server.address().port}/index.html`);
+  await waitFor(page, () => page.evaluate(() => navigator.serviceWorker.controller !== null), 'the service worker', 10000);
+  // Version 2 on the server: its page marked, its service worker keeping under a new name.
+  const oldCache = (await page.evaluate(() => caches.keys()))[0];
+  const newCache = oldCache + '-next';
+  fs.appendFileSync(path.join(folder, 'index.html'), '<!-- version 2 -->\n');
+  const worker = path.join(folder, 'sw.js');
+  fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(oldCache, newCache));
+  await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
+  await waitFor(page, () => page.evaluate((name) => caches.keys().then((keys) => keys.length === 1 && keys[0] === name),
+    newCache), 'the new version\'s cache alone', 10000);
+  const kept = await page.evaluate((name) => caches.open(name).then((c) => c.match('index.html')).then((r) => r.text()),
+    newCache);
+  assert.ok(kept.includes('<!-- version 2 -->'), 'the new cache holds the old index.html');
+  await context.close();
+  server.close();
+  fs.rmSync(folder, {recursive: true});
 });
 
 test('in English by the page\'s address or by the browser\'s languages', async () => {

@@ -26,8 +26,12 @@ case $step in
     source "$here/serve_folder.sh"
     serve_folder "$build"
     cp "$here"/browser.mjs "$here"/browser_test.mjs "$work/"
+    # The page as the ZIP gives it, for the test that serves a copy of its own.
+    rm -rf "$work/page"
+    unzip -q "$build"/wechselschalter-*-web.zip -d "$work/page"
     # The desktop's window drawn off-screen at the canvas's size is what the pictures are held to.
-    WECHSELSCHALTER_URL="http://127.0.0.1:$port/index.html" DESKTOP_WINDOW_PNG="$linux_build/tests/desktop_window_png" \
+    WECHSELSCHALTER_URL="http://127.0.0.1:$port/index.html" WECHSELSCHALTER_PAGE="$work/page" \
+      DESKTOP_WINDOW_PNG="$linux_build/tests/desktop_window_png" \
       node --test --test-concurrency=1 "$work/browser_test.mjs"
     ;;
 esac

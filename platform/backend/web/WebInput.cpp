@@ -16,18 +16,22 @@
 namespace {
 
 constexpr const char* kCanvas = "#canvas";
-// The page keeps some things the callbacks do not report: whether the last Tab went backwards
-// (for the focus that comes in with it), no context menu on the canvas, a press on the canvas
+// The page keeps some things the callbacks do not report: what brought the focus to the canvas
+// (Tab, Shift+Tab or a press; read once), no context menu on the canvas, a press on the canvas
 // that focuses it, and a change of the device pixel ratio, of full screen or of the room the
 // page gives the window told as a resize.
 // clang-format off
 EM_JS(void, watchPage, (), {
-  Module.tabBackwards = false;
-  window.addEventListener("keydown", (e) => { if (e.key === "Tab") Module.tabBackwards = e.shiftKey; }, true);
+  Module.focusCause = "";
+  window.addEventListener("keydown", (e) => { if (e.key === "Tab") Module.focusCause = e.shiftKey ? "backwards" : "tab"; }, true);
   const canvas = document.getElementById("canvas");
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());
-  canvas.addEventListener("mousedown", () => canvas.focus());
-  canvas.addEventListener("touchstart", () => canvas.focus(), {passive: true});
+  const pressed = () => {
+    Module.focusCause = "press";
+    canvas.focus();
+  };
+  canvas.addEventListener("mousedown", pressed);
+  canvas.addEventListener("touchstart", pressed, {passive: true});
   const watchRatio = () => {
     matchMedia("(resolution: " + window.devicePixelRatio + "dppx)").addEventListener("change", () => {
       window.dispatchEvent(new Event("resize"));
@@ -43,7 +47,12 @@ EM_JS(void, watchPage, (), {
     new ResizeObserver(() => window.dispatchEvent(new Event("resize"))).observe(stage, {box: "device-pixel-content-box"});
 });
 
-EM_JS(int, cameBackwards, (), { return Module.tabBackwards ? 1 : 0; });
+// 0 for Tab or anything else, 1 for Shift+Tab, 2 for a press; the next focus starts afresh.
+EM_JS(int, takeFocusCause, (), {
+  const cause = Module.focusCause === "backwards" ? 1 : Module.focusCause === "press" ? 2 : 0;
+  Module.focusCause = "";
+  return cause;
+});
 // clang-format on
 
 // The last presses, to tell a double click.
@@ -177,9 +186,11 @@ EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
 EM_BOOL onFocus(int type, const EmscriptenFocusEvent*, void* data) {
   auto& backend = *static_cast<WebBackend*>(data);
   if (backend.window() == nullptr) return EM_FALSE;
+  const int cause = type == EMSCRIPTEN_EVENT_FOCUS ? takeFocusCause() : 0;
   backend.deliver({.type = type == EMSCRIPTEN_EVENT_FOCUS ? Event::FocusIn : Event::FocusOut,
                    .window = backend.window(),
-                   .shift = type == EMSCRIPTEN_EVENT_FOCUS && cameBackwards()});
+                   .shift = cause == 1,
+                   .byPointer = cause == 2});
   return EM_FALSE;
 }
 
