@@ -104,7 +104,10 @@ bool X11Backend::nextEvent(Event& event, bool wait) {
     }
     if (!wait) return false;
     // Blocks until the server or a signal says something; what we sent must be on its way first.
+    // Flushing may itself read events into Xlib's queue, after which the socket no longer shows
+    // them: those are taken first, or the program would wait for what it already has.
     XFlush(display_);
+    if (XEventsQueued(display_, QueuedAlready) > 0) continue;
     pollfd watched[] = {{ConnectionNumber(display_), POLLIN, 0}, {quitSignals_, POLLIN, 0}};
     poll(watched, quitSignals_ >= 0 ? 2 : 1, -1);
   }
