@@ -2,7 +2,9 @@
 # Installs the Debian packages that building (and, with "test", testing) needs, when missing.
 set -euo pipefail
 
-packages=(cmake g++ make pkg-config libcairo2-dev libx11-dev libxext-dev fonts-liberation fonts-dejavu-core)
+# dpkg-dev and file: cpack's .deb takes its Depends from dpkg-shlibdeps, which asks file.
+packages=(cmake g++ make pkg-config libcairo2-dev libx11-dev libxext-dev fonts-liberation fonts-dejavu-core
+          dpkg-dev file)
 if [[ "${1:-}" == "test" ]]; then
   packages+=(libgtest-dev libxtst-dev xvfb openbox xdotool wmctrl x11-utils imagemagick dbus-x11 poppler-utils librsvg2-bin
             desktop-file-utils appstream lintian dpkg-dev file man-db
@@ -34,6 +36,9 @@ echo "Reading Debian's package lists (apt-get update) ..."
 "${sudo[@]}" apt-get update -qq
 # What these pull in besides themselves, counted before anything is fetched.
 count=$("${sudo[@]}" apt-get install -s --no-install-recommends "${missing[@]}" | grep -c '^Inst ' || true)
-echo "Installing $count Debian packages; on a fresh machine this takes a few minutes. apt's progress follows."
+# On a fresh Debian 12 the test tools (Emscripten, wine, Chromium, mingw-w64) were 914 packages
+# and 798 MB, fetched and unpacked in 16.6 minutes; the program alone needs a few dozen.
+echo "Installing $count Debian packages. With the test tools on a fresh machine that is some 900"
+echo "packages, 800 MB and a quarter of an hour; apt's progress follows."
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "${command[@]}"
 echo "All $count packages installed."

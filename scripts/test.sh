@@ -12,6 +12,9 @@ werror=OFF
 echo "== Building with AddressSanitizer and UBSan into build-test/"
 cmake -S . -B build-test -DCMAKE_BUILD_TYPE=Debug -DSANITIZE=ON -DWERROR="$werror" >/dev/null
 cmake --build build-test -j"$(nproc)"
-echo "== Running every test (the Windows build under wine among them); this takes some minutes"
+# Each test that needs an X server starts its own, so the tests run side by side: as many at
+# once as there are processors and twice that, for most of them wait on servers and browsers.
+jobs=$((2 * $(nproc)))
+echo "== Running every test, $jobs at once (the Windows build under wine among them); some minutes"
 cd build-test
-ctest --output-on-failure --timeout 300
+ctest --output-on-failure --timeout 300 -j"$jobs"

@@ -1,6 +1,7 @@
 // The real program at a larger scale and driven from the keyboard alone.
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -17,10 +18,15 @@ using namespace std::chrono_literals;
 
 namespace {
 
+// A file of this run's own in the temporary folder: the tests of the Linux and of the Windows
+// program run side by side.
+std::string TemporaryFile(const std::string& name) {
+  return std::filesystem::temp_directory_path() / ("wechselschalter-e2e-" + std::to_string(getpid()) + "-" + name);
+}
+
 // The picture as the export writes it at the scale, as a reference.
 Picture exported(double scale) {
-  const std::string path =
-      std::filesystem::temp_directory_path() / ("wechselschalter-e2e-" + std::to_string(scale) + ".png");
+  const std::string path = TemporaryFile(std::to_string(scale) + ".png");
   // The Linux program, whichever is under test; a sanitizer's leak report is no failure here.
   const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + WECHSELSCHALTER_PATH + " --export " + path +
                               " --scale " + std::to_string(scale);
@@ -202,7 +208,7 @@ class ProgramInEnglish : public ProgramE2E {
 
 TEST_F(ProgramInEnglish, ShowsItsTitleAndTextsInEnglish) {
   EXPECT_EQ(window->Title(), "Simulation of a two-way switch");
-  const std::string reference = std::filesystem::temp_directory_path() / "wechselschalter-e2e-english.png";
+  const std::string reference = TemporaryFile("english.png");
   ASSERT_EQ(
       std::system(("ASAN_OPTIONS=detect_leaks=0 " DESKTOP_WINDOW_PNG_PATH " " + reference + " 1024 720 en").c_str()),
       0);

@@ -18,6 +18,13 @@ deb=build/wechselschalter_$(grep -m1 CMAKE_PROJECT_VERSION: build/CMakeCache.txt
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }
 
+echo "== Depends: the libraries the program links, and the font"
+depends=$(dpkg-deb -f "$deb" Depends)
+echo "$depends"
+for package in fonts-liberation libc6 libx11-6 libxext6 libcairo2; do
+  [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package"
+done
+
 echo "== desktop-file-validate"
 out=$(desktop-file-validate "build/packaging/$app_id.desktop" 2>&1) || fail "desktop-file-validate exit code"
 [[ -z "$out" ]] || fail "desktop-file-validate: $out"
