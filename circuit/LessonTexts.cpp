@@ -1,7 +1,7 @@
 #include "circuit/LessonTexts.h"
 
 #include "circuit/SwitchPositions.h"
-#include "circuit/Translation.h"
+#include "translation/Translation.h"
 
 namespace lesson {
 
@@ -9,9 +9,7 @@ std::string LeverWord(int position) { return position == 1 ? tr("oben") : tr("un
 
 std::string LampWord(bool lit) { return lit ? tr("an") : tr("aus"); }
 
-std::string Positions(int left, int right) {
-  return trf("Links %1, rechts %2", {LeverWord(left), LeverWord(right)});
-}
+std::string Positions(int left, int right) { return trf("Links %1, rechts %2", {LeverWord(left), LeverWord(right)}); }
 
 std::string LampSentence(bool lit) { return lit ? tr("Die Lampe leuchtet.") : tr("Die Lampe ist aus."); }
 

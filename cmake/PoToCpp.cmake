@@ -60,7 +60,7 @@ string(REPLACE "@SEMICOLON@" ";" entries "${entries}")
 string(REPLACE "@OPEN@" "[" entries "${entries}")
 string(REPLACE "@CLOSE@" "]" entries "${entries}")
 file(WRITE "${OUTPUT}.new" "// Made from ${PO} at build time; edit that file instead.
-#include \"circuit/Catalogue.h\"
+#include \"translation/Catalogue.h\"
 
 namespace {
 

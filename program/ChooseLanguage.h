@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "circuit/Translation.h"
+#include "translation/Translation.h"
 
 // The language --lang names: exactly "de" or "en".
 std::optional<Language> LanguageNamed(std::string_view code);

@@ -1,10 +1,10 @@
 #include "program/CommandLine.h"
 
-#include "circuit/Translation.h"
 #include "platform/backend/DeviceScale.h"
 #include "platform/formats/PictureFormat.h"
 #include "program/ChooseLanguage.h"
 #include "program/ShownText.h"
+#include "translation/Translation.h"
 
 namespace {
 

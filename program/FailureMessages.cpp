@@ -5,11 +5,11 @@
 #include <cstring>
 #include <new>
 
-#include "circuit/Translation.h"
 #include "platform/backend/NativeBackend.h"
 #include "platform/formats/PictureFile.h"
 #include "platform/system/ReplaceFile.h"
 #include "program/ShownText.h"
+#include "translation/Translation.h"
 
 namespace {
 
@@ -41,7 +41,8 @@ std::string DisplayUnavailableMessage(const DisplayUnavailable& failure) {
 
 std::string FailureMessage(const std::exception& failure) {
   if (const auto* file = dynamic_cast<const FileNotWritten*>(&failure))
-    return trf("Die Datei „%1“ kann nicht geschrieben werden. %2", {ShownPath(file->path()), reason(file->errorNumber())});
+    return trf("Die Datei „%1“ kann nicht geschrieben werden. %2",
+               {ShownPath(file->path()), reason(file->errorNumber())});
   if (dynamic_cast<const PicturesUnavailable*>(&failure) != nullptr)
     return tr("Bilder und Arbeitsblätter schreibt wechselschalter nur unter Linux.");
   if (const auto* display = dynamic_cast<const DisplayUnavailable*>(&failure))
@@ -56,9 +57,11 @@ std::string LostOutputMessage(int errorNumber) {
 }
 
 void SayDisplayError(const std::string& detail) {
-  std::fputs(("wechselschalter: " + trf("Die grafische Anzeige meldet einen Fehler: %1", {detail}) + "\n").c_str(), stderr);
+  std::fputs(("wechselschalter: " + trf("Die grafische Anzeige meldet einen Fehler: %1", {detail}) + "\n").c_str(),
+             stderr);
 }
 
 void SayDisplayLost() {
-  std::fputs(("wechselschalter: " + tr("Die Verbindung zur grafischen Anzeige ist abgebrochen.") + "\n").c_str(), stderr);
+  std::fputs(("wechselschalter: " + tr("Die Verbindung zur grafischen Anzeige ist abgebrochen.") + "\n").c_str(),
+             stderr);
 }

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "circuit/Translation.h"
 #include "platform/system/Console.h"
 #include "platform/system/PreferredLanguages.h"
 #include "platform/system/QuitSignals.h"
@@ -14,6 +13,7 @@
 #include "program/FailureMessages.h"
 #include "program/OpenWindow.h"
 #include "program/Worksheet.h"
+#include "translation/Translation.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "window/Form1.h"
 
-#include "circuit/Translation.h"
+#include "translation/Translation.h"
 
 TForm1* Form1 = nullptr;
 

@@ -7,8 +7,8 @@
 
 #include "circuit/LessonTexts.h"
 #include "circuit/SwitchPositions.h"
-#include "circuit/Translation.h"
 #include "platform/controls/Application.h"
+#include "translation/Translation.h"
 #include "window/Form1.h"
 
 namespace {
@@ -40,8 +40,7 @@ EM_JS(void, listenToPageSwitches, (), {
 // clang-format on
 
 void showSwitches() {
-  showSwitch("left-switch", (lesson::SwitchName(true) + ": " + lesson::LeverWord(Stellung_l)).c_str(),
-             Stellung_l == 1);
+  showSwitch("left-switch", (lesson::SwitchName(true) + ": " + lesson::LeverWord(Stellung_l)).c_str(), Stellung_l == 1);
   showSwitch("right-switch", (lesson::SwitchName(false) + ": " + lesson::LeverWord(Stellung_r)).c_str(),
              Stellung_r == 1);
 }

@@ -6,8 +6,8 @@
 #include <exception>
 #include <string>
 
-#include "circuit/Translation.h"
 #include "platform/controls/Application.h"
+#include "translation/Translation.h"
 #include "window/Form1.h"
 
 namespace {

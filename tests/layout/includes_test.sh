@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The layers include one way only, downwards, and no target's code reaches another target's:
-#   base < system < paint < formats < backend < controls < circuit < window < program
-# controls/ sees of the layers below only the seams, circuit/ only base, the Painter and the
-# Canvas. Usage: includes_test.sh SOURCE_DIR
+#   base < system < paint < formats < backend < controls < translation < circuit < window < program
+# controls/ sees of the layers below only the seams, translation/ nothing below it, circuit/ only
+# base, the Painter, the Canvas and the translations. Usage: includes_test.sh SOURCE_DIR
 set -uo pipefail
 cd "$1"
 failed=0
@@ -12,7 +12,7 @@ layer_of() {
   case $1 in
     platform/base/*) echo 0 ;; platform/system/*) echo 1 ;; platform/paint/*) echo 2 ;;
     platform/formats/*) echo 3 ;; platform/backend/*) echo 4 ;; platform/controls/*) echo 5 ;;
-    circuit/*) echo 6 ;; window/*) echo 7 ;; program/*) echo 8 ;; *) echo "" ;;
+    translation/*) echo 6 ;; circuit/*) echo 7 ;; window/*) echo 8 ;; program/*) echo 9 ;; *) echo "" ;;
   esac
 }
 
@@ -26,7 +26,7 @@ target_of() {
   esac
 }
 
-for file in $(git ls-files platform circuit window program | grep -E '\.(h|cpp)$'); do
+for file in $(git ls-files platform translation circuit window program | grep -E '\.(h|cpp)$'); do
   layer=$(layer_of "$file")
   target=$(target_of "$(dirname "$file")")
   [[ "$file" == platform/* && "$file" != platform/*/* ]] && fail "$file stands outside a subfolder"
@@ -47,8 +47,13 @@ for file in $(git ls-files platform circuit window program | grep -E '\.(h|cpp)$
         esac ;;
       circuit/*)
         case $included in
-          circuit/* | platform/base/* | platform/paint/Painter.h | platform/controls/Canvas.h) ;;
-          *) fail "$file includes $included: the circuit sees only base types, the Painter and the Canvas" ;;
+          circuit/* | translation/* | platform/base/* | platform/paint/Painter.h | platform/controls/Canvas.h) ;;
+          *) fail "$file includes $included: the circuit sees only base types, the Painter, the Canvas and the translations" ;;
+        esac ;;
+      translation/*)
+        case $included in
+          translation/*) ;;
+          *) fail "$file includes $included: the translations stand on their own" ;;
         esac ;;
     esac
   done < <(sed -n 's/^#include "\(.*\)"/\1/p' "$file")

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "circuit/SwitchPositions.h"
-#include "circuit/Translation.h"
 #include "support/OffscreenProgram.h"
+#include "translation/Translation.h"
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "circuit/Translation.h"
 #include "platform/paint/PixelSurface.h"
 #include "support/OffscreenProgram.h"
 #include "support/OffscreenTest.h"
+#include "translation/Translation.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include "circuit/Translation.h"
+#include "translation/Translation.h"
 
-#include "circuit/Catalogue.h"
+#include "translation/Catalogue.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "circuit/Catalogue.h"
-#include "circuit/Translation.h"
+#include "translation/Catalogue.h"
+#include "translation/Translation.h"
 
 std::span<const CatalogueEntry> TrickyCatalogue();
 
