@@ -7,7 +7,8 @@ set -uo pipefail
 program=$1
 source "$(dirname "$0")/xvfb.sh"
 xvfb=""
-trap '[[ -n "$xvfb" ]] && { kill -CONT "$xvfb"; kill "$xvfb"; } 2>/dev/null' EXIT
+work=$(mktemp -d)
+trap '[[ -n "$xvfb" ]] && { kill -CONT "$xvfb"; kill "$xvfb"; } 2>/dev/null; rm -rf "$work"' EXIT
 start_xvfb 1024x768 || { echo "FAIL: no X server"; exit 1; }
 fail=0
 
@@ -42,10 +43,22 @@ for signal in TERM INT; do
 done
 kill -CONT "$xvfb"
 
+# start_with_window: the program started, its window up. Right after SIGCONT the server has
+# been seen to refuse a connection now and then while it deals with the clients that went
+# meanwhile; the program then says so and ends, and is started again.
+start_with_window() {
+  for _ in 1 2 3; do
+    "$program" 2>"$work/err" &
+    pid=$!
+    find_window 'Simulation eines Wechselschalters' 10 >/dev/null && return 0
+    kill -0 "$pid" 2>/dev/null && return 1
+    echo "(the program ended before its window: $(cat "$work/err"); once more)"
+  done
+  return 1
+}
+
 for signal in TERM INT; do
-  "$program" 2>/dev/null &
-  pid=$!
-  find_window 'Simulation eines Wechselschalters' 10 >/dev/null || { echo "FAIL: no window"; fail=1; continue; }
+  start_with_window || { echo "FAIL: no window"; kill -KILL "$pid" 2>/dev/null; fail=1; continue; }
   sleep 0.3
   kill -STOP "$xvfb"
   ends_within_a_second "$signal" "$pid" "with the window up"
