@@ -29,13 +29,7 @@ for depth in 15 16 30; do
   else
     # The screen once it has stopped changing, against the off-screen window of its size: no
     # pixel further from it than the screen's fewer bits explain.
-    import -window root "$work/shown.png"
-    for _ in $(seq 50); do
-      sleep 0.1
-      import -window root "$work/again.png"
-      cmp -s "$work/shown.png" "$work/again.png" && break
-      mv "$work/again.png" "$work/shown.png"
-    done
+    settled_screen "$work/shown.png"
     differing=$(compare -metric AE -fuzz 4% "$work/shown.png" "$work/reference.png" null: 2>&1)
     echo "pixels further than 4 % from the off-screen window: $differing"
     [[ $differing == 0 ]] || { echo "FAIL: the picture differs"; fail=1; }

@@ -18,13 +18,7 @@ fail=0
 # shows WHAT REFERENCE: the screen, once it has stopped changing, is the reference to the pixel.
 shows() {
   local differing
-  import -window root "$work/shown.png"
-  for _ in $(seq 50); do
-    sleep 0.1
-    import -window root "$work/again.png"
-    cmp -s "$work/shown.png" "$work/again.png" && break
-    mv "$work/again.png" "$work/shown.png"
-  done
+  settled_screen "$work/shown.png"
   differing=$(compare -metric AE "$work/shown.png" "$1" null: 2>&1)
   echo "$2: pixels that differ from the off-screen window: $differing"
   [[ $differing == 0 ]] || { echo "FAIL: the picture differs"; fail=1; }

@@ -34,3 +34,17 @@ find_window() {
   done
   return 1
 }
+
+# settled_screen FILE takes the screen into FILE once it has stopped changing (at most 5 s on).
+settled_screen() {
+  local again
+  again=$(mktemp --suffix=.png)
+  import -window root "$1"
+  for _ in $(seq 50); do
+    sleep 0.1
+    import -window root "$again"
+    cmp -s "$1" "$again" && break
+    cp "$again" "$1"
+  done
+  rm -f "$again"
+}
