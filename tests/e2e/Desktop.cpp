@@ -87,7 +87,10 @@ std::string ProgramProcess::ErrorOutput() const {
 Picture Picture::crop(int x, int y, int w, int h) const {
   Picture part{w, h, {}};
   for (int row = 0; row < h; ++row)
-    for (int col = 0; col < w; ++col) part.pixels.push_back(at(x + col, y + row));
+    for (int col = 0; col < w; ++col) {
+      const bool inside = x + col < width && y + row < height;
+      part.pixels.push_back(inside ? at(x + col, y + row) : -1);
+    }
   return part;
 }
 
@@ -137,12 +140,20 @@ void DesktopWindow::ClientGeometry(int& x, int& y, int& width, int& height) cons
 
 namespace {
 
-// A rectangle of the screen, read straight from the X server.
+// The grab's errors are its caller's to retry, not the end of the test process.
+int ignoreError(Display*, XErrorEvent*) { return 0; }
+
+// A rectangle of the screen, read straight from the X server. A window that is moving or
+// changing size may report a rectangle that reaches off the screen for a moment, which the server
+// refuses: the picture is then empty, and a caller waiting for a picture tries again.
 Picture grabScreen(int x, int y, int w, int h) {
   Picture picture{w, h, {}};
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) throw std::runtime_error("cannot open the X display");
+  const auto previous = XSetErrorHandler(ignoreError);
   XImage* image = XGetImage(display, DefaultRootWindow(display), x, y, w, h, AllPlanes, ZPixmap);
+  XSync(display, False);
+  XSetErrorHandler(previous);
   if (image != nullptr) {
     picture.pixels.reserve(static_cast<size_t>(w) * h);
     for (int row = 0; row < h; ++row)
@@ -151,6 +162,8 @@ Picture grabScreen(int x, int y, int w, int h) {
         picture.pixels.push_back(RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF));
       }
     XDestroyImage(image);
+  } else {
+    picture = {};
   }
   XCloseDisplay(display);
   return picture;
