@@ -13,10 +13,6 @@ std::string Positions(int left, int right) { return trf("Links %1, rechts %2", {
 
 std::string LampSentence(bool lit) { return lit ? tr("Die Lampe leuchtet.") : tr("Die Lampe ist aus."); }
 
-std::string PositionCaption(int left, int right) {
-  return Positions(left, right) + ": " + LampSentence(LampLitWith(left, right));
-}
-
 std::string PictureDescription() {
   return tr(
       "Schaltbild einer Wechselschaltung: eine Lampe und eine Spannungsquelle, dazu zwei Wechselschalter, "
@@ -42,7 +38,11 @@ std::vector<std::string> Task() {
           tr("Male die Lampe gelb aus, wenn sie leuchtet. Fülle dann die Tabelle aus.")};
 }
 
-std::string LampQuestion() { return tr("Leuchtet die Lampe?"); }
+std::string PictureQuestion(int number) { return trf("Bild %1: Leuchtet die Lampe?", {std::to_string(number)}); }
+
+std::string TraceTask() {
+  return tr("Wähle ein Bild, in dem die Lampe leuchtet. Zeichne den Weg des Stroms farbig nach.");
+}
 
 std::string TableTitle() { return tr("Wahrheitstabelle"); }
 
@@ -50,16 +50,31 @@ std::string StaircaseQuestion() {
   return tr("Warum braucht man im Treppenhaus diese Schaltung und nicht einen einfachen Schalter?");
 }
 
-// Lines to write on: no words, the same in every language.
-std::string AnswerLine() {
-  return "_______________________________________________________________________________________";
-}
-
 std::string AnswersTitle() { return tr("Die Wechselschaltung: Lösungen"); }
 
 std::vector<std::string> AnswersIntro() {
   return {tr("Die Lampe leuchtet, wenn beide Hebel an derselben Leitung liegen: beide oben oder beide unten."),
           tr("So schaltet jeder Schalter die Lampe um, gleich wie der andere steht.")};
+}
+
+std::string AnswerCaption(int number, int left, int right) {
+  return trf("Bild %1: %2", {std::to_string(number), Positions(left, right)});
+}
+
+std::string TraceAnswer(int first, int second, bool grey) {
+  const std::string a = std::to_string(first), b = std::to_string(second);
+  return grey ? trf("In Bild %1 und Bild %2 leuchtet die Lampe. Der Weg des Stroms ist dick und dunkel gezeichnet.",
+                    {a, b})
+              : trf("In Bild %1 und Bild %2 leuchtet die Lampe. Der Weg des Stroms ist rot gezeichnet.", {a, b});
+}
+
+std::string ModelAnswerHeading() { return tr("Musterantwort zur Frage nach dem Treppenhaus:"); }
+
+std::string ModelAnswer() {
+  return tr(
+      "Im Treppenhaus will man das Licht unten und oben ein- und ausschalten. Ein einfacher Schalter kann das nur "
+      "an einer Stelle. In der Wechselschaltung legt jeder Schalter den Strom auf die andere Leitung um: So schaltet "
+      "man die Lampe an jedem Ende der Treppe ein oder aus, gleich wie der andere Schalter steht.");
 }
 
 }  // namespace lesson

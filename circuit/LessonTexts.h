@@ -15,8 +15,6 @@ std::string LampWord(bool lit);
 std::string Positions(int left, int right);
 // Whether the lamp is lit, as a sentence.
 std::string LampSentence(bool lit);
-// The positions and whether the lamp is lit, as one sentence.
-std::string PositionCaption(int left, int right);
 
 // What the picture shows, in a sentence; the switches' names.
 std::string PictureDescription();
@@ -30,15 +28,23 @@ std::string LeftHeading();
 std::string RightHeading();
 std::string LampHeading();
 
-// The worksheet: the pupils' page, then the answers.
+// The worksheet: the pupils' page, then the answers. Pictures are numbered from 1 in the order
+// of the truth table's rows.
 std::string WorksheetTitle();
 std::string NameLine();
 std::vector<std::string> Task();
-std::string LampQuestion();
+// Names no lever position, so that the pupils read the levers.
+std::string PictureQuestion(int number);
+std::string TraceTask();
 std::string TableTitle();
 std::string StaircaseQuestion();
-std::string AnswerLine();
 std::string AnswersTitle();
 std::vector<std::string> AnswersIntro();
+// The answer's caption: the positions, then the lamp.
+std::string AnswerCaption(int number, int left, int right);
+// Which pictures show the lamp lit, and how their current's way is drawn.
+std::string TraceAnswer(int first, int second, bool grey);
+std::string ModelAnswerHeading();
+std::string ModelAnswer();
 
 }  // namespace lesson

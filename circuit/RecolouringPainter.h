@@ -23,6 +23,9 @@ class RecolouringPainter : public Painter {
     recoloured.Color = recolour(font.Color);
     target_.text(topLeft, recoloured, text);
   }
+  TextExtent textExtent(const TFont& font, const std::string& text) const override {
+    return target_.textExtent(font, text);
+  }
 
  protected:
   virtual TColor recolour(TColor color) const = 0;

@@ -1,19 +1,23 @@
 #include "program/ExportPicture.h"
 
 #include "circuit/GreyPrint.h"
+#include "circuit/LessonTexts.h"
 #include "platform/formats/PictureFile.h"
 #include "platform/system/ReplaceFile.h"
-#include "window/WindowPicture.h"
+
+std::string PictureFileBytes(const PictureOfWindow& picture, PictureFormat format, double scale, bool grey, int left,
+                             int right) {
+  const std::string title = lesson::WorksheetTitle() + " – " + lesson::Positions(left, right);
+  return RenderPicture(format, picture.width, picture.height, scale, title, [&](Painter& painter) {
+    if (!grey) return picture.draw(painter, left, right);
+    // As the worksheet prints it in grey: white paper, live parts thick and dark.
+    GreyPrint print(painter);
+    picture.draw(print, left, right);
+  });
+}
 
 void ExportPicture(const CommandLine& line) {
-  WindowPicture picture;
-  const std::string bytes = RenderPicture(*PictureFormatFor(line.file), picture.width(), picture.height(),
-                                          line.scale.value_or(1), [&](Painter& painter) {
-                                            if (!line.grey) return picture.draw(painter, line.left, line.right);
-                                            // As the worksheet prints it in grey: white paper, live parts thick and
-                                            // dark.
-                                            GreyPrint grey(painter);
-                                            picture.draw(grey, line.left, line.right);
-                                          });
-  ReplaceFile(line.file, bytes);
+  const WindowPicture window;
+  ReplaceFile(line.file, PictureFileBytes(window.picture(), *PictureFormatFor(line.file), line.scale.value_or(1),
+                                          line.grey, line.left, line.right));
 }

@@ -6,7 +6,6 @@
 #include <new>
 
 #include "platform/backend/NativeBackend.h"
-#include "platform/formats/PictureFile.h"
 #include "platform/system/ReplaceFile.h"
 #include "program/ShownText.h"
 #include "translation/Translation.h"
@@ -43,8 +42,6 @@ std::string FailureMessage(const std::exception& failure) {
   if (const auto* file = dynamic_cast<const FileNotWritten*>(&failure))
     return trf("Die Datei „%1“ kann nicht geschrieben werden. %2",
                {ShownPath(file->path()), reason(file->errorNumber())});
-  if (dynamic_cast<const PicturesUnavailable*>(&failure) != nullptr)
-    return tr("Bilder und Arbeitsblätter schreibt wechselschalter nur unter Linux.");
   if (const auto* display = dynamic_cast<const DisplayUnavailable*>(&failure))
     return DisplayUnavailableMessage(*display);
   if (dynamic_cast<const std::bad_alloc*>(&failure) != nullptr) return tr("Der Arbeitsspeicher reicht nicht.");

@@ -1,7 +1,8 @@
 // The worksheet: two A4 pages. The first for the pupils: the four position pairs with the lamp
-// left empty to colour in, a truth table with the lamp's column blank, and a question. The
-// second with the answers: the pictures as the window shows them, captioned, and the table
-// filled in.
+// left empty to colour in, each asking whether the lamp is lit, a task to trace the current, a
+// truth table with the lamp's column blank, and a question with lines to write on. The second
+// with the answers: the pictures as the window shows them on white paper, captioned, the table
+// filled in and a model answer.
 #include "program/Worksheet.h"
 
 #include <string>
@@ -9,112 +10,186 @@
 
 #include "circuit/GreyPrint.h"
 #include "circuit/LessonTexts.h"
+#include "circuit/PaperPrint.h"
+#include "circuit/SwitchPositions.h"
 #include "circuit/UnansweredPrint.h"
 #include "platform/formats/PdfDocument.h"
 #include "platform/system/ReplaceFile.h"
 #include "window/TruthTable.h"
-#include "window/WindowPicture.h"
 
 namespace {
 
-// A4 portrait in points.
+// A4 portrait in points. 48 pt is 16.9 mm: room for a binder's holes and a printer's edge.
 constexpr int kPageWidth = 595;
 constexpr int kPageHeight = 842;
-constexpr int kMargin = 50;
-constexpr int kColumnGap = 25;
-constexpr int kCaptionGap = 6;
-constexpr int kRowGap = 22;
-constexpr double kTableFactor = 1.4;
+constexpr int kMargin = 48;
+constexpr int kTop = 42;
+constexpr int kContentWidth = kPageWidth - 2 * kMargin;
+constexpr int kColumnGap = 19;
+constexpr int kCaptionGap = 4;
+constexpr int kRowGap = 10;
+constexpr int kParagraphGap = 8;
+constexpr int kLineGap = 3;
+// 8.5 mm between the lines to write on.
+constexpr int kWritingLineSpacing = 24;
+constexpr int kWritingLines = 3;
+constexpr double kTableFactor = 1.2;
 
 const TFont kTitleFont{.Name = "Arial", .Height = -18, .Color = clBlack, .Style = {fsBold}};
 const TFont kHeadingFont{.Name = "Arial", .Height = -12, .Color = clBlack, .Style = {fsBold}};
-const TFont kTextFont{.Name = "Arial", .Height = -10, .Color = clBlack, .Style = {}};
+const TFont kTextFont{.Name = "Arial", .Height = -11, .Color = clBlack, .Style = {}};
+constexpr TColor kWritingLineColour = clGray;
+
+// The four position pairs in the truth table's order, numbered from 1.
+struct Numbered {
+  int number, left, right;
+};
+std::vector<Numbered> positionPairs() {
+  std::vector<Numbered> pairs;
+  for (int left : {0, 1})
+    for (int right : {0, 1}) pairs.push_back({truth_table::RowOf(left, right), left, right});
+  return pairs;
+}
 
 class Sheet {
  public:
-  explicit Sheet(const CommandLine& line) : line_(line), document_(kPageWidth, kPageHeight) {}
+  Sheet(const PictureOfWindow& picture, bool grey)
+      : picture_(picture), grey_(grey), document_(kPageWidth, kPageHeight, lesson::WorksheetTitle()) {}
 
-  // Writes the lines from the top down, each below the last.
-  template <class Lines>
-  void lines(const Lines& texts, const TFont& font, int gapAfter = 0) {
-    for (const std::string& text : texts) {
-      document_.text({kMargin, y_}, font, text);
-      y_ += MeasureText(font, text).Height + 4;
+  // Text from the top down, each line below the last, broken between words where it would reach
+  // past the margin.
+  void paragraph(const std::string& text, const TFont& font, int gapAfter = kParagraphGap) {
+    for (const std::string& line : wrapped(text, font)) {
+      document_.text({kMargin, y_}, font, line);
+      y_ += document_.textExtent(font, line).Height + kLineGap;
     }
     y_ += gapAfter;
   }
-  void line(const std::string& text, const TFont& font, int gapAfter = 0) {
-    lines(std::vector<std::string>{text}, font, gapAfter);
+  void paragraphs(const std::vector<std::string>& texts, const TFont& font) {
+    for (const std::string& text : texts) paragraph(text, font, 0);
+    y_ += kParagraphGap;
   }
 
-  // The four position pairs in two rows, each captioned; unanswered, or as the window shows them.
+  // The four position pairs in two rows, each captioned: a question, or the answer.
   void pictures(bool answered) {
-    const int column = (kPageWidth - 2 * kMargin - kColumnGap) / 2;
-    const double factor = static_cast<double>(column) / picture_.width();
-    const int pictureHeight = static_cast<int>(picture_.height() * factor + 0.5);
-    const int captionHeight = MeasureText(kTextFont, "Hg").Height;
-    for (int left : {0, 1}) {
-      for (int right : {0, 1}) {
-        const TPoint at{kMargin + right * (column + kColumnGap), y_};
-        document_.picture(at, factor, picture_.width(), picture_.height(),
-                          [&](Painter& painter) { draw(painter, left, right, answered); });
-        const std::string caption = answered
-                                        ? lesson::PositionCaption(left, right)
-                                        : lesson::Positions(left, right) + ": " + lesson::LampQuestion();
-        document_.text({at.X, at.Y + pictureHeight + kCaptionGap}, kTextFont, caption);
+    const int column = (kContentWidth - kColumnGap) / 2;
+    const double factor = static_cast<double>(column) / picture_.width;
+    const int pictureHeight = static_cast<int>(picture_.height * factor + 0.5);
+    const int lineHeight = document_.textExtent(kTextFont, "Hg").Height + kLineGap;
+    const int captionLines = answered ? 2 : 1;
+    for (const Numbered& pair : positionPairs()) {
+      const int column_index = (pair.number - 1) % 2;
+      const TPoint at{kMargin + column_index * (column + kColumnGap), y_};
+      document_.picture(at, factor, picture_.width, picture_.height,
+                        [&](Painter& painter) { draw(painter, pair.left, pair.right, answered); });
+      const int captionTop = at.Y + pictureHeight + kCaptionGap;
+      if (answered) {
+        document_.text({at.X, captionTop}, kTextFont, lesson::AnswerCaption(pair.number, pair.left, pair.right));
+        document_.text({at.X, captionTop + lineHeight}, kTextFont,
+                       lesson::LampSentence(LampLitWith(pair.left, pair.right)));
+      } else {
+        document_.text({at.X, captionTop}, kTextFont, lesson::PictureQuestion(pair.number));
       }
-      y_ += pictureHeight + kCaptionGap + captionHeight + kRowGap;
+      if (column_index == 1) y_ += pictureHeight + kCaptionGap + captionLines * lineHeight + kRowGap;
     }
   }
 
   void truthTable(bool filledIn) {
-    line(lesson::TableTitle(), kHeadingFont, 4);
+    paragraph(lesson::TableTitle(), kHeadingFont, 2);
     document_.picture({kMargin, y_}, kTableFactor, truth_table::Width, truth_table::Height, [&](Painter& painter) {
       truth_table::Draw(painter, {.font = kTextFont, .background = clWhite, .lampFilledIn = filledIn});
     });
-    y_ += static_cast<int>(truth_table::Height * kTableFactor) + kRowGap;
+    y_ += static_cast<int>(truth_table::Height * kTableFactor) + kRowGap + kParagraphGap;
+  }
+
+  // Lines as wide as the pictures, to write the answer on.
+  void writingLines() {
+    for (int i = 0; i < kWritingLines; ++i) {
+      y_ += kWritingLineSpacing;
+      document_.line({kMargin, y_}, {kPageWidth - kMargin, y_}, 1, kWritingLineColour);
+    }
+  }
+
+  // Which pictures show the lamp lit, for the answer to the tracing task.
+  std::string traceAnswer() const {
+    std::vector<int> lit;
+    for (const Numbered& pair : positionPairs())
+      if (LampLitWith(pair.left, pair.right)) lit.push_back(pair.number);
+    return lesson::TraceAnswer(lit.at(0), lit.at(1), grey_);
   }
 
   void nextPage() {
     document_.nextPage();
-    y_ = kMargin;
+    y_ = kTop;
   }
 
-  std::string finish() { return document_.finish(); }
+  std::string finish() const { return document_.finish(); }
 
  private:
+  std::vector<std::string> wrapped(const std::string& text, const TFont& font) const {
+    std::vector<std::string> lines;
+    std::string line;
+    size_t start = 0;
+    while (start <= text.size()) {
+      const size_t end = std::min(text.find(' ', start), text.size());
+      const std::string word = text.substr(start, end - start);
+      const std::string longer = line.empty() ? word : line + " " + word;
+      if (!line.empty() && document_.textExtent(font, longer).Width > kContentWidth) {
+        lines.push_back(line);
+        line = word;
+      } else {
+        line = longer;
+      }
+      start = end + 1;
+    }
+    lines.push_back(line);
+    return lines;
+  }
+
   void draw(Painter& painter, int left, int right, bool answered) {
     if (!answered) {
       UnansweredPrint blank(painter);
       return picture_.draw(blank, left, right);
     }
-    if (!line_.grey) return picture_.draw(painter, left, right);
-    GreyPrint grey(painter);
-    picture_.draw(grey, left, right);
+    if (grey_) {
+      GreyPrint print(painter);
+      return picture_.draw(print, left, right);
+    }
+    PaperPrint print(painter);
+    picture_.draw(print, left, right);
   }
 
-  const CommandLine& line_;
-  WindowPicture picture_;
+  const PictureOfWindow& picture_;
+  bool grey_;
   PdfDocument document_;
-  int y_ = kMargin;
+  int y_ = kTop;
 };
 
 }  // namespace
 
-void WriteWorksheet(const CommandLine& line) {
-  Sheet sheet(line);
-  sheet.line(lesson::WorksheetTitle(), kTitleFont, 10);
-  sheet.line(lesson::NameLine(), kTextFont, 12);
-  sheet.lines(lesson::Task(), kTextFont, 10);
+std::string WorksheetBytes(const PictureOfWindow& picture, bool grey) {
+  Sheet sheet(picture, grey);
+  sheet.paragraph(lesson::WorksheetTitle(), kTitleFont);
+  sheet.paragraph(lesson::NameLine(), kTextFont, 2 * kParagraphGap);
+  sheet.paragraphs(lesson::Task(), kTextFont);
   sheet.pictures(false);
+  sheet.paragraph(lesson::TraceTask(), kTextFont, kParagraphGap);
   sheet.truthTable(false);
-  sheet.line(lesson::StaircaseQuestion(), kHeadingFont, 10);
-  sheet.lines(std::vector<std::string>(3, lesson::AnswerLine()), kTextFont);
+  sheet.paragraph(lesson::StaircaseQuestion(), kHeadingFont, 0);
+  sheet.writingLines();
 
   sheet.nextPage();
-  sheet.line(lesson::AnswersTitle(), kTitleFont, 10);
-  sheet.lines(lesson::AnswersIntro(), kTextFont, 10);
+  sheet.paragraph(lesson::AnswersTitle(), kTitleFont);
+  sheet.paragraphs(lesson::AnswersIntro(), kTextFont);
   sheet.pictures(true);
+  sheet.paragraph(sheet.traceAnswer(), kTextFont);
   sheet.truthTable(true);
-  ReplaceFile(line.file, sheet.finish());
+  sheet.paragraph(lesson::ModelAnswerHeading(), kHeadingFont, 2);
+  sheet.paragraph(lesson::ModelAnswer(), kTextFont);
+  return sheet.finish();
+}
+
+void WriteWorksheet(const CommandLine& line) {
+  const WindowPicture window;
+  ReplaceFile(line.file, WorksheetBytes(window.picture(), line.grey));
 }

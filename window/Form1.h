@@ -32,6 +32,9 @@ class TForm1 : public TForm {
   TNotifyEvent OnFlip;
   // Raised after the truth table has been shown or hidden.
   TNotifyEvent OnTruthTable;
+  // Ctrl+S and Ctrl+P: the picture as it is now, and the worksheet, for whoever makes files.
+  TNotifyEvent OnSavePicture;
+  TNotifyEvent OnMakeWorksheet;
 
   // The part of the client area that the paint boxes cover: the picture, without the labels and
   // the button.
@@ -44,7 +47,7 @@ class TForm1 : public TForm {
   void Schalter_rClick(TObject* Sender);
   void FormPaint(TObject* Sender);
   // L or Left flips the left switch, R or Right the right one, wherever the focus is; T shows
-  // or hides the truth table.
+  // or hides the truth table; Ctrl+S and Ctrl+P ask for the picture and the worksheet.
   void FormKeyDown(TObject* Sender, TKeyPress& Key);
   void ShowTruthTable(bool shown);
 
@@ -57,6 +60,7 @@ class TForm1 : public TForm {
  private:
   // Both switches, the traveller wires, the supply loop, the source and the lamp, in this order.
   void zeichneAlles();
+  void shortcut(TKeyPress& Key);
   // After a flip: the truth table shows the new positions, and OnFlip is raised.
   void positionsFlipped();
 };

@@ -45,7 +45,20 @@ void TForm1::ShowTruthTable(bool shown) {
 
 void TForm1::EndeClick(TObject*) { Close(); }
 
+void TForm1::shortcut(TKeyPress& Key) {
+  const bool save = Key.key == ::Key::Letter && Key.letter == 's';
+  const bool sheet = Key.key == ::Key::Letter && Key.letter == 'p';
+  if (!save && !sheet) return;
+  Key.handled = true;
+  if (Key.repeat) return;
+  if (save)
+    OnSavePicture(this);
+  else
+    OnMakeWorksheet(this);
+}
+
 void TForm1::FormKeyDown(TObject* Sender, TKeyPress& Key) {
+  if (Key.ctrl) return shortcut(Key);
   const bool left = Key.key == ::Key::Left || (Key.key == ::Key::Letter && Key.letter == 'l');
   const bool right = Key.key == ::Key::Right || (Key.key == ::Key::Letter && Key.letter == 'r');
   const bool table = Key.key == ::Key::Letter && Key.letter == 't';

@@ -9,7 +9,7 @@ namespace {
 
 void centred(Painter& p, const TFont& font, int row, int column, const std::string& text) {
   const TRect cell = Cell(row, column);
-  const TextExtent extent = MeasureText(font, text);
+  const TextExtent extent = p.textExtent(font, text);
   p.text({cell.Left + (cell.Width() - extent.Width) / 2, cell.Top + (cell.Height() - extent.Height) / 2}, font, text);
 }
 

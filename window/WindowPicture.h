@@ -1,22 +1,32 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/controls/Application.h"
 #include "platform/paint/Painter.h"
 
-// The main window's picture in any switch positions, drawn by a main window that lives in
-// memory and is never shown, so that no display is needed. One at a time, as the program has
-// one main window.
+class TForm1;
+
+// What a main window shows over its paint boxes, in any switch positions: its size in logical
+// pixels and a drawing at the painter's scale. The window's own positions are back as they were
+// after each drawing.
+struct PictureOfWindow {
+  int width = 0;
+  int height = 0;
+  std::function<void(Painter& painter, int left, int right)> draw;
+};
+
+PictureOfWindow PictureOf(TForm1& form);
+
+// The main window's picture, drawn by a main window that lives in memory and is never shown, so
+// that no display is needed. One at a time, as the program has one main window.
 class WindowPicture {
  public:
   WindowPicture();
   ~WindowPicture();
 
-  int width() const;
-  int height() const;
-  // Exactly what the window shows over its paint boxes, at the painter's scale.
-  void draw(Painter& painter, int left, int right);
+  PictureOfWindow picture() const;
 
  private:
   std::unique_ptr<TApplication> application_;

@@ -17,3 +17,9 @@ struct TFont {
 
   bool operator==(const TFont&) const = default;
 };
+
+// Advance width and line height of one line of text, in whole pixels.
+struct TextExtent {
+  int Width = 0;
+  int Height = 0;
+};

@@ -13,6 +13,8 @@ struct TKeyPress {
   // Lower case, for Key::Letter.
   char letter = 0;
   bool shift = false;
+  // Held for a shortcut of the program's own: the focused control does not see the key.
+  bool ctrl = false;
   bool repeat = false;
   bool handled = false;
 };

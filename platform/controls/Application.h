@@ -54,6 +54,8 @@ class TApplication : public TObject, public TFormOwner {
   // to stderr instead: a box never opens another. An error for want of memory goes to stderr
   // and ends the program with exit code 1, as a window without its pixels shows nothing.
   void ShowException(const std::exception& error);
+  // Shows a message, not an error, in the same box of the controls, modal over the main form.
+  void ShowMessage(const std::string& message) { showErrorBox(message); }
 
   // As the owner of every form, whether it holds the form itself or not: each event reaches
   // the form whose window it is for, and closing the main form ends the loop.

@@ -55,7 +55,12 @@ void TForm::keyDown(const Event& event) {
     return;
   }
   if (event.ctrl) {
-    if (Zooms) zoomKey(event.key);
+    const bool zoom = event.key == Key::Plus || event.key == Key::Minus || event.key == Key::Zero;
+    if (zoom && Zooms) zoomKey(event.key);
+    if (zoom) return;
+    TKeyPress shortcut{
+        .key = event.key, .letter = event.letter, .shift = event.shift, .ctrl = true, .repeat = event.repeat};
+    OnKeyDown(this, shortcut);
     return;
   }
   if (event.key == Key::Tab) {

@@ -4,6 +4,6 @@
 #include <functional>
 #include <string>
 
-// Writes an opaque RGB picture as a PNG file, uncompressed: small enough code to serve every
-// target, for pictures that tests leave behind. Rows are 0x00RRGGBB pixels.
+// Writes an opaque RGB picture as a PNG file, for pictures that tests leave behind. Rows are
+// 0x00RRGGBB pixels.
 bool WritePng(const std::string& path, int width, int height, const std::function<const std::uint32_t*(int)>& row);

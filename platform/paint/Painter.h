@@ -7,11 +7,6 @@
 #include "platform/base/Font.h"
 #include "platform/base/Geometry.h"
 
-struct TextExtent {
-  int Width = 0;
-  int Height = 0;
-};
-
 // The one way the layer draws, whatever rasteriser is behind it. Coordinates are logical pixels
 // relative to the viewport's origin; the painter multiplies them by its device scale, any real
 // number, and touches nothing outside the viewport's clip, whose edges lie on device pixel edges.
@@ -38,9 +33,12 @@ class Painter {
   // One line of text with its top-left corner at the point, in the font's colour, as wide and
   // high as MeasureText says.
   virtual void text(TPoint topLeft, const TFont& font, const std::string& text) = 0;
+  // How large text() draws the text: MeasureText's extent on a window's painter; a file's
+  // painter measures the embedded font, the same on every target.
+  virtual TextExtent textExtent(const TFont& font, const std::string& text) const;
 };
 
-// Advance width and line height of one line of text as every painter of the target draws it,
+// Advance width and line height of one line of text as every window painter of the target draws it,
 // in whole logical pixels. One definition per target, beside its painter; layout asks it before
 // any window exists.
 TextExtent MeasureText(const TFont& font, const std::string& text);

@@ -7,17 +7,21 @@
 #include <string>
 
 #include "platform/controls/Application.h"
+#include "program/WindowFiles.h"
 #include "translation/Translation.h"
 #include "window/Form1.h"
 
 namespace {
 
 // clang-format off
-EM_JS(void, setToolbarTexts, (const char* toolbar, const char* table, const char* present, const char* language,
-                              const char* languageName, const char* switchLanguage), {
+EM_JS(void, setToolbarTexts, (const char* toolbar, const char* table, const char* present, const char* worksheet,
+                              const char* picture, const char* language, const char* languageName,
+                              const char* switchLanguage), {
   document.getElementById("toolbar").setAttribute("aria-label", UTF8ToString(toolbar));
   document.getElementById("truth-table-button").textContent = UTF8ToString(table);
   document.getElementById("present-button").textContent = UTF8ToString(present);
+  document.getElementById("worksheet-button").textContent = UTF8ToString(worksheet);
+  document.getElementById("picture-button").textContent = UTF8ToString(picture);
   const other = document.getElementById("language-button");
   other.textContent = UTF8ToString(languageName);
   other.lang = other.dataset.language = UTF8ToString(language);
@@ -35,6 +39,8 @@ EM_JS(void, listenToToolbar, (), {
     // The picture takes the keyboard while it presents, as after F11.
     document.getElementById("canvas").focus();
   });
+  document.getElementById("worksheet-button").addEventListener("click", () => Module._wechselschalter_make_worksheet());
+  document.getElementById("picture-button").addEventListener("click", () => Module._wechselschalter_save_picture());
 });
 // clang-format on
 
@@ -67,10 +73,21 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_present() {
   fromToolbar([] { Form1->TogglePresentation(); });
 }
 
+// The files are made in the page and downloaded; no server is asked.
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_make_worksheet() {
+  fromToolbar([] { MakeWorksheetFromWindow(*Form1); });
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_save_picture() {
+  fromToolbar([] { SavePictureFromWindow(*Form1); });
+}
+
 void ConnectToolbar(TForm1& form) {
+  ConnectWindowFiles(form);
   form.OnTruthTable = TNotifyEvent(&listener, &TableListener::Shown);
   const bool german = CurrentLanguage() == Language::German;
-  setToolbarTexts(tr("Befehle").c_str(), tr("Wahrheitstabelle").c_str(), tr("Vollbild").c_str(), german ? "en" : "de",
+  setToolbarTexts(tr("Befehle").c_str(), tr("Wahrheitstabelle").c_str(), tr("Vollbild").c_str(),
+                  tr("Arbeitsblatt (PDF)").c_str(), tr("Bild (PNG)").c_str(), german ? "en" : "de",
                   german ? "English" : "Deutsch",
                   german ? tr("Auf Englisch umschalten").c_str() : tr("Auf Deutsch umschalten").c_str());
   showTableButtonPressed(form.TruthTable->Visible ? 1 : 0);

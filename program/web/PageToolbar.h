@@ -4,6 +4,6 @@ class TForm1;
 
 // The page's toolbar for touch screens and whiteboards, in the program's language: a button that
 // shows or hides the truth table (pressed while it is shown, however it was shown), one that
-// presents the picture on the whole screen as F11 does, and one that opens the page in the other
-// language.
+// presents the picture on the whole screen as F11 does, two that download the worksheet and the
+// picture made in the page, and one that opens the page in the other language.
 void ConnectToolbar(TForm1& form);

@@ -292,8 +292,8 @@ TEST_P(Worksheet, TwoA4PagesToFillInAndWithTheAnswers) {
     return toolOutput(dir, "pdftotext", {"-layout", "-f", page, "-l", page, "blatt.pdf", "-"});
   };
   const std::string pupils = pageText("1");
-  for (const char* words :
-       {"Name:", "Klasse:", "Datum:", "Leuchtet die Lampe?", "Wahrheitstabelle", "Warum braucht man im Treppenhaus"})
+  for (const char* words : {"Name:", "Klasse:", "Datum:", "Bild 4: Leuchtet die Lampe?", "Wahrheitstabelle",
+                            "Zeichne den Weg des Stroms farbig nach", "Warum braucht man im Treppenhaus"})
     EXPECT_NE(pupils.find(words), std::string::npos) << words << " on page 1:\n" << pupils;
   EXPECT_EQ(pupils.find("Die Lampe leuchtet."), std::string::npos) << "an answer on page 1";
   const std::regex filledRow(R"(unten\s+unten\s+an\b)");
@@ -303,16 +303,19 @@ TEST_P(Worksheet, TwoA4PagesToFillInAndWithTheAnswers) {
 
   const std::string answers = pageText("2");
   EXPECT_TRUE(std::regex_search(answers, filledRow)) << "the table filled in on page 2:\n" << answers;
-  const char* captions[] = {
-      "Links unten, rechts unten: Die Lampe leuchtet.", "Links unten, rechts oben: Die Lampe ist aus.",
-      "Links oben, rechts unten: Die Lampe ist aus.", "Links oben, rechts oben: Die Lampe leuchtet."};
+  // Each answer's caption names the positions, then the lamp, in reading order.
+  const char* captions[] = {"Bild 1: Links unten, rechts unten", "Die Lampe leuchtet.",
+                            "Bild 2: Links unten, rechts oben",  "Die Lampe ist aus.",
+                            "Bild 3: Links oben, rechts unten",  "Die Lampe ist aus.",
+                            "Bild 4: Links oben, rechts oben",   "Die Lampe leuchtet."};
+  const std::string answersInOneColumn = toolOutput(dir, "pdftotext", {"-f", "2", "-l", "2", "blatt.pdf", "-"});
   size_t previous = 0;
   for (const char* caption : captions) {
-    const size_t at = answers.find(caption);
-    ASSERT_NE(at, std::string::npos) << caption << " in\n" << answers;
-    EXPECT_GE(at, previous) << caption << ": captions in reading order";
+    const size_t at = answersInOneColumn.find(caption, previous);
+    ASSERT_NE(at, std::string::npos) << caption << " in\n" << answersInOneColumn;
     previous = at;
   }
+  EXPECT_NE(answers.find("Musterantwort"), std::string::npos) << answers;
 
   // Rendered: the pupils' page is black on white, its lamps empty, in colour and in grey; the
   // answers have the live red and the lit yellow, or in grey no colour at all.
@@ -379,10 +382,10 @@ TEST(Worksheet, InEnglish) {
   ScratchDirectory dir;
   ASSERT_EQ(RunCommand(dir.path(), kProgram, {"--lang", "en", "--worksheet", "sheet.pdf"}).exitCode, 0);
   const std::string pupils = toolOutput(dir, "pdftotext", {"-layout", "-f", "1", "-l", "1", "sheet.pdf", "-"});
-  for (const char* words : {"The two-way switch circuit", "Is the lamp on?", "Truth table", "Class:"})
+  for (const char* words : {"The two-way switch circuit", "Picture 1: Is the lamp on?", "Truth table", "Class:"})
     EXPECT_NE(pupils.find(words), std::string::npos) << words << " in\n" << pupils;
   const std::string answers = toolOutput(dir, "pdftotext", {"-layout", "-f", "2", "-l", "2", "sheet.pdf", "-"});
-  EXPECT_NE(answers.find("Left down, right down: The lamp is on."), std::string::npos) << answers;
+  EXPECT_NE(answers.find("Picture 1: Left down, right down"), std::string::npos) << answers;
   EXPECT_TRUE(std::regex_search(answers, std::regex(R"(down\s+down\s+on\b)"))) << answers;
 }
 

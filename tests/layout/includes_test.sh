@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The layers include one way only, downwards, and no target's code reaches another target's:
-#   base < system < paint < formats < backend < controls < translation < circuit < window < program
+#   base < system < text < paint < formats < backend < controls < translation < circuit < window < program
 # controls/ sees of the layers below only the seams, translation/ nothing below it, circuit/ only
 # base, the Painter, the Canvas and the translations. Usage: includes_test.sh SOURCE_DIR
 set -uo pipefail
@@ -10,9 +10,9 @@ fail() { echo "FAIL: $*"; failed=1; }
 
 layer_of() {
   case $1 in
-    platform/base/*) echo 0 ;; platform/system/*) echo 1 ;; platform/paint/*) echo 2 ;;
-    platform/formats/*) echo 3 ;; platform/backend/*) echo 4 ;; platform/controls/*) echo 5 ;;
-    translation/*) echo 6 ;; circuit/*) echo 7 ;; window/*) echo 8 ;; program/*) echo 9 ;; *) echo "" ;;
+    platform/base/*) echo 0 ;; platform/system/*) echo 1 ;; platform/text/*) echo 2 ;; platform/paint/*) echo 3 ;;
+    platform/formats/*) echo 4 ;; platform/backend/*) echo 5 ;; platform/controls/*) echo 6 ;;
+    translation/*) echo 7 ;; circuit/*) echo 8 ;; window/*) echo 9 ;; program/*) echo 10 ;; *) echo "" ;;
   esac
 }
 

@@ -1,6 +1,6 @@
 #include "platform/formats/cairo/CairoOutput.h"
 
-#include "platform/formats/PictureFile.h"
+#include "platform/formats/IconImage.h"
 
 cairo_status_t AppendToString(void* closure, const unsigned char* data, unsigned int length) {
   static_cast<std::string*>(closure)->append(reinterpret_cast<const char*>(data), length);

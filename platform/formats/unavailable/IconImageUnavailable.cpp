@@ -3,5 +3,6 @@
 #include "platform/formats/IconImage.h"
 
 TIcon RenderIcon(int, int, const PictureDrawing&) { return {}; }
-std::string IconPng(int, int, const PictureDrawing&) { throw PicturesUnavailable(); }
-std::string IconSvg(int, const PictureDrawing&) { throw PicturesUnavailable(); }
+// Icon files are made by the Linux build's packaging tool only.
+std::string IconPng(int, int, const PictureDrawing&) { throw PictureNotMade("icon files are made by the Linux build"); }
+std::string IconSvg(int, const PictureDrawing&) { throw PictureNotMade("icon files are made by the Linux build"); }

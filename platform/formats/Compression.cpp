@@ -1,0 +1,49 @@
+#include "platform/formats/Compression.h"
+
+#include <cstdlib>
+#include <memory>
+#include <new>
+#include <vector>
+
+#define STBI_WRITE_NO_STDIO
+#include <stb_image_write.h>
+
+// Defined by the library, though its header does not declare it.
+extern "C" unsigned char* stbi_zlib_compress(unsigned char* data, int data_len, int* out_len, int quality);
+
+namespace {
+
+// The library's own compression level, spelled out so that a change of its default cannot
+// change the files.
+constexpr int kLevel = 8;
+
+}  // namespace
+
+std::string Deflate(std::string_view bytes) {
+  int size = 0;
+  std::unique_ptr<unsigned char, decltype(&std::free)> deflated(
+      stbi_zlib_compress(reinterpret_cast<unsigned char*>(const_cast<char*>(bytes.data())),
+                         static_cast<int>(bytes.size()), &size, kLevel),
+      &std::free);
+  if (!deflated) throw std::bad_alloc();
+  return {reinterpret_cast<const char*>(deflated.get()), static_cast<size_t>(size)};
+}
+
+std::string EncodePng(int width, int height, const std::function<const std::uint32_t*(int)>& row) {
+  std::vector<unsigned char> rgb;
+  rgb.reserve(static_cast<size_t>(width) * height * 3);
+  for (int y = 0; y < height; ++y) {
+    const std::uint32_t* pixels = row(y);
+    for (int x = 0; x < width; ++x)
+      for (int shift : {16, 8, 0}) rgb.push_back(static_cast<unsigned char>(pixels[x] >> shift));
+  }
+  std::string png;
+  stbi_write_png_compression_level = kLevel;
+  const int written = stbi_write_png_to_func(
+      [](void* context, void* data, int size) {
+        static_cast<std::string*>(context)->append(static_cast<char*>(data), size);
+      },
+      &png, width, height, 3, rgb.data(), width * 3);
+  if (written == 0) throw std::bad_alloc();
+  return png;
+}

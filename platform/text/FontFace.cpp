@@ -1,0 +1,63 @@
+#include "platform/text/FontFace.h"
+
+#include <stb_truetype.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/text/EmbeddedFonts.h"
+
+struct FontFace::Parsed {
+  stbtt_fontinfo info{};
+};
+
+const FontFace& FontFace::Regular() {
+  static const FontFace face(LiberationSansRegular(), false);
+  return face;
+}
+
+const FontFace& FontFace::Bold() {
+  static const FontFace face(LiberationSansBold(), true);
+  return face;
+}
+
+const FontFace& FontFace::Of(const TFont& font) { return font.Style.contains(fsBold) ? Bold() : Regular(); }
+
+FontFace::FontFace(std::span<const unsigned char> file, bool bold)
+    : file_(file), bold_(bold), parsed_(std::make_unique<Parsed>()) {
+  // The file is compiled in: a face that cannot be read is a broken build.
+  if (stbtt_InitFont(&parsed_->info, file_.data(), 0) == 0) throw std::logic_error("the embedded font is unreadable");
+  postScriptName_ = bold ? "LiberationSans-Bold" : "LiberationSans";
+  unitsPerEm_ = static_cast<int>(std::lround(1 / stbtt_ScaleForMappingEmToPixels(&parsed_->info, 1)));
+  int lineGap = 0;
+  stbtt_GetFontVMetrics(&parsed_->info, &ascent_, &descent_, &lineGap);
+  descent_ = -descent_;
+  int left = 0, bottom = 0, right = 0;
+  stbtt_GetCodepointBox(&parsed_->info, 'H', &left, &bottom, &right, &capHeight_);
+  stbtt_GetFontBoundingBox(&parsed_->info, &box_.left, &box_.bottom, &box_.right, &box_.top);
+}
+
+FontFace::~FontFace() = default;
+
+int FontFace::glyphOf(char32_t c) const { return stbtt_FindGlyphIndex(&parsed_->info, static_cast<int>(c)); }
+
+int FontFace::advance(int glyph) const {
+  int advance = 0, bearing = 0;
+  stbtt_GetGlyphHMetrics(&parsed_->info, glyph, &advance, &bearing);
+  return advance;
+}
+
+int FontFace::kerning(int first, int second) const { return stbtt_GetGlyphKernAdvance(&parsed_->info, first, second); }
+
+FontFace::Coverage FontFace::rasterise(int glyph, double pixelsPerUnit, double shift) const {
+  const auto scale = static_cast<float>(pixelsPerUnit);
+  const auto shiftX = static_cast<float>(shift);
+  int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+  stbtt_GetGlyphBitmapBoxSubpixel(&parsed_->info, glyph, scale, scale, shiftX, 0, &x0, &y0, &x1, &y1);
+  Coverage coverage{x0, y0, x1 - x0, y1 - y0, {}};
+  if (coverage.width <= 0 || coverage.height <= 0) return {};
+  coverage.shares.assign(static_cast<size_t>(coverage.width) * coverage.height, 0);
+  stbtt_MakeGlyphBitmapSubpixel(&parsed_->info, coverage.shares.data(), coverage.width, coverage.height, coverage.width,
+                                scale, scale, shiftX, 0, glyph);
+  return coverage;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+class TForm1;
+
+// The files that the running window makes: Ctrl+S the picture as it is now, as a PNG at scale
+// 2, and Ctrl+P the worksheet as a PDF, each handed to the user as the target does. Where the
+// program chose the place, a box says where the file went.
+void SavePictureFromWindow(TForm1& form);
+void MakeWorksheetFromWindow(TForm1& form);
+
+// Ctrl+S and Ctrl+P of the form make them.
+void ConnectWindowFiles(TForm1& form);
