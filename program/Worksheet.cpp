@@ -72,7 +72,7 @@ class Sheet {
 
   // The four position pairs in two rows, each captioned: a question, or the answer.
   void pictures(bool answered) {
-    const int column = (kContentWidth - kColumnGap) / 2;
+    const int column = columnWidth();
     const double factor = static_cast<double>(column) / picture_.width;
     const int pictureHeight = static_cast<int>(picture_.height * factor + 0.5);
     const int lineHeight = document_.textExtent(kTextFont, "Hg").Height + kLineGap;
@@ -102,11 +102,13 @@ class Sheet {
     y_ += static_cast<int>(truth_table::Height * kTableFactor) + kRowGap + kParagraphGap;
   }
 
-  // Lines as wide as the pictures, to write the answer on.
+  // Lines as wide as the pictures, to write the answer on: from the first pixel of the left
+  // picture to the last of the right one.
   void writingLines() {
+    const int right = kMargin + 2 * columnWidth() + kColumnGap - 1;
     for (int i = 0; i < kWritingLines; ++i) {
       y_ += kWritingLineSpacing;
-      document_.line({kMargin, y_}, {kPageWidth - kMargin, y_}, 1, kWritingLineColour);
+      document_.line({kMargin, y_}, {right, y_}, 1, kWritingLineColour);
     }
   }
 
@@ -126,6 +128,8 @@ class Sheet {
   std::string finish() const { return document_.finish(); }
 
  private:
+  static constexpr int columnWidth() { return (kContentWidth - kColumnGap) / 2; }
+
   std::vector<std::string> wrapped(const std::string& text, const TFont& font) const {
     std::vector<std::string> lines;
     std::string line;

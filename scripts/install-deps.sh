@@ -3,7 +3,7 @@
 set -euo pipefail
 
 # dpkg-dev and file: cpack's .deb takes its Depends from dpkg-shlibdeps, which asks file.
-packages=(cmake g++ make pkg-config libcairo2-dev libx11-dev libxext-dev fonts-liberation fonts-dejavu-core
+packages=(cmake g++ make pkg-config libcairo2-dev libx11-dev libxext-dev fonts-liberation fonts-dejavu-core libstb-dev fonttools
           dpkg-dev file)
 if [[ "${1:-}" == "test" ]]; then
   packages+=(libgtest-dev libxtst-dev xvfb openbox xdotool wmctrl x11-utils imagemagick dbus-x11 poppler-utils librsvg2-bin

@@ -119,7 +119,8 @@ int addFont(Objects& objects, const FontFace& face) {
   std::string widths;
   for (int code = 32; code <= 255; ++code) {
     const char32_t c = WinAnsiCharacter(static_cast<unsigned char>(code));
-    widths += (code > 32 ? " " : "") + (c == 0 ? "0" : perMille(face, face.advance(face.glyphOf(c))));
+    if (code > 32) widths += ' ';
+    widths += c == 0 ? std::string("0") : perMille(face, face.advance(face.glyphOf(c)));
   }
   return objects.add("<< /Type /Font /Subtype /TrueType /BaseFont /" + name + " /FirstChar 32 /LastChar 255 /Widths [" +
                      widths + "] /Encoding /WinAnsiEncoding /FontDescriptor " + Objects::ref(descriptor) +

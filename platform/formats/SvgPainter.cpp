@@ -74,7 +74,12 @@ void SvgPainter::ellipse(const TRect& box, int penWidth, TColor pen, TColor fill
 void SvgPainter::polygon(std::span<const TPoint> corners, TColor color) {
   if (corners.empty()) return;
   std::string points;
-  for (const TPoint& p : corners) points += (points.empty() ? "" : " ") + Decimal(p.X) + "," + Decimal(p.Y);
+  for (const TPoint& p : corners) {
+    if (!points.empty()) points += ' ';
+    points += Decimal(p.X);
+    points += ',';
+    points += Decimal(p.Y);
+  }
   body_ += "<polygon points=\"" + points + "\" fill=\"" + colour(color) + "\"/>\n";
 }
 

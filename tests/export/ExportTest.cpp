@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <fstream>
 #include <regex>
@@ -12,6 +13,7 @@
 #include <string>
 
 #include "export/CommandRun.h"
+#include "export/PdfContent.h"
 #include "support/ProgramTest.h"
 
 namespace {
@@ -345,6 +347,67 @@ TEST(Export, InGreyOnWhite) {
   EXPECT_EQ(colours.silver, 0) << "the window's background and the dark lamp are white on paper";
   EXPECT_EQ(picture.at(300, 200), clWhite) << "the background";
   EXPECT_EQ(picture.at(297, 50), RGB(0x40, 0x40, 0x40)) << "the live loop";
+}
+
+// The sheet as a teacher measured it, taken from the PDF in both languages: lines to write on at
+// least 8 mm apart and no wider than the pictures, no text under 11 pt, margins of at least 15 mm
+// on both sides, and on the pupils' page captions that name no lever position.
+TEST(Worksheet, MeasuredForPupils) {
+  constexpr double kMillimetre = 72 / 25.4;
+  constexpr double kPageWidth = 595;
+  for (const auto& [language, levers] :
+       {std::pair{"de", std::regex("oben|unten")}, {"en", std::regex(R"(\b(up|down)\b)")}}) {
+    SCOPED_TRACE(language);
+    ScratchDirectory dir;
+    ASSERT_EQ(RunCommand(dir.path(), kProgram, {"--lang", language, "--worksheet", "blatt.pdf"}).exitCode, 0);
+    const std::vector<PdfPageContent> pages = ReadPdfPages(contentOf(dir / "blatt.pdf"));
+    ASSERT_EQ(pages.size(), 2u);
+
+    std::vector<double> writingLines;
+    double picturesLeft = kPageWidth, picturesRight = 0;
+    for (const PdfPageContent::Box& box : pages[0].rectangles) {
+      picturesLeft = std::min(picturesLeft, box.left);
+      picturesRight = std::max(picturesRight, box.right);
+    }
+    for (const PdfPageContent::Segment& line : pages[0].strokedLines) {
+      if (std::abs(line.y0 - line.y1) > 0.01 || std::abs(line.x1 - line.x0) < 100 * kMillimetre) continue;
+      writingLines.push_back(line.y0);
+      EXPECT_GE(std::min(line.x0, line.x1), picturesLeft - 0.01) << "a line wider than the pictures";
+      EXPECT_LE(std::max(line.x0, line.x1), picturesRight + 0.01) << "a line wider than the pictures";
+    }
+    ASSERT_GE(writingLines.size(), 3u);
+    std::sort(writingLines.begin(), writingLines.end());
+    for (size_t i = 1; i < writingLines.size(); ++i)
+      EXPECT_GE(writingLines[i] - writingLines[i - 1], 8 * kMillimetre) << "lines to write on";
+
+    for (const PdfPageContent& page : pages) {
+      ASSERT_FALSE(page.textSizes.empty());
+      EXPECT_GE(*std::min_element(page.textSizes.begin(), page.textSizes.end()), 11) << "the smallest text";
+      for (const PdfPageContent::Box& box : page.rectangles) {
+        EXPECT_GE(box.left, 15 * kMillimetre);
+        EXPECT_LE(box.right, kPageWidth - 15 * kMillimetre);
+      }
+    }
+    // Every word's box, as a reader finds it.
+    const std::string words = toolOutput(dir, "pdftotext", {"-bbox", "blatt.pdf", "-"});
+    const std::regex word(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)")re");
+    int counted = 0;
+    for (auto it = std::sregex_iterator(words.begin(), words.end(), word); it != std::sregex_iterator();
+         ++it, ++counted) {
+      EXPECT_GE(std::stod((*it)[1]), 15 * kMillimetre) << it->str();
+      EXPECT_LE(std::stod((*it)[2]), kPageWidth - 15 * kMillimetre) << it->str();
+    }
+    EXPECT_GT(counted, 200);
+
+    std::istringstream pupils(toolOutput(dir, "pdftotext", {"-f", "1", "-l", "1", "blatt.pdf", "-"}));
+    int captions = 0;
+    for (std::string line; std::getline(pupils, line);) {
+      if (!std::regex_search(line, std::regex(R"(^(Bild|Picture) \d:)"))) continue;
+      ++captions;
+      EXPECT_FALSE(std::regex_search(line, levers)) << line;
+    }
+    EXPECT_EQ(captions, 4);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(ColourAndGrey, Worksheet, ::testing::Bool(),

@@ -5,6 +5,7 @@
 #   windows_test.sh SOURCE LINUX_BUILD WORK e2e     runs the .exe under wine in Xvfb
 #   windows_test.sh SOURCE LINUX_BUILD WORK console its text output with and without a console
 #   windows_test.sh SOURCE LINUX_BUILD WORK contract the back-end's promises under wine in Xvfb
+#   windows_test.sh SOURCE LINUX_BUILD WORK files   the command line's files, as the Linux program's
 set -euo pipefail
 source_dir=$1
 linux_build=$2
@@ -34,7 +35,7 @@ case $step in
     echo "imports: $imports"
     for dll in $imports; do
       case ${dll^^} in
-        KERNEL32.DLL | USER32.DLL | GDI32.DLL | MSVCRT.DLL) ;;
+        KERNEL32.DLL | USER32.DLL | GDI32.DLL | COMDLG32.DLL | MSVCRT.DLL) ;;
         *) echo "imports a DLL that Windows does not ship: $dll"; exit 1 ;;
       esac
     done
@@ -64,6 +65,33 @@ case $step in
       /usr/lib/wine/wine64 '$build/tests/contract/backend_contract.exe' native 'Win32 under wine'
       status=\$?
       wineserver -k; exit \$status"
+    ;;
+  files)
+    # The same files as the Linux program's, from the same command lines in both languages, run
+    # from a console as a teacher would; and a file that cannot be written is refused alike.
+    start_wine
+    files=$work/files
+    rm -rf "$files" && mkdir -p "$files"
+    exe=$(winepath -w "$build/wechselschalter.exe")
+    status=0
+    pairs=()
+    for language in de en; do
+      for spec in "--worksheet:sheet.pdf" "--grey --worksheet:grey.pdf" "--export:picture.png" "--export:picture.svg" \
+                  "--export:picture.pdf" "--scale 2.5 --positions 11 --export:large.png"; do
+        args="--lang $language ${spec%%:*}"
+        file=$language-${spec##*:}
+        (cd "$files" && timeout 120 /usr/lib/wine/wine64 cmd /c "$exe $args $file" </dev/null >/dev/null 2>&1) ||
+          { echo "FAIL: the .exe with $args $file"; status=1; }
+        pairs+=("$args" "$file")
+      done
+    done
+    "$source_dir/tests/files/same_files.sh" "$linux_build/wechselschalter" "$files" "${pairs[@]}" || status=1
+    code=0
+    out=$(cd "$files" && timeout 60 /usr/lib/wine/wine64 cmd /c "$exe --lang de --export kein\\ordner\\bild.png" </dev/null 2>&1) ||
+      code=$?
+    [[ $code -eq 2 && "$out" == *"kann nicht geschrieben werden"* ]] ||
+      { echo "FAIL: a file in a missing folder: exit $code, \"$out\""; status=1; }
+    exit $status
     ;;
   console)
     "$source_dir/tests/e2e/with_x_server.sh" "$here/console_test.sh" "$build/wechselschalter.exe"

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/system/FileForUser.h"
+// windows.h names its own ReplaceFile function by a macro; the program's is meant here.
+#undef ReplaceFile
 #include "platform/system/ReplaceFile.h"
 #include "platform/system/win32/Utf16Win32.h"
 

@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <string>
 
+// windows.h names its own ReplaceFile function by a macro; the program's is meant here.
+#undef ReplaceFile
 #include "platform/system/ReplaceFile.h"
 #include "platform/system/win32/Utf16Win32.h"
 
