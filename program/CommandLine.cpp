@@ -198,6 +198,8 @@ std::string UsageText() {
             "  T                       die Wahrheitstabelle zeigen oder verbergen\n"
             "  F11                     Vorführen: bildschirmfüllend; F11 oder Esc zurück\n"
             "  Strg+Plus, Strg+Minus   größer, kleiner; Strg+0 zurück zur Anfangsgröße\n"
+            "  Strg+S                  das Bild als PNG speichern\n"
+            "  Strg+P                  das Arbeitsblatt als PDF machen\n"
             "  Alt+F4                  beenden\n") +
          "\n" +
          tr("Beispiele:\n"

@@ -6,7 +6,6 @@
 #include "platform/backend/NativeBackend.h"
 #include "platform/controls/Application.h"
 #include "program/FailureMessages.h"
-#include "program/WindowFiles.h"
 #include "window/Form1.h"
 #include "window/MainIcon.h"
 
@@ -36,7 +35,7 @@ int OpenWindow(const WindowStart& start) {
   Application->CreateForm(Form1);
   Form1->FitsWindow = start.fit;
   Form1->ShowTruthTable(start.truthTable);
-  ConnectWindowFiles(*Form1);
+  if (start.connect) start.connect(*Form1);
   Application->Run();
   const int exitCode = Application->ExitCode();
   if (!Application->Running()) application.reset();

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <optional>
+
+class TForm1;
 
 // How the main window opens: at the scale asked for, else the desktop's; with the truth table;
 // fitting the whole layout into the window at any size, as in a browser's page.
@@ -8,6 +11,8 @@ struct WindowStart {
   std::optional<double> scale;
   bool truthTable = false;
   bool fit = false;
+  // Connects what the program adds to the window (its files), once the window is made.
+  std::function<void(TForm1&)> connect;
 };
 
 // Opens the main window and runs it: on a desktop until it closes; in the browser, whose page

@@ -11,7 +11,6 @@
 
 namespace {
 
-// Large enough to stay crisp on a sheet or a projector, and the same on every target.
 constexpr double kSavedPictureScale = 2;
 
 // Where the program chose the place, the path to tell the user; nothing where the user chose it
@@ -30,17 +29,23 @@ Shortcuts shortcuts;
 
 }  // namespace
 
+FileForUser PictureForUser(const PictureOfWindow& picture, int left, int right) {
+  return {tr("Wechselschaltung") + ".png", tr("PNG-Bild"), "image/png",
+          PictureFileBytes(picture, PictureFormat::Png, kSavedPictureScale, false, left, right)};
+}
+
+FileForUser WorksheetForUser(const PictureOfWindow& picture) {
+  return {tr("Arbeitsblatt Wechselschaltung") + ".pdf", tr("PDF-Dokument"), "application/pdf",
+          WorksheetBytes(picture, false)};
+}
+
 void SavePictureFromWindow(TForm1& form) {
-  const std::string bytes =
-      PictureFileBytes(PictureOf(form), PictureFormat::Png, kSavedPictureScale, false, Stellung_l, Stellung_r);
-  if (const auto where = handOver({tr("Wechselschaltung") + ".png", tr("PNG-Bild"), "image/png", bytes}))
+  if (const auto where = handOver(PictureForUser(PictureOf(form), Stellung_l, Stellung_r)))
     Application->ShowMessage(trf("Das Bild ist gespeichert: %1", {*where}));
 }
 
 void MakeWorksheetFromWindow(TForm1& form) {
-  const std::string bytes = WorksheetBytes(PictureOf(form), false);
-  if (const auto where =
-          handOver({tr("Arbeitsblatt Wechselschaltung") + ".pdf", tr("PDF-Dokument"), "application/pdf", bytes}))
+  if (const auto where = handOver(WorksheetForUser(PictureOf(form))))
     Application->ShowMessage(trf("Das Arbeitsblatt ist gespeichert: %1", {*where}));
 }
 

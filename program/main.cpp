@@ -12,6 +12,7 @@
 #include "program/ExportPicture.h"
 #include "program/FailureMessages.h"
 #include "program/OpenWindow.h"
+#include "program/WindowFiles.h"
 #include "program/Worksheet.h"
 #include "translation/Translation.h"
 
@@ -59,7 +60,8 @@ int follow(const CommandLine& line) {
       FailOnQuitSignals();
       WriteWorksheet(line);
       return 0;
-    case Action::OpenWindow: return OpenWindow({.scale = line.scale, .truthTable = line.truthTable});
+    case Action::OpenWindow:
+      return OpenWindow({.scale = line.scale, .truthTable = line.truthTable, .connect = ConnectWindowFiles});
   }
   return 0;
 }

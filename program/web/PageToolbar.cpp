@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/controls/Application.h"
-#include "program/WindowFiles.h"
+#include "program/web/PageFiles.h"
 #include "translation/Translation.h"
 #include "window/Form1.h"
 
@@ -73,17 +73,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_present() {
   fromToolbar([] { Form1->TogglePresentation(); });
 }
 
-// The files are made in the page and downloaded; no server is asked.
+// The files are made in the page and downloaded; no server is asked for more than the module
+// that makes them.
 extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_make_worksheet() {
-  fromToolbar([] { MakeWorksheetFromWindow(*Form1); });
+  fromToolbar([] { MakeFileInPage(true); });
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_save_picture() {
-  fromToolbar([] { SavePictureFromWindow(*Form1); });
+  fromToolbar([] { MakeFileInPage(false); });
 }
 
 void ConnectToolbar(TForm1& form) {
-  ConnectWindowFiles(form);
+  ConnectPageFiles(form);
   form.OnTruthTable = TNotifyEvent(&listener, &TableListener::Shown);
   const bool german = CurrentLanguage() == Language::German;
   setToolbarTexts(tr("Befehle").c_str(), tr("Wahrheitstabelle").c_str(), tr("Vollbild").c_str(),

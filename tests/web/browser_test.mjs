@@ -5,6 +5,7 @@ import {test, before, after} from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import http from 'node:http';
+import {execFileSync} from 'node:child_process';
 import os from 'node:os';
 import path from 'node:path';
 import {launchBrowser, openProgram, screenshot, circuit, click, waitFor, pixel, Picture, kStart, kBlack, kFocusRing,
@@ -41,8 +42,12 @@ for (const ratio of [1, 2]) {
 // Browser zoom at 200 %: half as many CSS pixels, each two device pixels wide. The toolbar grows,
 // and the picture fits the room that is left.
 test('the picture follows browser zoom, which changes the device pixel ratio', async () => {
+  // Zooming to 200 % halves the CSS pixels the window is wide: the toolbar wraps as a page that
+  // wide wraps it.
+  const narrow = await openProgram(browser, url, {width: 512, height: 360, ratio: 1});
+  const toolbarBefore = await narrow.$eval('#toolbar', (t) => t.getBoundingClientRect().height);
+  await narrow.close();
   const page = await openProgram(browser, url, {ratio: 1});
-  const toolbarBefore = await page.$eval('#toolbar', (t) => t.getBoundingClientRect().height);
   await page.setViewport({width: 512, height: 360, deviceScaleFactor: 2});
   // The canvas takes the stage's device pixels, each CSS pixel two of them.
   const roomNow = () => page.evaluate(() => {
@@ -445,7 +450,8 @@ test('the toolbar shows the truth table, presents and changes the language, by t
     const r = b.getBoundingClientRect();
     return [b.textContent, r.width, r.height];
   }));
-  assert.deepEqual(sizes.map(([text]) => text), ['Wahrheitstabelle', 'Vollbild', 'English']);
+  assert.deepEqual(sizes.map(([text]) => text),
+    ['Wahrheitstabelle', 'Vollbild', 'Arbeitsblatt (PDF)', 'Bild (PNG)', 'English']);
   for (const [text, width, height] of sizes) assert.ok(width >= 44 && height >= 44, `${text}: ${width} x ${height}`);
   // The table's row of the starting positions, on white while it is shown.
   const tableShown = async () => (await pixel(page, 760 - 157 + 10, 200 + 2 * 17 + 8)) === kWhite;
@@ -482,9 +488,52 @@ test('the toolbar shows the truth table, presents and changes the language, by t
   await Promise.all([page.waitForNavigation(), tapOn('#language-button')]);
   await waitFor(page, async () => (await page.title()) === 'Simulation of a two-way switch', 'the English page');
   const english = await page.$$eval('#toolbar button', (buttons) => buttons.map((b) => b.textContent));
-  assert.deepEqual(english, ['Truth table', 'Full screen', 'Deutsch']);
+  assert.deepEqual(english, ['Truth table', 'Full screen', 'Worksheet (PDF)', 'Picture (PNG)', 'Deutsch']);
   assert.deepEqual(page.messages, []);
   await page.close();
+});
+
+// The files from the toolbar are made in the page, with no request to a server, and are the
+// Linux program's files byte for byte: the worksheet, and the picture at scale 2 in the positions
+// shown.
+test('the toolbar downloads the worksheet and the picture, made in the page as the desktop makes them', async () => {
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'downloads-'));
+  try {
+    for (const [language, sheet, picture] of [['de', 'Arbeitsblatt Wechselschaltung.pdf', 'Wechselschaltung.png'],
+      ['en', 'Worksheet two-way switching.pdf', 'Two-way switching.png']]) {
+      const page = await openProgram(browser, `${url}?lang=${language}`);
+      const session = await page.createCDPSession();
+      await session.send('Browser.setDownloadBehavior', {behavior: 'allow', downloadPath: folder});
+      // The first picture came without the files' module.
+      const fetched = () => page.evaluate(() => performance.getEntriesByType('resource').map((r) => r.name));
+      assert.ok(!(await fetched()).some((name) => name.includes('wechselschalter-files')), 'the module at the start');
+      // The picture in other positions than at the start, flipped by a click.
+      await click(page, 130, 330);
+      const requests = [];
+      page.on('request', (request) => requests.push(request.url()));
+      const downloaded = (name) => waitFor(page, async () => fs.existsSync(path.join(folder, name)), name, 10000);
+      await page.click('#worksheet-button');
+      await downloaded(sheet);
+      await page.click('#picture-button');
+      await downloaded(picture);
+      // The server is asked for the module's files at most, never for the files themselves.
+      const asked = requests.filter((r) => !r.startsWith('blob:'));
+      assert.ok(asked.every((r) => /\/wechselschalter-files\.(js|wasm)$/.test(new URL(r).pathname)), asked.join(', '));
+      const linux = fs.mkdtempSync(path.join(os.tmpdir(), 'linux-'));
+      const run = (args) => execFileSync(process.env.WECHSELSCHALTER_PROGRAM, ['--lang', language, ...args], {cwd: linux});
+      run(['--worksheet', 'sheet.pdf']);
+      run(['--positions', '11', '--scale', '2', '--export', 'picture.png']);
+      for (const [ours, theirs] of [[sheet, 'sheet.pdf'], [picture, 'picture.png']]) {
+        const bytes = fs.readFileSync(path.join(folder, ours));
+        assert.ok(bytes.equals(fs.readFileSync(path.join(linux, theirs))), `${ours} is the Linux program's ${theirs}`);
+      }
+      fs.rmSync(linux, {recursive: true});
+      assert.deepEqual(page.messages, []);
+      await page.close();
+    }
+  } finally {
+    fs.rmSync(folder, {recursive: true});
+  }
 });
 
 // The back-end's promises, the same table of checks as on the desktop's back-ends

@@ -86,6 +86,10 @@ case $step in
       done
     done
     "$source_dir/tests/files/same_files.sh" "$linux_build/wechselschalter" "$files" "${pairs[@]}" || status=1
+    wineserver -k </dev/null >/dev/null 2>&1
+    "$source_dir/tests/e2e/with_x_server.sh" "$here/save_dialog.sh" "$build/wechselschalter.exe" \
+      "$linux_build/wechselschalter" || status=1
+    start_wine
     code=0
     out=$(cd "$files" && timeout 60 /usr/lib/wine/wine64 cmd /c "$exe --lang de --export kein\\ordner\\bild.png" </dev/null 2>&1) ||
       code=$?

@@ -1,3 +1,4 @@
+#include <emscripten.h>
 #include <emscripten/em_js.h>
 
 #include "platform/system/FileForUser.h"

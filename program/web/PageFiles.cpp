@@ -1,0 +1,55 @@
+#include "program/web/PageFiles.h"
+
+#include <emscripten.h>
+#include <emscripten/em_js.h>
+
+#include "circuit/SwitchPositions.h"
+#include "platform/controls/Application.h"
+#include "translation/Translation.h"
+#include "window/Form1.h"
+
+namespace {
+
+// clang-format off
+// The module is loaded once and kept; a page without a network takes it from the service
+// worker once it has been loaded before.
+EM_JS(void, makeInFilesModule, (int worksheet, int language, int left, int right), {
+  Module.filesModule = Module.filesModule || new Promise((resolve, reject) => {
+    const script = document.createElement("script");
+    script.src = "wechselschalter-files.js";
+    script.onload = () => WechselschalterFiles().then(resolve, reject);
+    script.onerror = () => reject(new Error("wechselschalter-files.js could not be loaded"));
+    document.head.appendChild(script);
+  });
+  Module.filesModule
+    .then((files) => { if (!files._wechselschalter_files_make(worksheet, language, left, right)) throw new Error("no file"); })
+    .catch((error) => {
+      Module.filesModule = undefined;
+      console.warn(error.message);
+      Module._wechselschalter_file_not_made();
+    });
+});
+// clang-format on
+
+struct Shortcuts : TObject {
+  void SavePicture(TObject*) { MakeFileInPage(false); }
+  void MakeWorksheet(TObject*) { MakeFileInPage(true); }
+};
+Shortcuts shortcuts;
+
+}  // namespace
+
+// The module could not be loaded or failed: said as the page says any failure.
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_file_not_made() {
+  if (Application == nullptr || !Application->Running()) return;
+  Application->ShowMessage(tr("Die Datei konnte nicht gemacht werden: Ein Teil der Seite ließ sich nicht laden."));
+}
+
+void MakeFileInPage(bool worksheet) {
+  makeInFilesModule(worksheet ? 1 : 0, static_cast<int>(CurrentLanguage()), Stellung_l, Stellung_r);
+}
+
+void ConnectPageFiles(TForm1& form) {
+  form.OnSavePicture = TNotifyEvent(&shortcuts, &Shortcuts::SavePicture);
+  form.OnMakeWorksheet = TNotifyEvent(&shortcuts, &Shortcuts::MakeWorksheet);
+}
