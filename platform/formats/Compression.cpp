@@ -5,11 +5,18 @@
 #include <new>
 #include <vector>
 
+// stb_image_write's code, compiled here alone and static, so that what the program does not call
+// (its JPEG, BMP, TGA and HDR writers) is left out. It is a library's code as Debian ships it,
+// so its own warnings are not ours to fix. Files are written by the program, never by it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 #define STBI_WRITE_NO_STDIO
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
-
-// Defined by the library, though its header does not declare it.
-extern "C" unsigned char* stbi_zlib_compress(unsigned char* data, int data_len, int* out_len, int quality);
+#pragma GCC diagnostic pop
 
 namespace {
 

@@ -1,6 +1,14 @@
 #include "platform/text/FontFace.h"
 
+// stb_truetype's code, compiled here alone and static, so that what the program does not call
+// is left out. It is a library's code as Debian ships it, so its own warnings are not ours to fix.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wall"
+#pragma GCC diagnostic ignored "-Wextra"
+#define STBTT_STATIC
+#define STB_TRUETYPE_IMPLEMENTATION
 #include <stb_truetype.h>
+#pragma GCC diagnostic pop
 
 #include <cmath>
 #include <stdexcept>
