@@ -77,4 +77,25 @@ std::string ModelAnswer() {
       "man die Lampe an jedem Ende der Treppe ein oder aus, gleich wie der andere Schalter steht.");
 }
 
+std::string PredictionQuestion() { return tr("Leuchtet die Lampe?"); }
+std::string MakeItLightTask() { return tr("Bring die Lampe zum Leuchten"); }
+std::string SaysLit() { return tr("Leuchtet"); }
+std::string SaysDark() { return tr("Leuchtet nicht"); }
+std::string CheckButton() { return tr("Prüfen"); }
+std::string NextButton() { return tr("Weiter"); }
+std::string OtherTaskButton() { return tr("Andere Aufgabe"); }
+std::string Verdict(bool right) { return right ? tr("Richtig!") : tr("Leider falsch."); }
+
+std::string Reason(bool lit) {
+  return lit ? tr("Beide Hebel liegen am selben Draht – der Stromkreis ist geschlossen.")
+             : tr("Die Hebel liegen an verschiedenen Drähten – der Stromkreis ist offen.");
+}
+
+std::string Score(int right, int played) {
+  return trf("%1 von %2 richtig", {std::to_string(right), std::to_string(played)});
+}
+
+std::string PredictInstruction() { return tr("Erst überlegen, dann antworten: Leuchtet die Lampe?"); }
+std::string MakeItLightInstruction() { return tr("Stell die Hebel so, dass die Lampe leuchtet, dann prüfe."); }
+
 }  // namespace lesson

@@ -47,4 +47,21 @@ std::string TraceAnswer(int first, int second, bool grey);
 std::string ModelAnswerHeading();
 std::string ModelAnswer();
 
+// The prediction mode: the question and the task, the answers' buttons, the verdict and why,
+// the score.
+std::string PredictionQuestion();
+std::string MakeItLightTask();
+std::string SaysLit();
+std::string SaysDark();
+std::string CheckButton();
+std::string NextButton();
+std::string OtherTaskButton();
+std::string Verdict(bool right);
+// Why the lamp is lit or dark in these positions, as a plain sentence.
+std::string Reason(bool lit);
+std::string Score(int right, int played);
+// The instruction line under the picture during each task.
+std::string PredictInstruction();
+std::string MakeItLightInstruction();
+
 }  // namespace lesson

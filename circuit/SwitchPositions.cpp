@@ -2,3 +2,4 @@
 
 std::int32_t Stellung_l = 0;
 std::int32_t Stellung_r = 0;
+bool CurrentHidden = false;

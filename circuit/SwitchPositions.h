@@ -16,3 +16,10 @@ constexpr bool LampLitWith(std::int32_t left, std::int32_t right) { return left 
 inline bool LampLit() { return LampLitWith(Stellung_l, Stellung_r); }
 inline bool UpperWireLive() { return Stellung_l == 1 && Stellung_r == 1; }
 inline bool LowerWireLive() { return Stellung_l == 0 && Stellung_r == 0; }
+
+// While pupils predict, the picture must not tell: every wire is drawn as when the lamp is
+// dark, and the lamp is covered.
+extern bool CurrentHidden;
+inline bool LampShownLit() { return LampLit() && !CurrentHidden; }
+inline bool UpperWireShownLive() { return UpperWireLive() && !CurrentHidden; }
+inline bool LowerWireShownLive() { return LowerWireLive() && !CurrentHidden; }

@@ -19,7 +19,7 @@ void DrawLeftSwitch(TCanvas& c) {
   Line(c, kLeftCommon, kLeftUpper);
   Line(c, kLeftCommon, kLeftLower);
 
-  if (!LampLit()) {
+  if (!LampShownLit()) {
     c.Pen.Width = 4;
     SetColors(c, clBlack);
     Terminal(c, kLeftUpper);
@@ -50,7 +50,7 @@ void DrawRightSwitch(TCanvas& c) {
   Line(c, kRightUpper, kRightCommon);
   Line(c, kRightLower, kRightCommon);
 
-  if (!LampLit()) {
+  if (!LampShownLit()) {
     c.Pen.Width = 4;
     SetColors(c, clBlack);
     Terminal(c, kRightUpper);

@@ -7,8 +7,8 @@
 
 void DrawTravellerWires(TCanvas& c, int X1, int Y1, int X2, int Y2) {
   c.Pen.Width = 4;
-  const TColor upper = UpperWireLive() ? clRed : clBlack;
-  const TColor lower = LowerWireLive() ? clRed : clBlack;
+  const TColor upper = UpperWireShownLive() ? clRed : clBlack;
+  const TColor lower = LowerWireShownLive() ? clRed : clBlack;
   // From the left switch's contacts to the right switch's.
   c.Pen.Color = upper;
   Line(c, {X1 + 50, Y1 + 10}, {X2 + 10, Y2 + 10});
@@ -17,7 +17,7 @@ void DrawTravellerWires(TCanvas& c, int X1, int Y1, int X2, int Y2) {
 }
 
 void DrawSupplyLoopAndLamp(TCanvas& c, int X, int Y, int R) {
-  if (LampLit()) {
+  if (LampShownLit()) {
     c.Pen.Color = clRed;
     c.Brush.Color = clYellow;
   } else {
@@ -52,4 +52,15 @@ void DrawSupplyLoopAndLamp(TCanvas& c, int X, int Y, int R) {
   c.Ellipse(X - R, Y - R, X + R, Y + R);
   Line(c, {X - R + 13, Y - R + 13}, {X + R - 13, Y + R - 13});
   Line(c, {X + R - 13, Y - R + 13}, {X - R + 13, Y + R - 13});
+  if (CurrentHidden) CoverLamp(c, X, Y, R);
+}
+
+void CoverLamp(TCanvas& c, int X, int Y, int R) {
+  c.Pen.Width = 4;
+  c.Pen.Color = clBlack;
+  c.Brush.Color = clGray;
+  c.Ellipse(X - R, Y - R, X + R, Y + R);
+  c.Font = {.Name = "Arial", .Height = -40, .Color = clWhite, .Style = {fsBold}};
+  const TextExtent mark = c.TextExtentOf("?");
+  c.TextOut(X - mark.Width / 2, Y - mark.Height / 2, "?");
 }

@@ -7,3 +7,6 @@
 void DrawTravellerWires(TCanvas& c, int X1, int Y1, int X2, int Y2);
 // The supply loop with the source, and the lamp with centre (X, Y) and radius R over it.
 void DrawSupplyLoopAndLamp(TCanvas& c, int X, int Y, int R);
+// While the current is hidden: a grey disc with a question mark over the lamp, in the lamp's own
+// outline, so that drawing the lamp again covers it whole.
+void CoverLamp(TCanvas& c, int X, int Y, int R);

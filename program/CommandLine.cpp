@@ -110,6 +110,8 @@ void checkCombination(const CommandLine& line, bool positionsGiven) {
   if (line.scale && line.action == Action::WriteWorksheet) throw UsageError(tr("--scale gilt nicht für --worksheet"));
   if (line.truthTable && line.action != Action::OpenWindow)
     throw UsageError(tr("--truth-table gilt nur für das Fenster"));
+  if (line.prediction && line.action != Action::OpenWindow)
+    throw UsageError(trf("%1 gilt nur für das Fenster", {PredictionOption()}));
   if (line.action == Action::ExportPicture && !PictureFormatFor(line.file))
     throw UsageError(trf("%1: die Dateiendung muss .png, .svg oder .pdf sein", {quotedPath(line.file)}));
   if (line.action == Action::WriteWorksheet && PictureFormatFor(line.file) != PictureFormat::Pdf)
@@ -117,6 +119,9 @@ void checkCombination(const CommandLine& line, bool positionsGiven) {
 }
 
 }  // namespace
+
+// The option's German name, or its name in the language of the catalogue.
+std::string PredictionOption() { return tr("--vorhersage"); }
 
 CommandLine ParseCommandLine(std::span<const std::string> arguments) {
   using Action = CommandLine::Action;
@@ -149,6 +154,8 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
       line.grey = true;
     } else if (name == "--truth-table") {
       line.truthTable = true;
+    } else if (name == "--vorhersage" || name == PredictionOption()) {
+      line.prediction = true;
     } else if (name == "--lang") {
       checkLanguage(args.valueOf(option));
     } else {
@@ -177,6 +184,9 @@ std::string UsageText() {
              "                         das Fenster und für --export; ohne Angabe wie GDK_SCALE\n"
              "                         oder Xft.dpi des Desktops\n",
              {shownScale(ScaleRequest::Smallest), shownScale(ScaleRequest::Largest)}) +
+         trf("  %1           das Fenster in der Vorhersage öffnen (Taste P): erst sagen, ob die\n"
+             "                         Lampe leuchtet, dann sehen\n",
+             {PredictionOption()}) +
          tr("  --truth-table          das Fenster mit der Wahrheitstabelle neben dem Bild öffnen\n"
             "  --worksheet DATEI.pdf  ein Arbeitsblatt schreiben: eine A4-Seite zum Ausfüllen mit\n"
             "                         allen vier Stellungen, eine zweite mit den Lösungen\n"
@@ -196,6 +206,8 @@ std::string UsageText() {
             "  L oder Pfeil links      den linken Schalter umlegen\n"
             "  R oder Pfeil rechts     den rechten Schalter umlegen\n"
             "  T                       die Wahrheitstabelle zeigen oder verbergen\n"
+            "  P                       Vorhersage an und aus (Esc beendet sie): J leuchtet,\n"
+            "                          N leuchtet nicht, W weiter, A andere Aufgabe, K prüfen\n"
             "  F11                     Vorführen: bildschirmfüllend; F11 oder Esc zurück\n"
             "  Strg+Plus, Strg+Minus   größer, kleiner; Strg+0 zurück zur Anfangsgröße\n"
             "  Strg+S                  das Bild als PNG speichern\n"

@@ -26,6 +26,8 @@ struct CommandLine {
   bool grey = false;
   // The window opens with the truth table shown.
   bool truthTable = false;
+  // The window opens predicting (--vorhersage).
+  bool prediction = false;
 };
 
 // The arguments after the program's name, GNU style: "--option value" or "--option=value".
@@ -34,3 +36,5 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments);
 
 // What --help prints.
 std::string UsageText();
+// The option that opens the window predicting: --vorhersage, or its name in the current language.
+std::string PredictionOption();

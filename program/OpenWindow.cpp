@@ -35,6 +35,7 @@ int OpenWindow(const WindowStart& start) {
   Application->CreateForm(Form1);
   Form1->FitsWindow = start.fit;
   Form1->ShowTruthTable(start.truthTable);
+  if (start.prediction) Form1->StartPrediction(PredictionRounds::Task::Predict);
   if (start.connect) start.connect(*Form1);
   Application->Run();
   const int exitCode = Application->ExitCode();

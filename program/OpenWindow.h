@@ -11,6 +11,7 @@ struct WindowStart {
   std::optional<double> scale;
   bool truthTable = false;
   bool fit = false;
+  bool prediction = false;
   // Connects what the program adds to the window (its files), once the window is made.
   std::function<void(TForm1&)> connect;
 };

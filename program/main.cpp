@@ -61,7 +61,10 @@ int follow(const CommandLine& line) {
       WriteWorksheet(line);
       return 0;
     case Action::OpenWindow:
-      return OpenWindow({.scale = line.scale, .truthTable = line.truthTable, .connect = ConnectWindowFiles});
+      return OpenWindow({.scale = line.scale,
+                         .truthTable = line.truthTable,
+                         .prediction = line.prediction,
+                         .connect = ConnectWindowFiles});
   }
   return 0;
 }

@@ -59,6 +59,8 @@ TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
   // Within the layout's extent, below the button: showing it moves no scroll bar.
   TruthTable = place<TTruthTable>(this, 760 - truth_table::Width, 200, truth_table::Width, truth_table::Height);
   TruthTable->Visible = false;
+
+  placePredictionPanel();
 }
 
 TRect TForm1::PictureArea() const {

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <optional>
+#include <random>
+
 #include "platform/controls/Button.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/PaintBox.h"
+#include "window/PredictionRounds.h"
 #include "window/TruthTable.h"
 
 // The program's one window: the schematic on three paint boxes, an instruction line, a credit
@@ -32,6 +36,20 @@ class TForm1 : public TForm {
   TNotifyEvent OnFlip;
   // Raised after the truth table has been shown or hidden.
   TNotifyEvent OnTruthTable;
+  // The prediction mode's panel, in the truth table's place and hidden outside the mode: the
+  // question or task, the two answers or the check, the verdict and its reason, the next round,
+  // the other task and the score. Form1Prediction.cpp.
+  TLabel* Question;
+  TButton* SaysLit;
+  TButton* SaysDark;
+  TButton* Check;
+  static constexpr int kResultLines = 3;
+  TLabel* Result[kResultLines];
+  TButton* Next;
+  TButton* OtherTask;
+  TLabel* ScoreLine;
+  // Raised whenever the panel changes: the mode entered or left, a round asked or answered.
+  TNotifyEvent OnPrediction;
   // Ctrl+S and Ctrl+P: the picture as it is now, and the worksheet, for whoever makes files.
   TNotifyEvent OnSavePicture;
   TNotifyEvent OnMakeWorksheet;
@@ -51,6 +69,20 @@ class TForm1 : public TForm {
   void FormKeyDown(TObject* Sender, TKeyPress& Key);
   void ShowTruthTable(bool shown);
 
+  // P enters the mode with the prediction task and leaves it, as Escape does.
+  void TogglePrediction();
+  void StartPrediction(PredictionRounds::Task task);
+  void LeavePrediction();
+  bool Predicting() const { return task_.has_value(); }
+  // A round waits for its answer or check; the lamp is covered.
+  bool Asking() const { return Predicting() && !answered_; }
+  PredictionRounds::Task Task() const { return *task_; }
+  void SaysLitClick(TObject* Sender);
+  void SaysDarkClick(TObject* Sender);
+  void CheckClick(TObject* Sender);
+  void NextClick(TObject* Sender);
+  void OtherTaskClick(TObject* Sender);
+
   // The drawing routines, each on its own paint box: Form1Drawing.cpp.
   void zeichneSchalter_l();
   void zeichneSchalter_r();
@@ -61,6 +93,24 @@ class TForm1 : public TForm {
   // Both switches, the traveller wires, the supply loop, the source and the lamp, in this order.
   void zeichneAlles();
   void shortcut(TKeyPress& Key);
+  // The prediction mode's keys; false for a key it does not take.
+  bool predictionKey(TKeyPress& Key);
+  // Whether a click or key on a switch flips it: always outside the mode, in the mode only while
+  // the pupil sets the levers to make the lamp light.
+  bool switchesFlip() const;
+  void placePredictionPanel();
+  void showPanel(bool shown);
+  void showRound();
+  void showVerdict(bool right, bool lit);
+  void showResult(const std::string& text);
+  void panelChanged();
+
+  std::mt19937 random_{std::random_device{}()};
+  PredictionRounds rounds_{[this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }};
+  std::optional<PredictionRounds::Task> task_;
+  bool answered_ = false;
+  // The instruction line outside the mode, while the mode shows its own.
+  std::string clickInstruction_;
   // After a flip: the truth table shows the new positions, and OnFlip is raised.
   void positionsFlipped();
 };

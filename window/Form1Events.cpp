@@ -20,12 +20,14 @@ void TForm1::zeichneClick(TObject*) {
 void TForm1::FormPaint(TObject*) { zeichneAlles(); }
 
 void TForm1::Schalter_lClick(TObject*) {
+  if (!switchesFlip()) return;
   Stellung_l = Stellung_l == 0 ? 1 : 0;
   zeichneAlles();
   positionsFlipped();
 }
 
 void TForm1::Schalter_rClick(TObject*) {
+  if (!switchesFlip()) return;
   Stellung_r = Stellung_r == 0 ? 1 : 0;
   zeichneAlles();
   positionsFlipped();
@@ -37,7 +39,8 @@ void TForm1::positionsFlipped() {
 }
 
 void TForm1::ShowTruthTable(bool shown) {
-  if (TruthTable->Visible == shown) return;
+  // While pupils predict, the table would give the answer away.
+  if (TruthTable->Visible == shown || (shown && Predicting())) return;
   TruthTable->Visible = shown;
   RepaintArea(TruthTable->BoundsRect());
   OnTruthTable(this);
@@ -59,6 +62,10 @@ void TForm1::shortcut(TKeyPress& Key) {
 
 void TForm1::FormKeyDown(TObject* Sender, TKeyPress& Key) {
   if (Key.ctrl) return shortcut(Key);
+  if (!Key.repeat && predictionKey(Key)) {
+    Key.handled = true;
+    return;
+  }
   const bool left = Key.key == ::Key::Left || (Key.key == ::Key::Letter && Key.letter == 'l');
   const bool right = Key.key == ::Key::Right || (Key.key == ::Key::Letter && Key.letter == 'r');
   const bool table = Key.key == ::Key::Letter && Key.letter == 't';

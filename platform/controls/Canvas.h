@@ -1,8 +1,10 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "platform/base/Brush.h"
+#include "platform/base/Font.h"
 #include "platform/base/Geometry.h"
 #include "platform/base/Pen.h"
 #include "platform/paint/Painter.h"
@@ -18,6 +20,7 @@ class TCanvas {
 
   TPen Pen;
   TBrush Brush;
+  TFont Font;
 
   void MoveTo(int X, int Y);
   // Draws with the pen from the current position to (X, Y), which becomes the current position.
@@ -25,6 +28,10 @@ class TCanvas {
   // The ellipse that fits the box from (X1, Y1) to (X2, Y2), right and bottom edge excluded:
   // filled with the brush, outlined with the pen.
   void Ellipse(int X1, int Y1, int X2, int Y2);
+  // One line of text in the canvas's font, its top-left corner at (X, Y).
+  void TextOut(int X, int Y, const std::string& Text);
+  // How large TextOut draws the text.
+  TextExtent TextExtentOf(const std::string& Text) const;
   TPoint PenPos() const { return penPos_; }
 
  private:

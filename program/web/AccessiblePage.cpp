@@ -49,7 +49,8 @@ void showSwitches() {
 struct FlipListener : TObject {
   void Flipped(TObject*) {
     showSwitches();
-    announce(lesson::LampSentence(LampLit()).c_str());
+    // While a prediction waits, the lamp's state must not reach the screen reader either.
+    announce(CurrentHidden ? "" : lesson::LampSentence(LampLit()).c_str());
   }
 };
 FlipListener listener;
