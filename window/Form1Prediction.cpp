@@ -1,6 +1,8 @@
 // The prediction mode: pupils say whether the lamp lights before they see it, or set the levers
 // so that it lights and then check. While a round waits, the lamp is covered and no wire is red.
-#include <sstream>
+#include <algorithm>
+#include <string>
+#include <vector>
 
 #include "circuit/LessonTexts.h"
 #include "circuit/SwitchPositions.h"
@@ -37,9 +39,12 @@ TButton* button(TForm1* form, int left, int top, int width, const std::string& c
 // The words of a text in lines no wider than the width.
 std::vector<std::string> wrapped(const std::string& text, const TFont& font, int width) {
   std::vector<std::string> lines;
-  std::istringstream words(text);
   std::string line;
-  for (std::string word; words >> word;) {
+  for (size_t start = 0; start < text.size();) {
+    const size_t end = std::min(text.find(' ', start), text.size());
+    const std::string word = text.substr(start, end - start);
+    start = end + 1;
+    if (word.empty()) continue;
     const std::string longer = line.empty() ? word : line + " " + word;
     if (!line.empty() && MeasureText(font, longer).Width > width) {
       lines.push_back(line);

@@ -32,6 +32,30 @@ EM_JS(void, showSwitch, (const char* id, const char* label, int up), {
 
 EM_JS(void, announce, (const char* text), { document.getElementById("lamp-status").textContent = UTF8ToString(text); });
 
+EM_JS(void, showPrediction, (int on, const char* instruction, const char* question, const char* saysLit,
+                            const char* saysDark, const char* check, const char* next, const char* otherTask,
+                            const char* score, int predicting, int asking), {
+  document.getElementById("instruction").textContent = UTF8ToString(instruction);
+  document.getElementById("prediction").hidden = !on;
+  document.getElementById("prediction-button").setAttribute("aria-pressed", on ? "true" : "false");
+  document.getElementById("prediction-question").textContent = UTF8ToString(question);
+  const texts = {"says-lit": saysLit, "says-dark": saysDark, "check": check, "next": next, "other-task": otherTask};
+  const shown = {"says-lit": predicting && asking, "says-dark": predicting && asking, "check": !predicting && asking,
+                 "next": !asking, "other-task": true};
+  for (const id in texts) {
+    const button = document.getElementById(id);
+    button.textContent = UTF8ToString(texts[id]);
+    button.hidden = !shown[id];
+  }
+  document.getElementById("prediction-score").textContent = UTF8ToString(score);
+});
+
+EM_JS(void, listenToPrediction, (), {
+  ["says-lit", "says-dark", "check", "next", "other-task"].forEach((id, action) => {
+    document.getElementById(id).addEventListener("click", () => Module._wechselschalter_predict(action));
+  });
+});
+
 EM_JS(void, listenToPageSwitches, (), {
   ["left-switch", "right-switch"].forEach((id, which) => {
     document.getElementById(id).addEventListener("click", () => Module._wechselschalter_flip(which));
@@ -55,6 +79,29 @@ struct FlipListener : TObject {
 };
 FlipListener listener;
 
+// Hears the prediction mode: the panel's texts and buttons for the screen reader; the verdict
+// through the live region; nothing of the lamp while it is covered.
+struct PredictionListener : TObject {
+  void Changed(TObject*) {
+    TForm1& form = *Form1;
+    const bool on = form.Predicting();
+    const bool predicting = on && form.Task() == PredictionRounds::Task::Predict;
+    std::string result;
+    for (TLabel* line : form.Result)
+      if (!line->Caption().empty()) result += (result.empty() ? "" : " ") + line->Caption();
+    showPrediction(on, form.Anweisung->Caption().c_str(), form.Question->Caption().c_str(), lesson::SaysLit().c_str(),
+                   lesson::SaysDark().c_str(), lesson::CheckButton().c_str(), lesson::NextButton().c_str(),
+                   lesson::OtherTaskButton().c_str(), form.ScoreLine->Caption().c_str(), predicting ? 1 : 0,
+                   form.Asking() ? 1 : 0);
+    showSwitches();
+    if (!on)
+      announce(lesson::LampSentence(LampLit()).c_str());
+    else
+      announce(form.Asking() ? "" : result.c_str());
+  }
+};
+PredictionListener predictionListener;
+
 }  // namespace
 
 // A page's button was activated: as a click on the switch would, the handler, with an error
@@ -72,8 +119,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_flip(int which) {
   Form1->PresentIfDirty();
 }
 
+// A button of the page's prediction panel, as the panel's own button on the canvas.
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_predict(int action) {
+  if (Form1 == nullptr || Application == nullptr || !Application->Running()) return;
+  try {
+    switch (action) {
+      case 0: Form1->SaysLitClick(Form1->SaysLit); break;
+      case 1: Form1->SaysDarkClick(Form1->SaysDark); break;
+      case 2: Form1->CheckClick(Form1->Check); break;
+      case 3: Form1->NextClick(Form1->Next); break;
+      default: Form1->OtherTaskClick(Form1->OtherTask); break;
+    }
+  } catch (const std::exception& error) {
+    Application->ShowException(error);
+  }
+  Form1->PresentIfDirty();
+}
+
 void ConnectAccessiblePage(TForm1& form) {
   form.OnFlip = TNotifyEvent(&listener, &FlipListener::Flipped);
+  form.OnPrediction = TNotifyEvent(&predictionListener, &PredictionListener::Changed);
+  listenToPrediction();
   setPageTexts(std::string(LanguageCode(CurrentLanguage())).c_str(), lesson::PictureDescription().c_str(),
                form.Anweisung->Caption().c_str(), form.Autor->Caption().c_str(), lesson::EndedNote().c_str(),
                lesson::RestartButton().c_str());

@@ -14,12 +14,14 @@
 namespace {
 
 // clang-format off
-EM_JS(void, setToolbarTexts, (const char* toolbar, const char* table, const char* present, const char* worksheet,
+EM_JS(void, setToolbarTexts, (const char* toolbar, const char* table, const char* present, const char* prediction,
+                              const char* worksheet,
                               const char* picture, const char* language, const char* languageName,
                               const char* switchLanguage), {
   document.getElementById("toolbar").setAttribute("aria-label", UTF8ToString(toolbar));
   document.getElementById("truth-table-button").textContent = UTF8ToString(table);
   document.getElementById("present-button").textContent = UTF8ToString(present);
+  document.getElementById("prediction-button").textContent = UTF8ToString(prediction);
   document.getElementById("worksheet-button").textContent = UTF8ToString(worksheet);
   document.getElementById("picture-button").textContent = UTF8ToString(picture);
   const other = document.getElementById("language-button");
@@ -37,6 +39,11 @@ EM_JS(void, listenToToolbar, (), {
   document.getElementById("present-button").addEventListener("click", () => {
     Module._wechselschalter_present();
     // The picture takes the keyboard while it presents, as after F11.
+    document.getElementById("canvas").focus();
+  });
+  document.getElementById("prediction-button").addEventListener("click", () => {
+    Module._wechselschalter_toggle_prediction();
+    // The picture takes the keys of the mode.
     document.getElementById("canvas").focus();
   });
   document.getElementById("worksheet-button").addEventListener("click", () => Module._wechselschalter_make_worksheet());
@@ -73,6 +80,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_present() {
   fromToolbar([] { Form1->TogglePresentation(); });
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_toggle_prediction() {
+  fromToolbar([] { Form1->TogglePrediction(); });
+}
+
 // The files are made in the page and downloaded; no server is asked for more than the module
 // that makes them.
 extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_make_worksheet() {
@@ -88,8 +99,8 @@ void ConnectToolbar(TForm1& form) {
   form.OnTruthTable = TNotifyEvent(&listener, &TableListener::Shown);
   const bool german = CurrentLanguage() == Language::German;
   setToolbarTexts(tr("Befehle").c_str(), tr("Wahrheitstabelle").c_str(), tr("Vollbild").c_str(),
-                  tr("Arbeitsblatt (PDF)").c_str(), tr("Bild (PNG)").c_str(), german ? "en" : "de",
-                  german ? "English" : "Deutsch",
+                  tr("Vorhersage").c_str(), tr("Arbeitsblatt (PDF)").c_str(), tr("Bild (PNG)").c_str(),
+                  german ? "en" : "de", german ? "English" : "Deutsch",
                   german ? tr("Auf Englisch umschalten").c_str() : tr("Auf Deutsch umschalten").c_str());
   showTableButtonPressed(form.TruthTable->Visible ? 1 : 0);
   listenToToolbar();

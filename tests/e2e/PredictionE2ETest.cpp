@@ -15,18 +15,18 @@ constexpr TColor kCover = clGray;
 
 TEST_F(ProgramE2E, PredictingByKeysCoversTheLampUntilTheAnswer) {
   window->Key("p");
-  ASSERT_TRUE(WaitUntil([&] { return devicePixel(probe::kLampFill) == kCover; }, 3s)) << "the lamp not covered";
+  ASSERT_TRUE(WaitUntil([&] { return devicePixel(probe::kLampCover) == kCover; }, 3s)) << "the lamp not covered";
   // Whatever the positions, nothing is red while the round waits.
   const Picture covered = window->Grab();
   EXPECT_EQ(std::count(covered.pixels.begin(), covered.pixels.end(), clRed), 0);
   window->Key("j");
-  ASSERT_TRUE(WaitUntil([&] { return devicePixel(probe::kLampFill) != kCover; }, 3s)) << "no answer shown";
-  const TColor answer = devicePixel(probe::kLampFill);
+  ASSERT_TRUE(WaitUntil([&] { return devicePixel(probe::kLampCover) != kCover; }, 3s)) << "no answer shown";
+  const TColor answer = devicePixel(probe::kLampCover);
   EXPECT_TRUE(answer == clYellow || answer == clSilver);
   window->Key("w");
-  EXPECT_TRUE(WaitUntil([&] { return devicePixel(probe::kLampFill) == kCover; }, 3s)) << "the next round";
+  EXPECT_TRUE(WaitUntil([&] { return devicePixel(probe::kLampCover) == kCover; }, 3s)) << "the next round";
   window->Key("Escape");
-  EXPECT_TRUE(WaitUntil([&] { return devicePixel(probe::kLampFill) != kCover; }, 3s)) << "Esc left the mode";
+  EXPECT_TRUE(WaitUntil([&] { return devicePixel(probe::kLampCover) != kCover; }, 3s)) << "Esc left the mode";
   // The switches flip again.
   const Circuit before = circuit();
   window->Key("l");

@@ -8,6 +8,9 @@ namespace probe {
 
 // Inside the lamp's circle, clear of its cross: yellow when lit, silver when dark.
 constexpr TPoint kLampFill{77, 130};
+// Inside the lamp, clear of its cross and of the question mark that covers it in a prediction:
+// grey while covered, then yellow or silver.
+constexpr TPoint kLampCover{55, 150};
 // On the lamp's black outline: there from the first picture on.
 constexpr TPoint kLampOutline{37, 150};
 // Inside each switch box, where a click flips that switch.

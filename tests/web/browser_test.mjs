@@ -426,7 +426,12 @@ for (const [name, options] of Object.entries({
     assert.ok(shownWidth <= roomWidth + 0.5 && shownHeight <= roomHeight + 0.5, 'the picture overflows');
     // The whole layout is there: the lamp and, at its far end, the button.
     assert.equal(await pixel(page, 37, 150), kBlack, 'the lamp');
-    assert.equal(await pixel(page, 698, 156), kBlack, 'the Ende button\'s frame');
+    // Below scale 1 the one-pixel frame lies on whichever device pixel its edges round to.
+    const shot = await screenshot(page);
+    const [from, row] = shotPoint(l, 695, 156), [to] = shotPoint(l, 701, 156);
+    const frame = [];
+    for (let x = from; x <= to; ++x) frame.push(shot.at(x, row));
+    assert.ok(frame.includes(kBlack), `the Ende button's frame: ${frame}`);
     if (options.touch) {
       // Each switch is at least 24 x 24 CSS pixels, and a tap on its middle flips it.
       assert.ok((60 * l.scale) / l.ratio >= 24, `a switch ${(60 * l.scale) / l.ratio} CSS pixels wide`);
@@ -451,7 +456,7 @@ test('the toolbar shows the truth table, presents and changes the language, by t
     return [b.textContent, r.width, r.height];
   }));
   assert.deepEqual(sizes.map(([text]) => text),
-    ['Wahrheitstabelle', 'Vollbild', 'Arbeitsblatt (PDF)', 'Bild (PNG)', 'English']);
+    ['Wahrheitstabelle', 'Vollbild', 'Vorhersage', 'Arbeitsblatt (PDF)', 'Bild (PNG)', 'English']);
   for (const [text, width, height] of sizes) assert.ok(width >= 44 && height >= 44, `${text}: ${width} x ${height}`);
   // The table's row of the starting positions, on white while it is shown.
   const tableShown = async () => (await pixel(page, 760 - 157 + 10, 200 + 2 * 17 + 8)) === kWhite;
@@ -488,7 +493,29 @@ test('the toolbar shows the truth table, presents and changes the language, by t
   await Promise.all([page.waitForNavigation(), tapOn('#language-button')]);
   await waitFor(page, async () => (await page.title()) === 'Simulation of a two-way switch', 'the English page');
   const english = await page.$$eval('#toolbar button', (buttons) => buttons.map((b) => b.textContent));
-  assert.deepEqual(english, ['Truth table', 'Full screen', 'Worksheet (PDF)', 'Picture (PNG)', 'Deutsch']);
+  assert.deepEqual(english, ['Truth table', 'Full screen', 'Predict', 'Worksheet (PDF)', 'Picture (PNG)', 'Deutsch']);
+  assert.deepEqual(page.messages, []);
+  await page.close();
+});
+
+// A prediction round by touch: while the lamp is covered the accessibility tree says nothing of
+// it; a tap on an answer button on the picture reveals it, and the live region says the verdict.
+test('predicting by taps: the lamp\'s state stays out of the tree until the answer, then is said', async () => {
+  const page = await openProgram(browser, url, {width: 1366, height: 768, touch: true});
+  const box = await (await page.$('#prediction-button')).boundingBox();
+  await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  await waitFor(page, async () => (await pixel(page, 55, 150)) === 0x808080, 'the covered lamp');
+  const tree = JSON.stringify(await page.accessibility.snapshot({interestingOnly: false}));
+  for (const words of ['Die Lampe leuchtet', 'Die Lampe ist aus']) assert.ok(!tree.includes(words), `${words} in the tree`);
+  assert.ok(tree.includes('Leuchtet die Lampe?') && tree.includes('Leuchtet nicht'), 'the question and the answers');
+  assert.equal(await page.$eval('#lamp-status', (p) => p.textContent), '');
+  // "Leuchtet", the panel's first button beside the picture.
+  await page.touchscreen.tap(...cssPoint(await layout(page), 560 + 48, 204 + 22));
+  await waitFor(page, async () => (await pixel(page, 55, 150)) !== 0x808080, 'the lamp revealed');
+  const said = await page.$eval('#lamp-status', (p) => p.textContent);
+  const lit = (await pixel(page, 55, 150)) === 0xFFFF00;
+  assert.ok(said.startsWith(lit ? 'Richtig!' : 'Leider falsch.'), said);
+  assert.ok(said.includes(lit ? 'Die Lampe leuchtet.' : 'Die Lampe ist aus.'), said);
   assert.deepEqual(page.messages, []);
   await page.close();
 });

@@ -98,14 +98,14 @@ TEST_F(Prediction, ACoveredRoundGivesNothingAwayAndTheAnswerShowsTheTruth) {
     const Pair shown{Stellung_l, Stellung_r};
     seen.insert({shown.left, shown.right});
     EXPECT_EQ(tellingPixels(), 0) << "round " << round << " in " << shown.left << shown.right;
-    EXPECT_EQ(pixel(probe::kLampFill), clGray) << "the lamp covered";
+    EXPECT_EQ(pixel(probe::kLampCover), clGray) << "the lamp covered";
     clickLeft();
     clickRight();
     EXPECT_TRUE((Pair{Stellung_l, Stellung_r} == shown)) << "a switch flipped during a round";
     const bool lit = LampLitWith(shown.left, shown.right);
     letter(round % 2 == 0 ? 'j' : 'n');
     const bool right = (round % 2 == 0) == lit;
-    EXPECT_EQ(pixel(probe::kLampFill), lit ? clYellow : clSilver);
+    EXPECT_EQ(pixel(probe::kLampCover), lit ? clYellow : clSilver);
     EXPECT_EQ(tellingPixels() > 0, lit);
     EXPECT_EQ(result().rfind(right ? "Richtig!" : "Leider falsch.", 0), 0u) << result();
     letter('w');
@@ -120,7 +120,7 @@ TEST_F(Prediction, ACoveredRoundGivesNothingAwayAndTheAnswerShowsTheTruth) {
   const int left = Stellung_l;
   clickLeft();
   EXPECT_NE(Stellung_l, left) << "the switches flip again after the mode";
-  EXPECT_EQ(pixel(probe::kLampFill), LampLit() ? clYellow : clSilver);
+  EXPECT_EQ(pixel(probe::kLampCover), LampLit() ? clYellow : clSilver);
 }
 
 // The second task: the lamp stays covered while the pupil flips; the check scores what was set.
@@ -134,7 +134,7 @@ TEST_F(Prediction, MakingTheLampLightChecksTheSwitchesThePupilSet) {
   EXPECT_EQ(tellingPixels(), 0) << "still covered after a flip";
   letter('k');
   EXPECT_EQ(result().rfind("Richtig!", 0), 0u) << result();
-  EXPECT_EQ(pixel(probe::kLampFill), clYellow);
+  EXPECT_EQ(pixel(probe::kLampCover), clYellow);
   letter('w');
   letter('k');
   EXPECT_EQ(result().rfind("Leider falsch.", 0), 0u) << "checked without a flip: " << result();
