@@ -34,3 +34,17 @@ TEST_F(ProgramE2E, PredictingByKeysCoversTheLampUntilTheAnswer) {
 }
 
 }  // namespace
+
+namespace {
+
+class ProgramStartedPredicting : public ProgramE2E {
+ protected:
+  ProgramOptions startOptions() const override { return {.arguments = {"--vorhersage"}}; }
+};
+
+// --vorhersage opens the window with a round waiting; the English name does the same.
+TEST_F(ProgramStartedPredicting, CoversTheLampFromTheStart) {
+  EXPECT_TRUE(WaitUntil([&] { return devicePixel(probe::kLampCover) == clGray; }, 3s)) << "the lamp not covered";
+}
+
+}  // namespace

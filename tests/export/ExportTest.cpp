@@ -452,6 +452,18 @@ TEST(Worksheet, InEnglish) {
   EXPECT_TRUE(std::regex_search(answers, std::regex(R"(down\s+down\s+on\b)"))) << answers;
 }
 
+// The prediction option is the window's: with an export it is a usage error, in either name.
+TEST(CommandLine, ThePredictionOptionIsForTheWindowOnly) {
+  ScratchDirectory dir;
+  const CommandRun german = RunCommand(dir.path(), kProgram, {"--vorhersage", "--export", "bild.png"});
+  EXPECT_EQ(german.exitCode, 2);
+  EXPECT_NE(german.err.find("--vorhersage gilt nur für das Fenster"), std::string::npos) << german.err;
+  const CommandRun english = RunCommand(dir.path(), kProgram, {"--lang", "en", "--prediction", "--worksheet", "a.pdf"});
+  EXPECT_EQ(english.exitCode, 2);
+  EXPECT_NE(english.err.find("--prediction is only for the window"), std::string::npos) << english.err;
+  EXPECT_TRUE(dir.files().empty());
+}
+
 // Help and version that do not arrive are a failure, said on stderr.
 TEST(CommandLine, OutputThatCannotBeWrittenIsAFailure) {
   ScratchDirectory dir;
