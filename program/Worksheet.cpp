@@ -15,6 +15,7 @@
 #include "circuit/UnansweredPrint.h"
 #include "platform/formats/PdfDocument.h"
 #include "platform/system/ReplaceFile.h"
+#include "platform/text/WordWrap.h"
 #include "window/TruthTable.h"
 
 namespace {
@@ -59,7 +60,8 @@ class Sheet {
   // Text from the top down, each line below the last, broken between words where it would reach
   // past the margin.
   void paragraph(const std::string& text, const TFont& font, int gapAfter = kParagraphGap) {
-    for (const std::string& line : wrapped(text, font)) {
+    const auto widthOf = [&](const std::string& line) { return document_.textExtent(font, line).Width; };
+    for (const std::string& line : WrapWords(text, kContentWidth, widthOf)) {
       document_.text({kMargin, y_}, font, line);
       y_ += document_.textExtent(font, line).Height + kLineGap;
     }
@@ -129,26 +131,6 @@ class Sheet {
 
  private:
   static constexpr int columnWidth() { return (kContentWidth - kColumnGap) / 2; }
-
-  std::vector<std::string> wrapped(const std::string& text, const TFont& font) const {
-    std::vector<std::string> lines;
-    std::string line;
-    size_t start = 0;
-    while (start <= text.size()) {
-      const size_t end = std::min(text.find(' ', start), text.size());
-      const std::string word = text.substr(start, end - start);
-      const std::string longer = line.empty() ? word : line + " " + word;
-      if (!line.empty() && document_.textExtent(font, longer).Width > kContentWidth) {
-        lines.push_back(line);
-        line = word;
-      } else {
-        line = longer;
-      }
-      start = end + 1;
-    }
-    lines.push_back(line);
-    return lines;
-  }
 
   void draw(Painter& painter, int left, int right, bool answered) {
     if (!answered) {

@@ -6,6 +6,7 @@
 
 #include "circuit/LessonTexts.h"
 #include "circuit/SwitchPositions.h"
+#include "platform/text/WordWrap.h"
 #include "window/Form1.h"
 
 namespace {
@@ -34,27 +35,6 @@ TButton* button(TForm1* form, int left, int top, int width, const std::string& c
   b->TabOrder = tabOrder;
   b->OnClick = TNotifyEvent(form, click);
   return b;
-}
-
-// The words of a text in lines no wider than the width.
-std::vector<std::string> wrapped(const std::string& text, const TFont& font, int width) {
-  std::vector<std::string> lines;
-  std::string line;
-  for (size_t start = 0; start < text.size();) {
-    const size_t end = std::min(text.find(' ', start), text.size());
-    const std::string word = text.substr(start, end - start);
-    start = end + 1;
-    if (word.empty()) continue;
-    const std::string longer = line.empty() ? word : line + " " + word;
-    if (!line.empty() && MeasureText(font, longer).Width > width) {
-      lines.push_back(line);
-      line = word;
-    } else {
-      line = longer;
-    }
-  }
-  if (!line.empty()) lines.push_back(line);
-  return lines;
 }
 
 }  // namespace
@@ -154,7 +134,9 @@ void TForm1::showVerdict(bool right, bool lit) {
 }
 
 void TForm1::showResult(const std::string& text) {
-  const std::vector<std::string> lines = wrapped(text, Result[0]->Font(), kPanelWidth);
+  const TFont& font = Result[0]->Font();
+  const std::vector<std::string> lines =
+      WrapWords(text, kPanelWidth, [&](const std::string& line) { return MeasureText(font, line).Width; });
   for (int i = 0; i < kResultLines; ++i) Result[i]->SetCaption(i < static_cast<int>(lines.size()) ? lines[i] : "");
 }
 

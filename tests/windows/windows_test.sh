@@ -74,12 +74,14 @@ case $step in
     rm -rf "$files" && mkdir -p "$files"
     exe=$(winepath -w "$build/wechselschalter.exe")
     status=0
+    # Each file's options, the option that takes the file last, and the file's name.
+    options=("--worksheet" "--grey --worksheet" "--export" "--export" "--export" "--scale 2.5 --positions 11 --export")
+    names=(sheet.pdf grey.pdf picture.png picture.svg picture.pdf large.png)
     pairs=()
     for language in de en; do
-      for spec in "--worksheet:sheet.pdf" "--grey --worksheet:grey.pdf" "--export:picture.png" "--export:picture.svg" \
-                  "--export:picture.pdf" "--scale 2.5 --positions 11 --export:large.png"; do
-        args="--lang $language ${spec%%:*}"
-        file=$language-${spec##*:}
+      for i in "${!names[@]}"; do
+        args="--lang $language ${options[i]}"
+        file=$language-${names[i]}
         (cd "$files" && timeout 120 /usr/lib/wine/wine64 cmd /c "$exe $args $file" </dev/null >/dev/null 2>&1) ||
           { echo "FAIL: the .exe with $args $file"; status=1; }
         pairs+=("$args" "$file")
