@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <map>
 #include <tuple>
 
@@ -17,4 +18,4 @@ class GlyphCache {
 };
 
 // Where a glyph starts: the whole pixel, and the quarter within it the coverage was made for.
-inline int QuarterPixels(double x) { return static_cast<int>(x * 4 + 0.5 - (x * 4 + 0.5 < 0)); }
+inline int QuarterPixels(double x) { return static_cast<int>(std::floor(x * 4 + 0.5)); }
