@@ -1,44 +1,79 @@
 #include "circuit/LessonTexts.h"
 
-#include "circuit/SwitchPositions.h"
 #include "translation/Translation.h"
 
 namespace lesson {
 
-std::string LeverWord(int position) { return position == 1 ? tr("oben") : tr("unten"); }
+namespace {
+
+bool onlyOneSwitch(const Circuit& circuit) { return circuit.levers().size() == 1; }
+
+PartKind kindOf(const Circuit& circuit, Lever lever) {
+  const Part* part = circuit.switchOn(lever);
+  return part != nullptr ? part->kind : PartKind::ChangeoverSwitch;
+}
+
+std::string number(int n) { return std::to_string(n); }
+
+}  // namespace
+
+std::string LeverWord(PartKind kind, int position) {
+  switch (kind) {
+    case PartKind::OnOffSwitch: return position == 1 ? tr("ein") : tr("aus");
+    case PartKind::IntermediateSwitch: return position == 1 ? tr("gekreuzt") : tr("gerade");
+    default: return position == 1 ? tr("oben") : tr("unten");
+  }
+}
+
+std::string LeverWord(const Circuit& circuit, Lever lever, int position) {
+  return LeverWord(kindOf(circuit, lever), position);
+}
 
 std::string LampWord(bool lit) { return lit ? tr("an") : tr("aus"); }
 
-std::string Positions(int left, int right) { return trf("Links %1, rechts %2", {LeverWord(left), LeverWord(right)}); }
+std::string PositionsSentence(const Circuit& circuit, const Positions& p) {
+  const auto word = [&](Lever lever) { return LeverWord(circuit, lever, At(p, lever)); };
+  if (onlyOneSwitch(circuit)) return trf("Schalter %1", {word(Lever::Left)});
+  if (circuit.switchOn(Lever::Middle) != nullptr)
+    return trf("Links %1, Mitte %2, rechts %3", {word(Lever::Left), word(Lever::Middle), word(Lever::Right)});
+  return trf("Links %1, rechts %2", {word(Lever::Left), word(Lever::Right)});
+}
 
 std::string LampSentence(bool lit) { return lit ? tr("Die Lampe leuchtet.") : tr("Die Lampe ist aus."); }
 
-std::string PictureDescription() {
-  return tr(
-      "Schaltbild einer Wechselschaltung: eine Lampe und eine Spannungsquelle, dazu zwei Wechselschalter, "
-      "die über zwei Leitungen verbunden sind.");
+std::string SwitchName(const Circuit& circuit, Lever lever) {
+  if (onlyOneSwitch(circuit)) return tr("Schalter");
+  switch (lever) {
+    case Lever::Left: return tr("Linker Schalter");
+    case Lever::Middle: return tr("Kreuzschalter");
+    case Lever::Right: break;
+  }
+  return tr("Rechter Schalter");
 }
 
-std::string SwitchName(bool left) { return left ? tr("Linker Schalter") : tr("Rechter Schalter"); }
+std::string Heading(const Circuit& circuit, Lever lever) {
+  if (onlyOneSwitch(circuit)) return tr("Schalter");
+  switch (lever) {
+    case Lever::Left: return tr("Links");
+    case Lever::Middle: return tr("Mitte");
+    case Lever::Right: break;
+  }
+  return tr("Rechts");
+}
 
 std::string EndedNote() { return tr("Das Programm ist beendet."); }
 std::string RestartButton() { return tr("Neu starten"); }
 
-std::string LeftHeading() { return tr("Links"); }
-std::string RightHeading() { return tr("Rechts"); }
 std::string LampHeading() { return tr("Lampe"); }
-
-std::string WorksheetTitle() { return tr("Die Wechselschaltung"); }
 
 std::string NameLine() { return tr("Name: ______________________   Klasse: ________   Datum: ____________"); }
 
-std::vector<std::string> Task() {
-  return {tr("Eine Lampe wird von zwei Stellen aus geschaltet, wie im Treppenhaus."),
-          tr("Sieh dir in jedem Bild die Hebel an und entscheide: Leuchtet die Lampe?"),
+std::vector<std::string> Task(const Circuit& circuit) {
+  return {circuit.situation(), tr("Sieh dir in jedem Bild die Hebel an und entscheide: Leuchtet die Lampe?"),
           tr("Male die Lampe gelb aus, wenn sie leuchtet. Fülle dann die Tabelle aus.")};
 }
 
-std::string PictureQuestion(int number) { return trf("Bild %1: Leuchtet die Lampe?", {std::to_string(number)}); }
+std::string PictureQuestion(int n) { return trf("Bild %1: Leuchtet die Lampe?", {number(n)}); }
 
 std::string TraceTask() {
   return tr("Wähle ein Bild, in dem die Lampe leuchtet. Zeichne den Weg des Stroms farbig nach.");
@@ -46,36 +81,28 @@ std::string TraceTask() {
 
 std::string TableTitle() { return tr("Wahrheitstabelle"); }
 
-std::string StaircaseQuestion() {
-  return tr("Warum braucht man im Treppenhaus diese Schaltung und nicht einen einfachen Schalter?");
+std::string AnswersTitle(const Circuit& circuit) { return trf("%1: Lösungen", {circuit.title()}); }
+
+std::string AnswerCaption(const Circuit& circuit, int n, const Positions& positions) {
+  return trf("Bild %1: %2", {number(n), PositionsSentence(circuit, positions)});
 }
 
-std::string AnswersTitle() { return tr("Die Wechselschaltung: Lösungen"); }
-
-std::vector<std::string> AnswersIntro() {
-  return {tr("Die Lampe leuchtet, wenn beide Hebel an derselben Leitung liegen: beide oben oder beide unten."),
-          tr("So schaltet jeder Schalter die Lampe um, gleich wie der andere steht.")};
-}
-
-std::string AnswerCaption(int number, int left, int right) {
-  return trf("Bild %1: %2", {std::to_string(number), Positions(left, right)});
-}
-
-std::string TraceAnswer(int first, int second, bool grey) {
-  const std::string a = std::to_string(first), b = std::to_string(second);
-  return grey ? trf("In Bild %1 und Bild %2 leuchtet die Lampe. Der Weg des Stroms ist dick und dunkel gezeichnet.",
-                    {a, b})
-              : trf("In Bild %1 und Bild %2 leuchtet die Lampe. Der Weg des Stroms ist rot gezeichnet.", {a, b});
+std::string TraceAnswer(const std::vector<int>& lit, bool grey) {
+  if (lit.size() == 2) {
+    const std::string a = number(lit[0]), b = number(lit[1]);
+    return grey ? trf("In Bild %1 und Bild %2 leuchtet die Lampe. Der Weg des Stroms ist dick und dunkel gezeichnet.",
+                      {a, b})
+                : trf("In Bild %1 und Bild %2 leuchtet die Lampe. Der Weg des Stroms ist rot gezeichnet.", {a, b});
+  }
+  const std::string how = grey ? tr("Der Weg des Stroms ist dick und dunkel gezeichnet.")
+                               : tr("Der Weg des Stroms ist rot gezeichnet.");
+  if (lit.size() == 1) return trf("In Bild %1 leuchtet die Lampe.", {number(lit[0])}) + " " + how;
+  std::string list = number(lit[0]);
+  for (size_t i = 1; i + 1 < lit.size(); ++i) list += ", " + number(lit[i]);
+  return trf("In den Bildern %1 und %2 leuchtet die Lampe.", {list, number(lit.back())}) + " " + how;
 }
 
 std::string ModelAnswerHeading() { return tr("Musterantwort zur Frage nach dem Treppenhaus:"); }
-
-std::string ModelAnswer() {
-  return tr(
-      "Im Treppenhaus will man das Licht unten und oben ein- und ausschalten. Ein einfacher Schalter kann das nur "
-      "an einer Stelle. In der Wechselschaltung legt jeder Schalter den Strom auf die andere Leitung um: So schaltet "
-      "man die Lampe an jedem Ende der Treppe ein oder aus, gleich wie der andere Schalter steht.");
-}
 
 std::string PredictionQuestion() { return tr("Leuchtet die Lampe?"); }
 std::string MakeItLightTask() { return tr("Bring die Lampe zum Leuchten"); }
@@ -86,14 +113,7 @@ std::string NextButton() { return tr("Weiter"); }
 std::string OtherTaskButton() { return tr("Andere Aufgabe"); }
 std::string Verdict(bool right) { return right ? tr("Richtig!") : tr("Leider falsch."); }
 
-std::string Reason(bool lit) {
-  return lit ? tr("Beide Hebel liegen am selben Draht – der Stromkreis ist geschlossen.")
-             : tr("Die Hebel liegen an verschiedenen Drähten – der Stromkreis ist offen.");
-}
-
-std::string Score(int right, int played) {
-  return trf("%1 von %2 richtig", {std::to_string(right), std::to_string(played)});
-}
+std::string Score(int right, int played) { return trf("%1 von %2 richtig", {number(right), number(played)}); }
 
 std::string PredictInstruction() { return tr("Erst überlegen, dann antworten: Leuchtet die Lampe?"); }
 std::string MakeItLightInstruction() { return tr("Stell die Hebel so, dass die Lampe leuchtet, dann prüfe."); }

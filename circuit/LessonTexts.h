@@ -3,49 +3,47 @@
 #include <string>
 #include <vector>
 
-// Every text of the lesson about the circuit that the program shows or prints: the words for
-// the levers and the lamp, the captions, the truth table, the worksheet and the browser page's
-// words for a screen reader. One place, each in the current language.
+#include "circuit/family/Circuit.h"
+
+// The texts of the lesson that every circuit shares, and those that follow from a circuit's
+// parts: the words for the levers and the lamp, the captions, the truth table, the worksheet
+// and the browser page's words for a screen reader. Each in the current language. A circuit's
+// own sentences are in its file in circuit/family/.
 namespace lesson {
 
-// Where a lever rests (1 up, 0 down), and the lamp.
-std::string LeverWord(int position);
+// Where a lever rests: a changeover switch's up or down, an on/off switch's on or off, an
+// intermediate switch's straight or crossed.
+std::string LeverWord(PartKind kind, int position);
+std::string LeverWord(const Circuit& circuit, Lever lever, int position);
 std::string LampWord(bool lit);
 // "Links unten, rechts oben"
-std::string Positions(int left, int right);
+std::string PositionsSentence(const Circuit& circuit, const Positions& positions);
 // Whether the lamp is lit, as a sentence.
 std::string LampSentence(bool lit);
 
-// What the picture shows, in a sentence; the switches' names.
-std::string PictureDescription();
-std::string SwitchName(bool left);
+// A switch's name, and its column's heading in the truth table.
+std::string SwitchName(const Circuit& circuit, Lever lever);
+std::string Heading(const Circuit& circuit, Lever lever);
 // The page's note when the program has ended, and its button that starts it again.
 std::string EndedNote();
 std::string RestartButton();
 
-// The truth table's column headings.
-std::string LeftHeading();
-std::string RightHeading();
 std::string LampHeading();
 
 // The worksheet: the pupils' page, then the answers. Pictures are numbered from 1 in the order
 // of the truth table's rows.
-std::string WorksheetTitle();
 std::string NameLine();
-std::vector<std::string> Task();
+std::vector<std::string> Task(const Circuit& circuit);
 // Names no lever position, so that the pupils read the levers.
 std::string PictureQuestion(int number);
 std::string TraceTask();
 std::string TableTitle();
-std::string StaircaseQuestion();
-std::string AnswersTitle();
-std::vector<std::string> AnswersIntro();
+std::string AnswersTitle(const Circuit& circuit);
 // The answer's caption: the positions, then the lamp.
-std::string AnswerCaption(int number, int left, int right);
+std::string AnswerCaption(const Circuit& circuit, int number, const Positions& positions);
 // Which pictures show the lamp lit, and how their current's way is drawn.
-std::string TraceAnswer(int first, int second, bool grey);
+std::string TraceAnswer(const std::vector<int>& lit, bool grey);
 std::string ModelAnswerHeading();
-std::string ModelAnswer();
 
 // The prediction mode: the question and the task, the answers' buttons, the verdict and why,
 // the score.
@@ -57,8 +55,6 @@ std::string CheckButton();
 std::string NextButton();
 std::string OtherTaskButton();
 std::string Verdict(bool right);
-// Why the lamp is lit or dark in these positions, as a plain sentence.
-std::string Reason(bool lit);
 std::string Score(int right, int played);
 // The instruction line under the picture during each task.
 std::string PredictInstruction();

@@ -5,6 +5,8 @@
 // Where each lever rests: 1 on the upper contact (the upper traveller wire), 0 on the lower.
 extern std::int32_t Stellung_l;
 extern std::int32_t Stellung_r;
+// The middle switch of a circuit that has one; 0 straight through, 1 crossed.
+extern std::int32_t Stellung_m;
 
 // Where the levers start: the left one down, the right one up, the lamp dark.
 constexpr std::int32_t kStartStellung_l = 0;

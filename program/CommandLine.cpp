@@ -51,11 +51,30 @@ void setAction(CommandLine& line, CommandLine::Action action, const std::string&
   line.action = action;
 }
 
+// One digit per lever, left to right; read once the circuit is known, wherever --schaltung
+// stands.
 void readPositions(CommandLine& line, const std::string& value) {
-  const bool valid = value.size() == 2 && (value[0] == '0' || value[0] == '1') && (value[1] == '0' || value[1] == '1');
-  if (!valid) throw UsageError(trf("--positions erwartet zwei Ziffern 0 oder 1, etwa 01, nicht %1", {quoted(value)}));
-  line.left = value[0] - '0';
-  line.right = value[1] - '0';
+  const std::vector<Lever> levers = line.circuit->levers();
+  const bool valid = value.size() == levers.size() && value.find_first_not_of("01") == std::string::npos;
+  if (!valid && levers.size() == 2)
+    throw UsageError(trf("--positions erwartet zwei Ziffern 0 oder 1, etwa 01, nicht %1", {quoted(value)}));
+  if (!valid && levers.size() == 1)
+    throw UsageError(trf("--positions erwartet für die %1 eine Ziffer 0 oder 1, nicht %2",
+                         {line.circuit->name(), quoted(value)}));
+  if (!valid)
+    throw UsageError(trf("--positions erwartet für die %1 %2 Ziffern 0 oder 1, nicht %3",
+                         {line.circuit->name(), std::to_string(levers.size()), quoted(value)}));
+  for (size_t i = 0; i < levers.size(); ++i) At(line.positions, levers[i]) = value[i] - '0';
+}
+
+// The circuit's German keyword, or its name in the current language.
+const Circuit* readCircuit(const std::string& value) {
+  if (const Circuit* circuit = CircuitCalled(value)) return circuit;
+  std::string names;
+  const auto& family = CircuitFamily();
+  for (size_t i = 0; i + 1 < family.size(); ++i) names += (i > 0 ? ", " : "") + family[i]->localKeyword();
+  throw UsageError(trf("%1 erwartet %2 oder %3, nicht %4",
+                       {CircuitOption(), names, family.back()->localKeyword(), quoted(value)}));
 }
 
 // A scale's bounds as the user types them.
@@ -123,10 +142,12 @@ void checkCombination(const CommandLine& line, bool positionsGiven) {
 // The option's German name, or its name in the language of the catalogue.
 std::string PredictionOption() { return tr("--vorhersage"); }
 
+std::string CircuitOption() { return tr("--schaltung"); }
+
 CommandLine ParseCommandLine(std::span<const std::string> arguments) {
   using Action = CommandLine::Action;
   CommandLine line;
-  bool positionsGiven = false;
+  std::optional<std::string> positionsGiven;
   // --help or --version, whichever comes first, wins over every other option, once all of them
   // have been read: a bad option is an error wherever it stands.
   std::optional<Action> information;
@@ -135,7 +156,8 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
     const Option option = args.take();
     const auto& name = option.name;
     const bool takesValue =
-        name == "--export" || name == "--worksheet" || name == "--positions" || name == "--scale" || name == "--lang";
+        name == "--export" || name == "--worksheet" || name == "--positions" || name == "--scale" || name == "--lang" ||
+        name == "--schaltung" || name == CircuitOption();
     if (!takesValue && option.value) throw UsageError(trf("die Option %1 nimmt keinen Wert", {quoted(name)}));
     if (name == "--help" || name == "--version") {
       if (!information) information = name == "--help" ? Action::ShowHelp : Action::ShowVersion;
@@ -146,8 +168,7 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
       setAction(line, Action::WriteWorksheet, name);
       line.file = readFile(name, args.valueOf(option));
     } else if (name == "--positions") {
-      readPositions(line, args.valueOf(option));
-      positionsGiven = true;
+      positionsGiven = args.valueOf(option);
     } else if (name == "--scale") {
       line.scale = readScale(args.valueOf(option));
     } else if (name == "--grey") {
@@ -156,6 +177,9 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
       line.truthTable = true;
     } else if (name == "--vorhersage" || name == PredictionOption()) {
       line.prediction = true;
+    } else if (name == "--schaltung" || name == CircuitOption()) {
+      line.circuit = readCircuit(args.valueOf(option));
+      line.positions = line.circuit->start;
     } else if (name == "--lang") {
       checkLanguage(args.valueOf(option));
     } else {
@@ -167,7 +191,8 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
     shown.action = *information;
     return shown;
   }
-  checkCombination(line, positionsGiven);
+  checkCombination(line, positionsGiven.has_value());
+  if (positionsGiven) readPositions(line, *positionsGiven);
   return line;
 }
 
@@ -179,17 +204,23 @@ std::string UsageText() {
          trf("  --export DATEI         das Bild ohne Fenster in DATEI schreiben; das Format folgt\n"
              "                         der Endung: .png, .svg oder .pdf\n"
              "  --positions LR         die Schalterstellungen für --export: L (links) und R (rechts)\n"
-             "                         je 0 für unten oder 1 für oben; ohne Angabe 01\n"
+             "                         je 0 für unten oder 1 für oben; ohne Angabe 01; eine Ziffer\n"
+             "                         je Schalter von links nach rechts, 1 für ein oder gekreuzt\n"
              "  --scale N              Vergrößerung %1 bis %2, auch mit Dezimalpunkt (1.5), für\n"
              "                         das Fenster und für --export; ohne Angabe wie GDK_SCALE\n"
              "                         oder Xft.dpi des Desktops\n",
              {shownScale(ScaleRequest::Smallest), shownScale(ScaleRequest::Largest)}) +
+         trf("  %1 NAME       die Schaltung: aus (ein Schalter), wechsel (zwei Wechselschalter,\n"
+             "                         ohne Angabe), kreuz (drei Stellen), reihe oder parallel (zwei\n"
+             "                         Schalter, die im Treppenhaus versagen); für das Fenster,\n"
+             "                         --export und --worksheet\n",
+             {CircuitOption()}) +
          trf("  %1           das Fenster in der Vorhersage öffnen (Taste P): erst sagen, ob die\n"
              "                         Lampe leuchtet, dann sehen\n",
              {PredictionOption()}) +
          tr("  --truth-table          das Fenster mit der Wahrheitstabelle neben dem Bild öffnen\n"
             "  --worksheet DATEI.pdf  ein Arbeitsblatt schreiben: eine A4-Seite zum Ausfüllen mit\n"
-            "                         allen vier Stellungen, eine zweite mit den Lösungen\n"
+            "                         allen Stellungen, eine zweite mit den Lösungen\n"
             "  --grey                 das Bild oder das Arbeitsblatt in Grautönen für\n"
             "                         Schwarzweißdrucker, auf weißem Grund\n"
             "  --lang SPRACHE         de (Deutsch) oder en (Englisch); ohne Angabe die Sprache\n"
@@ -201,10 +232,13 @@ std::string UsageText() {
             "--version allen anderen Optionen vor.\n") +
          "\n" +
          tr("Tasten im Fenster:\n"
-            "  Tab, Umschalt+Tab       Fokus weiter: Ende, linker Schalter, rechter Schalter\n"
+            "  Tab, Umschalt+Tab       Fokus weiter: Ende, dann die Schalter von links nach rechts\n"
             "  Leertaste, Eingabe      den Schalter mit dem Fokus umlegen (auf Ende: beenden)\n"
             "  L oder Pfeil links      den linken Schalter umlegen\n"
             "  R oder Pfeil rechts     den rechten Schalter umlegen\n"
+            "  M                       den mittleren Schalter (Kreuzschalter) umlegen\n"
+            "  1 bis 5                 Schaltung wählen: Aus-, Wechsel-, Kreuzschaltung, Reihe,\n"
+            "                          parallel\n"
             "  T                       die Wahrheitstabelle zeigen oder verbergen\n"
             "  P                       Vorhersage an und aus (Esc beendet sie): J leuchtet,\n"
             "                          N leuchtet nicht, W weiter, A andere Aufgabe, K prüfen\n"
@@ -216,5 +250,6 @@ std::string UsageText() {
          "\n" +
          tr("Beispiele:\n"
             "  wechselschalter --export bild.png --positions 11 --scale 2\n"
-            "  wechselschalter --worksheet blatt.pdf --grey\n");
+            "  wechselschalter --worksheet blatt.pdf --grey\n"
+            "  wechselschalter --schaltung kreuz --export kreuz.png --positions 110\n");
 }

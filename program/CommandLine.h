@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "circuit/SwitchPositions.h"
+#include "circuit/family/Circuit.h"
 
 // A command line that the program cannot follow; the message says why, in one German line.
 class UsageError : public std::runtime_error {
@@ -19,9 +19,10 @@ struct CommandLine {
   Action action = Action::OpenWindow;
   // What --export or --worksheet writes.
   std::string file;
-  // The levers for --export: 1 on the upper contact, 0 on the lower.
-  int left = kStartStellung_l;
-  int right = kStartStellung_r;
+  // The circuit of the window, --export and --worksheet (--schaltung).
+  const Circuit* circuit = &TwoWayCircuit();
+  // The levers for --export, where the circuit starts them unless --positions says.
+  Positions positions = TwoWayCircuit().start;
   std::optional<double> scale;
   bool grey = false;
   // The window opens with the truth table shown.
@@ -38,3 +39,5 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments);
 std::string UsageText();
 // The option that opens the window predicting: --vorhersage, or its name in the current language.
 std::string PredictionOption();
+// The option that chooses the circuit: --schaltung, or its name in the current language.
+std::string CircuitOption();

@@ -5,19 +5,20 @@
 #include "platform/formats/PictureFile.h"
 #include "platform/system/ReplaceFile.h"
 
-std::string PictureFileBytes(const PictureOfWindow& picture, PictureFormat format, double scale, bool grey, int left,
-                             int right) {
-  const std::string title = lesson::WorksheetTitle() + " – " + lesson::Positions(left, right);
+std::string PictureFileBytes(const PictureOfWindow& picture, PictureFormat format, double scale, bool grey,
+                             const Positions& positions) {
+  const std::string title =
+      picture.circuit->title() + " – " + lesson::PositionsSentence(*picture.circuit, positions);
   return RenderPicture(format, picture.width, picture.height, scale, title, [&](Painter& painter) {
-    if (!grey) return picture.draw(painter, left, right);
+    if (!grey) return picture.draw(painter, positions);
     // As the worksheet prints it in grey: white paper, live parts thick and dark.
     GreyPrint print(painter);
-    picture.draw(print, left, right);
+    picture.draw(print, positions);
   });
 }
 
 void ExportPicture(const CommandLine& line) {
-  const WindowPicture window;
+  const WindowPicture window(*line.circuit);
   ReplaceFile(line.file, PictureFileBytes(window.picture(), *PictureFormatFor(line.file), line.scale.value_or(1),
-                                          line.grey, line.left, line.right));
+                                          line.grey, line.positions));
 }

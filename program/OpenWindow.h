@@ -3,6 +3,8 @@
 #include <functional>
 #include <optional>
 
+#include "circuit/family/Circuit.h"
+
 class TForm1;
 
 // How the main window opens: at the scale asked for, else the desktop's; with the truth table;
@@ -12,6 +14,7 @@ struct WindowStart {
   bool truthTable = false;
   bool fit = false;
   bool prediction = false;
+  const Circuit* circuit = &TwoWayCircuit();
   // Connects what the program adds to the window (its files), once the window is made.
   std::function<void(TForm1&)> connect;
 };

@@ -1,6 +1,6 @@
 #include "program/WindowFiles.h"
 
-#include "circuit/SwitchPositions.h"
+#include "circuit/Positions.h"
 #include "platform/controls/Application.h"
 #include "platform/system/FileForUser.h"
 #include "program/ExportPicture.h"
@@ -29,18 +29,19 @@ Shortcuts shortcuts;
 
 }  // namespace
 
-FileForUser PictureForUser(const PictureOfWindow& picture, int left, int right) {
-  return {tr("Wechselschaltung") + ".png", tr("PNG-Bild"), "image/png",
-          PictureFileBytes(picture, PictureFormat::Png, kSavedPictureScale, false, left, right)};
+// The circuit's name, in the current language, as the start of a file's name.
+FileForUser PictureForUser(const PictureOfWindow& picture, const Positions& positions) {
+  return {picture.circuit->name() + ".png", tr("PNG-Bild"), "image/png",
+          PictureFileBytes(picture, PictureFormat::Png, kSavedPictureScale, false, positions)};
 }
 
 FileForUser WorksheetForUser(const PictureOfWindow& picture) {
-  return {tr("Arbeitsblatt Wechselschaltung") + ".pdf", tr("PDF-Dokument"), "application/pdf",
+  return {picture.circuit->worksheetFile() + ".pdf", tr("PDF-Dokument"), "application/pdf",
           WorksheetBytes(picture, false)};
 }
 
 void SavePictureFromWindow(TForm1& form) {
-  if (const auto where = handOver(PictureForUser(PictureOf(form), Stellung_l, Stellung_r)))
+  if (const auto where = handOver(PictureForUser(PictureOf(form), ShownPositions())))
     Application->ShowMessage(trf("Das Bild ist gespeichert: %1", {*where}));
 }
 

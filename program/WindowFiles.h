@@ -8,7 +8,7 @@ class TForm1;
 // The files as the user gets them: named and described in the program's language. The picture
 // in the positions at scale 2, large enough to stay crisp on a sheet or a projector; the sheet
 // in colour.
-FileForUser PictureForUser(const PictureOfWindow& picture, int left, int right);
+FileForUser PictureForUser(const PictureOfWindow& picture, const Positions& positions);
 FileForUser WorksheetForUser(const PictureOfWindow& picture);
 
 // The files that the running window makes: Ctrl+S the picture as it is now, as a PNG at scale

@@ -1,17 +1,18 @@
-// The worksheet: two A4 pages. The first for the pupils: the four position pairs with the lamp
-// left empty to colour in, each asking whether the lamp is lit, a task to trace the current, a
+// The worksheet: two A4 pages. The first for the pupils: every setting of the circuit's levers
+// with the lamp left empty to colour in, each asking whether the lamp is lit, a task to trace the current, a
 // truth table with the lamp's column blank, and a question with lines to write on. The second
 // with the answers: the pictures as the window shows them on white paper, captioned, the table
 // filled in and a model answer.
 #include "program/Worksheet.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "circuit/GreyPrint.h"
 #include "circuit/LessonTexts.h"
 #include "circuit/PaperPrint.h"
-#include "circuit/SwitchPositions.h"
+#include "circuit/netlist/CurrentPaths.h"
 #include "circuit/UnansweredPrint.h"
 #include "platform/formats/PdfDocument.h"
 #include "platform/system/ReplaceFile.h"
@@ -41,21 +42,40 @@ const TFont kHeadingFont{.Name = "Arial", .Height = -12, .Color = clBlack, .Styl
 const TFont kTextFont{.Name = "Arial", .Height = -11, .Color = clBlack, .Style = {}};
 constexpr TColor kWritingLineColour = clGray;
 
-// The four position pairs in the truth table's order, numbered from 1.
+// Every setting of the levers in the truth table's order, numbered from 1.
 struct Numbered {
-  int number, left, right;
+  int number;
+  Positions positions;
 };
-std::vector<Numbered> positionPairs() {
-  std::vector<Numbered> pairs;
-  for (int left : {0, 1})
-    for (int right : {0, 1}) pairs.push_back({truth_table::RowOf(left, right), left, right});
-  return pairs;
+std::vector<Numbered> numbered(const Circuit& circuit) {
+  std::vector<Numbered> all;
+  for (const Positions& positions : circuit.allPositions()) all.push_back({circuit.rowOf(positions), positions});
+  return all;
+}
+
+bool lit(const Circuit& circuit, const Positions& positions) {
+  return FindCurrent(circuit.netlist, positions).lampLit;
+}
+
+// Two pictures side by side, where the circuit has four settings or fewer; three for eight.
+int columnsFor(const Circuit& circuit) { return circuit.allPositions().size() > 4 ? 3 : 2; }
+
+// When the lamp lights; for a circuit that fails on a staircase, why.
+std::vector<std::string> AnswersIntro(const Circuit& circuit) {
+  std::vector<std::string> intro;
+  for (const Circuit::Text line : circuit.rule) intro.push_back(line());
+  if (circuit.failsOnStaircase) intro.push_back(circuit.staircase());
+  return intro;
 }
 
 class Sheet {
  public:
   Sheet(const PictureOfWindow& picture, bool grey)
-      : picture_(picture), grey_(grey), document_(kPageWidth, kPageHeight, lesson::WorksheetTitle()) {}
+      : picture_(picture),
+        circuit_(*picture.circuit),
+        columns_(columnsFor(circuit_)),
+        grey_(grey),
+        document_(kPageWidth, kPageHeight, circuit_.title()) {}
 
   // Text from the top down, each line below the last, broken between words where it would reach
   // past the margin.
@@ -72,42 +92,44 @@ class Sheet {
     y_ += kParagraphGap;
   }
 
-  // The four position pairs in two rows, each captioned: a question, or the answer.
+  // Every setting in rows, each picture captioned: a question, or the answer.
   void pictures(bool answered) {
     const int column = columnWidth();
     const double factor = static_cast<double>(column) / picture_.width;
     const int pictureHeight = static_cast<int>(picture_.height * factor + 0.5);
     const int lineHeight = document_.textExtent(kTextFont, "Hg").Height + kLineGap;
-    const int captionLines = answered ? 2 : 1;
-    for (const Numbered& pair : positionPairs()) {
-      const int column_index = (pair.number - 1) % 2;
-      const TPoint at{kMargin + column_index * (column + kColumnGap), y_};
-      document_.picture(at, factor, picture_.width, picture_.height,
-                        [&](Painter& painter) { draw(painter, pair.left, pair.right, answered); });
-      const int captionTop = at.Y + pictureHeight + kCaptionGap;
-      if (answered) {
-        document_.text({at.X, captionTop}, kTextFont, lesson::AnswerCaption(pair.number, pair.left, pair.right));
-        document_.text({at.X, captionTop + lineHeight}, kTextFont,
-                       lesson::LampSentence(LampLitWith(pair.left, pair.right)));
-      } else {
-        document_.text({at.X, captionTop}, kTextFont, lesson::PictureQuestion(pair.number));
+    const std::vector<Numbered> all = numbered(circuit_);
+    for (size_t first = 0; first < all.size(); first += columns_) {
+      int captionLines = 0;
+      for (size_t i = first; i < all.size() && i < first + columns_; ++i) {
+        const TPoint at{kMargin + static_cast<int>(i - first) * (column + kColumnGap), y_};
+        const Numbered& shown = all[i];
+        document_.picture(at, factor, picture_.width, picture_.height,
+                          [&](Painter& painter) { draw(painter, shown.positions, answered); });
+        std::vector<std::string> caption = captionOf(shown, answered);
+        for (size_t line = 0; line < caption.size(); ++line)
+          document_.text({at.X, at.Y + pictureHeight + kCaptionGap + static_cast<int>(line) * lineHeight}, kTextFont,
+                         caption[line]);
+        captionLines = std::max(captionLines, static_cast<int>(caption.size()));
       }
-      if (column_index == 1) y_ += pictureHeight + kCaptionGap + captionLines * lineHeight + kRowGap;
+      y_ += pictureHeight + kCaptionGap + captionLines * lineHeight + kRowGap;
     }
   }
 
   void truthTable(bool filledIn) {
     paragraph(lesson::TableTitle(), kHeadingFont, 2);
-    document_.picture({kMargin, y_}, kTableFactor, truth_table::Width, truth_table::Height, [&](Painter& painter) {
-      truth_table::Draw(painter, {.font = kTextFont, .background = clWhite, .lampFilledIn = filledIn});
+    const int height = truth_table::HeightFor(circuit_);
+    document_.picture({kMargin, y_}, kTableFactor, truth_table::WidthFor(circuit_), height, [&](Painter& painter) {
+      truth_table::Draw(painter,
+                        {.font = kTextFont, .background = clWhite, .lampFilledIn = filledIn, .circuit = &circuit_});
     });
-    y_ += static_cast<int>(truth_table::Height * kTableFactor) + kRowGap + kParagraphGap;
+    y_ += static_cast<int>(height * kTableFactor) + kRowGap + kParagraphGap;
   }
 
   // Lines as wide as the pictures, to write the answer on: from the first pixel of the left
   // picture to the last of the right one.
   void writingLines() {
-    const int right = kMargin + 2 * columnWidth() + kColumnGap - 1;
+    const int right = kMargin + columns_ * columnWidth() + (columns_ - 1) * kColumnGap - 1;
     for (int i = 0; i < kWritingLines; ++i) {
       y_ += kWritingLineSpacing;
       document_.line({kMargin, y_}, {right, y_}, 1, kWritingLineColour);
@@ -116,10 +138,10 @@ class Sheet {
 
   // Which pictures show the lamp lit, for the answer to the tracing task.
   std::string traceAnswer() const {
-    std::vector<int> lit;
-    for (const Numbered& pair : positionPairs())
-      if (LampLitWith(pair.left, pair.right)) lit.push_back(pair.number);
-    return lesson::TraceAnswer(lit.at(0), lit.at(1), grey_);
+    std::vector<int> numbers;
+    for (const Numbered& shown : numbered(circuit_))
+      if (lit(circuit_, shown.positions)) numbers.push_back(shown.number);
+    return lesson::TraceAnswer(numbers, grey_);
   }
 
   void nextPage() {
@@ -130,22 +152,34 @@ class Sheet {
   std::string finish() const { return document_.finish(); }
 
  private:
-  static constexpr int columnWidth() { return (kContentWidth - kColumnGap) / 2; }
+  int columnWidth() const { return (kContentWidth - (columns_ - 1) * kColumnGap) / columns_; }
 
-  void draw(Painter& painter, int left, int right, bool answered) {
+  // The question under a picture; or its positions, broken to the column's width, and the lamp.
+  std::vector<std::string> captionOf(const Numbered& shown, bool answered) {
+    if (!answered) return {lesson::PictureQuestion(shown.number)};
+    const auto widthOf = [&](const std::string& line) { return document_.textExtent(kTextFont, line).Width; };
+    std::vector<std::string> lines =
+        WrapWords(lesson::AnswerCaption(circuit_, shown.number, shown.positions), columnWidth(), widthOf);
+    lines.push_back(lesson::LampSentence(lit(circuit_, shown.positions)));
+    return lines;
+  }
+
+  void draw(Painter& painter, const Positions& positions, bool answered) {
     if (!answered) {
       UnansweredPrint blank(painter);
-      return picture_.draw(blank, left, right);
+      return picture_.draw(blank, positions);
     }
     if (grey_) {
       GreyPrint print(painter);
-      return picture_.draw(print, left, right);
+      return picture_.draw(print, positions);
     }
     PaperPrint print(painter);
-    picture_.draw(print, left, right);
+    picture_.draw(print, positions);
   }
 
   const PictureOfWindow& picture_;
+  const Circuit& circuit_;
+  int columns_;
   bool grey_;
   PdfDocument document_;
   int y_ = kTop;
@@ -155,27 +189,28 @@ class Sheet {
 
 std::string WorksheetBytes(const PictureOfWindow& picture, bool grey) {
   Sheet sheet(picture, grey);
-  sheet.paragraph(lesson::WorksheetTitle(), kTitleFont);
+  const Circuit& circuit = *picture.circuit;
+  sheet.paragraph(circuit.title(), kTitleFont);
   sheet.paragraph(lesson::NameLine(), kTextFont, 2 * kParagraphGap);
-  sheet.paragraphs(lesson::Task(), kTextFont);
+  sheet.paragraphs(lesson::Task(circuit), kTextFont);
   sheet.pictures(false);
   sheet.paragraph(lesson::TraceTask(), kTextFont, kParagraphGap);
   sheet.truthTable(false);
-  sheet.paragraph(lesson::StaircaseQuestion(), kHeadingFont, 0);
+  sheet.paragraph(circuit.question(), kHeadingFont, 0);
   sheet.writingLines();
 
   sheet.nextPage();
-  sheet.paragraph(lesson::AnswersTitle(), kTitleFont);
-  sheet.paragraphs(lesson::AnswersIntro(), kTextFont);
+  sheet.paragraph(lesson::AnswersTitle(circuit), kTitleFont);
+  sheet.paragraphs(AnswersIntro(circuit), kTextFont);
   sheet.pictures(true);
   sheet.paragraph(sheet.traceAnswer(), kTextFont);
   sheet.truthTable(true);
   sheet.paragraph(lesson::ModelAnswerHeading(), kHeadingFont, 2);
-  sheet.paragraph(lesson::ModelAnswer(), kTextFont);
+  sheet.paragraph(circuit.modelAnswer(), kTextFont);
   return sheet.finish();
 }
 
 void WriteWorksheet(const CommandLine& line) {
-  const WindowPicture window;
+  const WindowPicture window(*line.circuit);
   ReplaceFile(line.file, WorksheetBytes(window.picture(), line.grey));
 }

@@ -64,6 +64,7 @@ int follow(const CommandLine& line) {
       return OpenWindow({.scale = line.scale,
                          .truthTable = line.truthTable,
                          .prediction = line.prediction,
+                         .circuit = line.circuit,
                          .connect = ConnectWindowFiles});
   }
   return 0;

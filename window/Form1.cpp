@@ -21,7 +21,7 @@ TForm1::~TForm1() {
 
 TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
   // The window.
-  SetCaption(tr("Simulation eines Wechselschalters"));
+  SetCaption(circuit_->caption());
   SetBounds(192, 107, 544, 375);
   Color = clBtnFace;
   Font = {.Name = "MS Sans Serif", .Height = -11, .Color = clWindowText, .Style = {}};
@@ -36,17 +36,24 @@ TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
   Schalter_r = place<TPaintBox>(this, kSchalter_rAt.X, kSchalter_rAt.Y, kSchalterSize, kSchalterSize);
   Schalter_r->OnClick = TNotifyEvent(this, &TForm1::Schalter_rClick);
   Schalter_r->TabStop = true;
-  Schalter_r->TabOrder = 2;
+  Schalter_r->TabOrder = 3;
 
   Schalter_l = place<TPaintBox>(this, kSchalter_lAt.X, kSchalter_lAt.Y, kSchalterSize, kSchalterSize);
   Schalter_l->OnClick = TNotifyEvent(this, &TForm1::Schalter_lClick);
   Schalter_l->TabStop = true;
   Schalter_l->TabOrder = 1;
 
+  // Tab goes left to right: between the outer two.
+  Schalter_m = place<TPaintBox>(this, kSchalter_lAt.X, kSchalter_lAt.Y, kSchalterSize, kSchalterSize);
+  Schalter_m->OnClick = TNotifyEvent(this, &TForm1::Schalter_mClick);
+  Schalter_m->TabStop = true;
+  Schalter_m->TabOrder = 2;
+  Schalter_m->Visible = false;
+
   // Labels size themselves to their text.
   Anweisung = place<TLabel>(this, 64, 408, 442, 24);
   Anweisung->SetFont({.Name = "MS Sans Serif", .Height = -19, .Color = clWindowText, .Style = {fsBold}});
-  Anweisung->SetCaption(tr("Klicke zum Umschalten einfach auf die Schalter"));
+  Anweisung->SetCaption(circuit_->instruction());
 
   Autor = place<TLabel>(this, 624, 416, 136, 13);
   Autor->SetCaption(tr("Projektteam, 2026"));

@@ -6,6 +6,7 @@
 #include "platform/controls/Button.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Label.h"
+#include "circuit/family/Circuit.h"
 #include "platform/controls/PaintBox.h"
 #include "window/PredictionRounds.h"
 #include "window/TruthTable.h"
@@ -28,12 +29,16 @@ class TForm1 : public TForm {
   TButton* Ende;
   TPaintBox* Schalter_r;
   TPaintBox* Schalter_l;
+  // The middle switch of a circuit that has one; hidden in the others.
+  TPaintBox* Schalter_m;
   TLabel* Anweisung;
   TLabel* Autor;
   // Beside the picture, hidden at start; T shows and hides it.
   TTruthTable* TruthTable;
   // Raised after a switch has flipped and the picture shows it, whoever flipped it.
   TNotifyEvent OnFlip;
+  // Raised after another circuit has been chosen and drawn.
+  TNotifyEvent OnCircuit;
   // Raised after the truth table has been shown or hidden.
   TNotifyEvent OnTruthTable;
   // The prediction mode's panel, in the truth table's place and hidden outside the mode: the
@@ -63,11 +68,21 @@ class TForm1 : public TForm {
   void EndeClick(TObject* Sender);
   void Schalter_lClick(TObject* Sender);
   void Schalter_rClick(TObject* Sender);
+  void Schalter_mClick(TObject* Sender);
   void FormPaint(TObject* Sender);
-  // L or Left flips the left switch, R or Right the right one, wherever the focus is; T shows
-  // or hides the truth table; Ctrl+S and Ctrl+P ask for the picture and the worksheet.
+  // L or Left flips the left switch, R or Right the right one, M the middle one, wherever the
+  // focus is; 1 to 5 choose the circuit; T shows or hides the truth table; Ctrl+S and Ctrl+P ask
+  // for the picture and the worksheet.
   void FormKeyDown(TObject* Sender, TKeyPress& Key);
   void ShowTruthTable(bool shown);
+
+  // The circuit shown, with its levers where it starts them: Form1Circuit.cpp.
+  void ShowCircuit(const Circuit& circuit);
+  const Circuit& ShownCircuit() const { return *circuit_; }
+  // Whether the lamp of the circuit shown lights in the positions it has now.
+  bool CircuitLampLit() const;
+  // The paint box of a lever's switch.
+  TPaintBox* SwitchBox(Lever lever) const;
 
   // P enters the mode with the prediction task and leaves it, as Escape does.
   void TogglePrediction();
@@ -90,8 +105,12 @@ class TForm1 : public TForm {
   void zeichneStromkreis(int X, int Y, int R);
 
  private:
-  // Both switches, the traveller wires, the supply loop, the source and the lamp, in this order.
+  // Both switches, the traveller wires, the supply loop, the source and the lamp, in this order;
+  // another circuit than the two-way one from its netlist.
   void zeichneAlles();
+  void drawFromNetlist();
+  void flip(Lever lever);
+  bool circuitKey(TKeyPress& Key);
   void shortcut(TKeyPress& Key);
   // The prediction mode's keys; false for a key it does not take.
   bool predictionKey(TKeyPress& Key);
@@ -105,6 +124,7 @@ class TForm1 : public TForm {
   void showResult(const std::string& text);
   void panelChanged();
 
+  const Circuit* circuit_ = &TwoWayCircuit();
   std::mt19937 random_{std::random_device{}()};
   PredictionRounds rounds_{[this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }};
   std::optional<PredictionRounds::Task> task_;

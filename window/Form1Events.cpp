@@ -3,6 +3,7 @@
 #include "window/Form1.h"
 
 void TForm1::zeichneAlles() {
+  if (!circuit_->drawnByTwoWayRoutines) return drawFromNetlist();
   zeichneSchalter_l();
   zeichneSchalter_r();
   // The switch boxes' places in the window, taken as coordinates of the picture beneath.
@@ -11,24 +12,25 @@ void TForm1::zeichneAlles() {
 }
 
 void TForm1::zeichneClick(TObject*) {
-  Stellung_r = kStartStellung_r;
-  Stellung_l = kStartStellung_l;
+  Stellung_r = circuit_->start.right;
+  Stellung_l = circuit_->start.left;
+  Stellung_m = circuit_->start.middle;
   zeichneAlles();
 }
 
 // A repaint shows what the user has switched; only creating the window starts afresh.
 void TForm1::FormPaint(TObject*) { zeichneAlles(); }
 
-void TForm1::Schalter_lClick(TObject*) {
-  if (!switchesFlip()) return;
-  Stellung_l = Stellung_l == 0 ? 1 : 0;
-  zeichneAlles();
-  positionsFlipped();
-}
+void TForm1::Schalter_lClick(TObject*) { flip(Lever::Left); }
 
-void TForm1::Schalter_rClick(TObject*) {
-  if (!switchesFlip()) return;
-  Stellung_r = Stellung_r == 0 ? 1 : 0;
+void TForm1::Schalter_rClick(TObject*) { flip(Lever::Right); }
+
+void TForm1::Schalter_mClick(TObject*) { flip(Lever::Middle); }
+
+void TForm1::flip(Lever lever) {
+  if (!switchesFlip() || circuit_->switchOn(lever) == nullptr) return;
+  std::int32_t& position = lever == Lever::Left ? Stellung_l : lever == Lever::Right ? Stellung_r : Stellung_m;
+  position = position == 0 ? 1 : 0;
   zeichneAlles();
   positionsFlipped();
 }
@@ -62,20 +64,23 @@ void TForm1::shortcut(TKeyPress& Key) {
 
 void TForm1::FormKeyDown(TObject* Sender, TKeyPress& Key) {
   if (Key.ctrl) return shortcut(Key);
-  if (!Key.repeat && predictionKey(Key)) {
+  if (!Key.repeat && (predictionKey(Key) || circuitKey(Key))) {
     Key.handled = true;
     return;
   }
   const bool left = Key.key == ::Key::Left || (Key.key == ::Key::Letter && Key.letter == 'l');
   const bool right = Key.key == ::Key::Right || (Key.key == ::Key::Letter && Key.letter == 'r');
+  const bool middle = Key.key == ::Key::Letter && Key.letter == 'm';
   const bool table = Key.key == ::Key::Letter && Key.letter == 't';
-  if (!left && !right && !table) return;
+  if (!left && !right && !middle && !table) return;
   Key.handled = true;
   // A key held down acts once, not on every repeat.
   if (Key.repeat) return;
   if (table) return ShowTruthTable(!TruthTable->Visible);
   if (left)
     Schalter_lClick(Sender);
-  else
+  else if (right)
     Schalter_rClick(Sender);
+  else
+    Schalter_mClick(Sender);
 }

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "circuit/LessonTexts.h"
+#include "circuit/Positions.h"
 #include "circuit/SwitchPositions.h"
 #include "platform/text/WordWrap.h"
 #include "window/Form1.h"
@@ -45,17 +46,17 @@ void TForm1::placePredictionPanel() {
   Question->SetFont({.Name = "MS Sans Serif", .Height = -11, .Color = clWindowText, .Style = {fsBold}});
   top += 20;
   const int second = kPanelLeft + kButtonWidth + kGap;
-  SaysLit = button(this, kPanelLeft, top, kButtonWidth, lesson::SaysLit(), 3, &TForm1::SaysLitClick);
-  SaysDark = button(this, second, top, kButtonWidth, lesson::SaysDark(), 4, &TForm1::SaysDarkClick);
-  Check = button(this, kPanelLeft, top, kButtonWidth, lesson::CheckButton(), 3, &TForm1::CheckClick);
+  SaysLit = button(this, kPanelLeft, top, kButtonWidth, lesson::SaysLit(), 4, &TForm1::SaysLitClick);
+  SaysDark = button(this, second, top, kButtonWidth, lesson::SaysDark(), 5, &TForm1::SaysDarkClick);
+  Check = button(this, kPanelLeft, top, kButtonWidth, lesson::CheckButton(), 4, &TForm1::CheckClick);
   top += kButtonHeight + kGap;
   for (TLabel*& line : Result) {
     line = place<TLabel>(this, kPanelLeft, top, kPanelWidth, 13);
     top += 14;
   }
   top += kGap;
-  Next = button(this, kPanelLeft, top, kButtonWidth, lesson::NextButton(), 5, &TForm1::NextClick);
-  OtherTask = button(this, second, top, kButtonWidth, lesson::OtherTaskButton(), 6, &TForm1::OtherTaskClick);
+  Next = button(this, kPanelLeft, top, kButtonWidth, lesson::NextButton(), 6, &TForm1::NextClick);
+  OtherTask = button(this, second, top, kButtonWidth, lesson::OtherTaskButton(), 7, &TForm1::OtherTaskClick);
   top += kButtonHeight + kGap;
   ScoreLine = place<TLabel>(this, kPanelLeft, top, kPanelWidth, 13);
 }
@@ -103,8 +104,7 @@ void TForm1::showPanel(bool shown) {
 
 void TForm1::showRound() {
   const PredictionRounds::Pair pair = rounds_.nextRound(*task_);
-  Stellung_l = pair.left;
-  Stellung_r = pair.right;
+  SetShownPositions(pair);
   answered_ = false;
   CurrentHidden = true;
   const bool predict = *task_ == PredictionRounds::Task::Predict;
@@ -125,7 +125,7 @@ void TForm1::showVerdict(bool right, bool lit) {
   answered_ = true;
   CurrentHidden = false;
   zeichneAlles();
-  showResult(lesson::Verdict(right) + " " + lesson::LampSentence(lit) + " " + lesson::Reason(lit));
+  showResult(lesson::Verdict(right) + " " + lesson::LampSentence(lit) + " " + (lit ? circuit_->litBecause() : circuit_->darkBecause()));
   ScoreLine->SetCaption(lesson::Score(rounds_.right(), rounds_.played()));
   Next->Enabled = true;
   SetActiveControl(Next);
@@ -144,17 +144,17 @@ void TForm1::panelChanged() { OnPrediction(this); }
 
 void TForm1::SaysLitClick(TObject*) {
   if (!Asking() || Task() != PredictionRounds::Task::Predict) return;
-  showVerdict(rounds_.answer(true, {Stellung_l, Stellung_r}), LampLit());
+  showVerdict(rounds_.answer(true, ShownPositions()), CircuitLampLit());
 }
 
 void TForm1::SaysDarkClick(TObject*) {
   if (!Asking() || Task() != PredictionRounds::Task::Predict) return;
-  showVerdict(rounds_.answer(false, {Stellung_l, Stellung_r}), LampLit());
+  showVerdict(rounds_.answer(false, ShownPositions()), CircuitLampLit());
 }
 
 void TForm1::CheckClick(TObject*) {
   if (!Asking() || Task() != PredictionRounds::Task::MakeItLight) return;
-  showVerdict(rounds_.check({Stellung_l, Stellung_r}), LampLit());
+  showVerdict(rounds_.check(ShownPositions()), CircuitLampLit());
 }
 
 void TForm1::NextClick(TObject*) {

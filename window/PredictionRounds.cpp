@@ -2,17 +2,23 @@
 
 #include <vector>
 
-#include "circuit/SwitchPositions.h"
+#include "circuit/netlist/CurrentPaths.h"
+
+void PredictionRounds::play(const Circuit& circuit) {
+  circuit_ = &circuit;
+  last_ = {-1, -1, -1};
+}
+
+bool PredictionRounds::lit(const Pair& positions) const { return FindCurrent(circuit_->netlist, positions).lampLit; }
 
 PredictionRounds::Pair PredictionRounds::nextRound(Task task) {
-  std::vector<Pair> choices;
-  for (int left : {0, 1})
-    for (int right : {0, 1}) {
-      const Pair pair{left, right};
-      if (pair == last_) continue;
-      if (task == Task::MakeItLight && LampLitWith(left, right)) continue;
-      choices.push_back(pair);
-    }
+  std::vector<Pair> choices, repeats;
+  for (const Pair& positions : circuit_->allPositions()) {
+    if (task == Task::MakeItLight && lit(positions)) continue;
+    (positions == last_ ? repeats : choices).push_back(positions);
+  }
+  // A circuit with a single dark setting can only ask for it again.
+  if (choices.empty()) choices = repeats;
   last_ = choices[static_cast<size_t>(random_(static_cast<int>(choices.size())))];
   return last_;
 }
@@ -23,8 +29,6 @@ bool PredictionRounds::score(bool right) {
   return right;
 }
 
-bool PredictionRounds::answer(bool saysLit, Pair shown) {
-  return score(saysLit == LampLitWith(shown.left, shown.right));
-}
+bool PredictionRounds::answer(bool saysLit, Pair shown) { return score(saysLit == lit(shown)); }
 
-bool PredictionRounds::check(Pair set) { return score(LampLitWith(set.left, set.right)); }
+bool PredictionRounds::check(Pair set) { return score(lit(set)); }

@@ -2,8 +2,10 @@
 
 #include <functional>
 
+#include "circuit/family/Circuit.h"
+
 // The rounds of the prediction mode and their score, apart from any control: which positions a
-// round shows, and whether an answer is right by the lighting rule. Nothing is stored.
+// round shows, and whether an answer is right by the circuit's connections. Nothing is stored.
 class PredictionRounds {
  public:
   enum class Task {
@@ -12,16 +14,16 @@ class PredictionRounds {
     // The lamp starts dark; the pupil sets the levers so that it lights, then checks.
     MakeItLight,
   };
-  struct Pair {
-    int left, right;
-    bool operator==(const Pair&) const = default;
-  };
+  using Pair = Positions;
 
   // random(n) gives a number from 0 to n - 1.
   explicit PredictionRounds(std::function<int(int)> random) : random_(std::move(random)) {}
 
-  // The positions of the next round: never the pair the last round started with; for making
-  // the lamp light, a pair in which it is dark.
+  // The circuit whose rounds follow; the two-way circuit until another is given.
+  void play(const Circuit& circuit);
+
+  // The positions of the next round: never those the last round started with, where the
+  // circuit has others; for making the lamp light, positions in which it is dark.
   Pair nextRound(Task task);
   // Scores a prediction on the positions shown; true when it is right.
   bool answer(bool saysLit, Pair shown);
@@ -33,9 +35,11 @@ class PredictionRounds {
 
  private:
   bool score(bool right);
+  bool lit(const Pair& positions) const;
 
   std::function<int(int)> random_;
-  Pair last_{-1, -1};
+  const Circuit* circuit_ = &TwoWayCircuit();
+  Pair last_{-1, -1, -1};
   int right_ = 0;
   int played_ = 0;
 };

@@ -1,20 +1,25 @@
 #pragma once
 
+#include "circuit/family/Circuit.h"
 #include "platform/controls/Control.h"
 
-// The truth table: both levers and the lamp for the four position pairs, with a row of headings.
+// The truth table: each switch's lever and the lamp for every setting of the levers, with a row
+// of headings.
 namespace truth_table {
 
 constexpr int ColumnWidth = 52;
 constexpr int RowHeight = 17;
+// The two-way circuit's table: two switches, four settings.
 constexpr int Width = 3 * ColumnWidth + 1;
 constexpr int Height = 5 * RowHeight + 1;
+int WidthFor(const Circuit& circuit);
+int HeightFor(const Circuit& circuit);
 
-// The cell of a row (0 the headings, 1 to 4 the position pairs) and a column, inside its lines.
+// The cell of a row (0 the headings, then the settings from 1) and a column, inside its lines.
 constexpr TRect Cell(int row, int column) {
   return {column * ColumnWidth + 1, row * RowHeight + 1, (column + 1) * ColumnWidth, (row + 1) * RowHeight};
 }
-// The row of a position pair.
+// The two-way circuit's row of a position pair.
 constexpr int RowOf(int left, int right) { return 1 + 2 * left + right; }
 
 struct Look {
@@ -24,9 +29,10 @@ struct Look {
   int highlightedRow = 0;
   // Whether the lamp's column is filled in, or left for the pupils.
   bool lampFilledIn = true;
+  const Circuit* circuit = &TwoWayCircuit();
 };
 
-// In the painter's coordinates from (0, 0), Width x Height, aliased lines.
+// In the painter's coordinates from (0, 0), WidthFor x HeightFor the circuit, aliased lines.
 void Draw(Painter& p, const Look& look);
 
 }  // namespace truth_table
@@ -36,5 +42,7 @@ void Draw(Painter& p, const Look& look);
 class TTruthTable : public TControl {
  public:
   explicit TTruthTable(TControlParent* owner) : TControl(owner) {}
+  // The circuit whose table it shows.
+  const Circuit* circuit = &TwoWayCircuit();
   void Paint(Painter& p) override;
 };

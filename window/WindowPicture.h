@@ -3,18 +3,20 @@
 #include <functional>
 #include <memory>
 
+#include "circuit/family/Circuit.h"
 #include "platform/controls/Application.h"
 #include "platform/paint/Painter.h"
 
 class TForm1;
 
-// What a main window shows over its paint boxes, in any switch positions: its size in logical
-// pixels and a drawing at the painter's scale. The window's own positions are back as they were
-// after each drawing.
+// What a main window shows over its paint boxes, in any switch positions of the circuit it
+// shows: its size in logical pixels and a drawing at the painter's scale. The window's own
+// positions are back as they were after each drawing.
 struct PictureOfWindow {
   int width = 0;
   int height = 0;
-  std::function<void(Painter& painter, int left, int right)> draw;
+  const Circuit* circuit = nullptr;
+  std::function<void(Painter& painter, const Positions& positions)> draw;
 };
 
 PictureOfWindow PictureOf(TForm1& form);
@@ -23,7 +25,7 @@ PictureOfWindow PictureOf(TForm1& form);
 // that no display is needed. One at a time, as the program has one main window.
 class WindowPicture {
  public:
-  WindowPicture();
+  explicit WindowPicture(const Circuit& circuit = TwoWayCircuit());
   ~WindowPicture();
 
   PictureOfWindow picture() const;

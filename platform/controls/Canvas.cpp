@@ -15,6 +15,10 @@ void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
   if (Painter* p = painter_()) p->ellipse({X1, Y1, X2, Y2}, strokeWidth(), Pen.Color, Brush.Color);
 }
 
+void TCanvas::FillRect(const TRect& Rect) {
+  if (Painter* p = painter_()) p->fillRect(Rect, Brush.Color);
+}
+
 void TCanvas::TextOut(int X, int Y, const std::string& Text) {
   if (Painter* p = painter_()) p->text({X, Y}, Font, Text);
 }

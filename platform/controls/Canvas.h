@@ -28,6 +28,8 @@ class TCanvas {
   // The ellipse that fits the box from (X1, Y1) to (X2, Y2), right and bottom edge excluded:
   // filled with the brush, outlined with the pen.
   void Ellipse(int X1, int Y1, int X2, int Y2);
+  // The rectangle, right and bottom edge excluded, filled with the brush; the pen is not used.
+  void FillRect(const TRect& Rect);
   // One line of text in the canvas's font, its top-left corner at (X, Y).
   void TextOut(int X, int Y, const std::string& Text);
   // How large TextOut draws the text.

@@ -28,7 +28,7 @@ TEST_F(ProgramE2E, PredictingByKeysCoversTheLampUntilTheAnswer) {
   window->Key("Escape");
   EXPECT_TRUE(WaitUntil([&] { return devicePixel(probe::kLampCover) != kCover; }, 3s)) << "Esc left the mode";
   // The switches flip again.
-  const Circuit before = circuit();
+  const SeenCircuit before = circuit();
   window->Key("l");
   EXPECT_TRUE(WaitUntil([&] { return circuit().leftUp != before.leftUp; }, 3s));
 }

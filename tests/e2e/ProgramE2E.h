@@ -14,17 +14,17 @@
 inline const std::string kTitle = "Simulation eines Wechselschalters";
 
 // What the picture shows of the circuit, read from a few pixels of the client area.
-struct Circuit {
+struct SeenCircuit {
   bool leftUp, rightUp, lit;
-  bool operator==(const Circuit&) const = default;
+  bool operator==(const SeenCircuit&) const = default;
 };
 
-inline std::ostream& operator<<(std::ostream& out, const Circuit& c) {
+inline std::ostream& operator<<(std::ostream& out, const SeenCircuit& c) {
   return out << "{left " << (c.leftUp ? "up" : "down") << ", right " << (c.rightUp ? "up" : "down") << ", lamp "
              << (c.lit ? "lit" : "dark") << "}";
 }
 
-constexpr Circuit kStart{false, true, false};
+constexpr SeenCircuit kStart{false, true, false};
 
 class ProgramE2E : public ::testing::Test {
  protected:
@@ -64,7 +64,7 @@ class ProgramE2E : public ::testing::Test {
   }
 
   // At the window's scale, each probe in the middle of its logical pixel.
-  Circuit circuit() const {
+  SeenCircuit circuit() const {
     const Picture p = window->Grab();
     auto at = [&](TPoint probe) {
       const TPoint d = middle(probe, scale);
@@ -75,8 +75,8 @@ class ProgramE2E : public ::testing::Test {
   }
 
   // The picture changes at once after a click; a short wait allows for the X server.
-  ::testing::AssertionResult shows(const Circuit& expected) const {
-    Circuit seen{};
+  ::testing::AssertionResult shows(const SeenCircuit& expected) const {
+    SeenCircuit seen{};
     if (WaitUntil([&] { return (seen = circuit()) == expected; }, std::chrono::seconds(2)))
       return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "shows " << seen << ", expected " << expected;

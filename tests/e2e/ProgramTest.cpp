@@ -27,7 +27,7 @@ TEST_F(ProgramE2E, StartsMaximizedAndTitledWithTheStartingPicture) {
 TEST_F(ProgramE2E, ClicksFlipASwitchOnlyInsideItsBox) {
   struct Step {
     int x, y;
-    Circuit after;
+    SeenCircuit after;
   };
   const Step steps[] = {
       {160, 300, kStart},                // just right of the left box
@@ -63,7 +63,7 @@ TEST_F(ProgramE2E, RestoringKeepsThePositionsAndScrollingBringsTheControlsIntoVi
   const Picture instruction = maximized.crop(64, 408, 120, 20);
 
   window->Click(probe::kRightSwitch.X, probe::kRightSwitch.Y);
-  const Circuit lowerLive{false, false, true};
+  const SeenCircuit lowerLive{false, false, true};
   ASSERT_TRUE(shows(lowerLive));
 
   window->Restore();

@@ -162,6 +162,7 @@ Key translateKey(const std::string& key) {
   if (key == "-") return Key::Minus;
   if (key == "0") return Key::Zero;
   if (key.size() == 1 && std::isalpha(static_cast<unsigned char>(key[0]))) return Key::Letter;
+  if (key.size() == 1 && key[0] >= '1' && key[0] <= '9') return Key::Digit;
   return Key::Other;
 }
 
@@ -177,6 +178,7 @@ EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* e, void* data) {
               .shift = e->shiftKey != 0,
               .repeat = e->repeat != 0};
   if (event.key == Key::Letter) event.letter = static_cast<char>(std::tolower(static_cast<unsigned char>(key[0])));
+  if (event.key == Key::Digit) event.letter = key[0];
   backend.deliver(event);
   // A Tab that leads out of the window is left to the browser, which moves the focus on.
   if (event.key == Key::Tab && window->takeFocusPassed()) return EM_FALSE;

@@ -50,7 +50,9 @@ Key translateKey(WPARAM key) {
     case VK_SUBTRACT: return Key::Minus;
     case '0':
     case VK_NUMPAD0: return Key::Zero;
-    default: return key >= 'A' && key <= 'Z' ? Key::Letter : Key::Other;
+    default:
+      if ((key >= '1' && key <= '9') || (key >= VK_NUMPAD1 && key <= VK_NUMPAD9)) return Key::Digit;
+      return key >= 'A' && key <= 'Z' ? Key::Letter : Key::Other;
   }
 }
 
@@ -205,6 +207,8 @@ class Win32Window : public NativeWindow {
   void key(Event::Type type, WPARAM wParam, LPARAM lParam) {
     Event e{.type = type, .key = translateKey(wParam)};
     if (e.key == Key::Letter) e.letter = static_cast<char>('a' + (wParam - 'A'));
+    if (e.key == Key::Digit)
+      e.letter = static_cast<char>(wParam >= VK_NUMPAD1 ? '1' + (wParam - VK_NUMPAD1) : '1' + (wParam - '1'));
     e.alt = (GetKeyState(VK_MENU) & 0x8000) != 0;
     e.ctrl = (GetKeyState(VK_CONTROL) & 0x8000) != 0;
     e.shift = (GetKeyState(VK_SHIFT) & 0x8000) != 0;

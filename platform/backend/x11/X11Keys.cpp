@@ -26,12 +26,18 @@ Key KeyFromSymbol(KeySym symbol) {
     case XK_0:
     case XK_KP_0:
     case XK_KP_Insert: return Key::Zero;
-    default: return LetterFromSymbol(symbol) != 0 ? Key::Letter : Key::Other;
+    default: {
+      const char c = LetterFromSymbol(symbol);
+      if (c >= '1' && c <= '9') return Key::Digit;
+      return c != 0 ? Key::Letter : Key::Other;
+    }
   }
 }
 
 char LetterFromSymbol(KeySym symbol) {
   if (symbol >= XK_a && symbol <= XK_z) return static_cast<char>('a' + (symbol - XK_a));
   if (symbol >= XK_A && symbol <= XK_Z) return static_cast<char>('a' + (symbol - XK_A));
+  if (symbol >= XK_1 && symbol <= XK_9) return static_cast<char>('1' + (symbol - XK_1));
+  if (symbol >= XK_KP_1 && symbol <= XK_KP_9) return static_cast<char>('1' + (symbol - XK_KP_1));
   return 0;
 }

@@ -7,5 +7,5 @@
 // layout's own plus key is Plus, as the keypad's is).
 Key KeyFromSymbol(KeySym symbol);
 
-// The letter a..z for a letter key, lower case; 0 for any other.
+// The letter a..z for a letter key, lower case, or the digit 1..9; 0 for any other.
 char LetterFromSymbol(KeySym symbol);

@@ -1,0 +1,100 @@
+#include "circuit/netlist/NetlistDrawing.h"
+
+#include "circuit/Drawing.h"
+#include "circuit/WiresSourceLamp.h"
+
+namespace {
+
+constexpr int kWireWidth = 4;
+constexpr int kJunctionRadius = 5;
+// An open on/off lever points up and away from its contact.
+constexpr TPoint kOpenLeverTip{45, 10};
+
+TColor liveColour(bool live) { return live ? clRed : clBlack; }
+
+TPoint moved(TPoint p, TPoint origin) { return {p.X - origin.X, p.Y - origin.Y}; }
+
+void lever(TCanvas& c, TPoint from, TPoint to, bool live) {
+  c.Pen.Width = kWireWidth;
+  c.Pen.Color = liveColour(live);
+  Line(c, from, to);
+}
+
+void wire(TCanvas& c, TPoint origin, const Netlist& netlist, const Wire& w) {
+  const TPoint start = moved(TerminalPoint(netlist.parts[w.from.part], w.from.index), origin);
+  c.MoveTo(start.X, start.Y);
+  for (const TPoint corner : w.via) {
+    const TPoint p = moved(corner, origin);
+    c.LineTo(p.X, p.Y);
+  }
+  const TPoint end = moved(TerminalPoint(netlist.parts[w.to.part], w.to.index), origin);
+  c.LineTo(end.X, end.Y);
+}
+
+void cell(TCanvas& c, TPoint centre, bool live) {
+  c.Pen.Color = liveColour(live);
+  // A short thick plate over a long thin one, as the two-way circuit draws its source.
+  c.Pen.Width = 10;
+  Line(c, {centre.X - 20, centre.Y - 5}, {centre.X + 20, centre.Y - 5});
+  c.Pen.Width = kWireWidth;
+  Line(c, {centre.X - 40, centre.Y + 5}, {centre.X + 40, centre.Y + 5});
+}
+
+void lamp(TCanvas& c, TPoint centre, bool lit, bool covered) {
+  const int x = centre.X, y = centre.Y, r = kLampRadius;
+  c.Pen.Width = kWireWidth;
+  c.Pen.Color = clBlack;
+  c.Brush.Color = lit ? clYellow : clSilver;
+  c.Ellipse(x - r, y - r, x + r, y + r);
+  Line(c, {x - r + 13, y - r + 13}, {x + r - 13, y + r - 13});
+  Line(c, {x + r - 13, y - r + 13}, {x - r + 13, y + r - 13});
+  if (covered) CoverLamp(c, x, y, r);
+}
+
+}  // namespace
+
+void DrawSwitchPart(TCanvas& c, const Netlist& netlist, int index, const Positions& positions,
+                    const Current& current) {
+  const Part& part = netlist.parts[index];
+  const Part atCorner{part.kind, {0, 0}, part.lever, part.mirrored};
+  const auto terminal = [&](int t) { return TerminalPoint(atCorner, t); };
+  c.Brush.Color = clSilver;
+  c.FillRect({0, 0, kSwitchBoxSize, kSwitchBoxSize});
+
+  const std::vector<InnerLink> links = InnerLinks(part, positions);
+  for (bool live : {false, true}) {
+    if (part.kind == PartKind::OnOffSwitch && links.empty() && !live) lever(c, terminal(0), kOpenLeverTip, false);
+    for (size_t l = 0; l < links.size(); ++l)
+      if (current.linkLive[index][l] == live) lever(c, terminal(links[l].from), terminal(links[l].to), live);
+  }
+  c.Pen.Width = kWireWidth;
+  for (int t = 0; t < TerminalCount(part.kind); ++t) {
+    SetColors(c, liveColour(current.terminalLive[index][t]));
+    Terminal(c, terminal(t));
+  }
+}
+
+void DrawWiresCellAndLamp(TCanvas& c, TPoint origin, const Netlist& netlist, const Current& current,
+                          bool lampCovered) {
+  c.Pen.Width = kWireWidth;
+  for (bool live : {false, true})
+    for (size_t w = 0; w < netlist.wires.size(); ++w)
+      if (current.wireLive[w] == live) {
+        c.Pen.Color = liveColour(live);
+        wire(c, origin, netlist, netlist.wires[w]);
+      }
+  for (size_t p = 0; p < netlist.parts.size(); ++p) {
+    const Part& part = netlist.parts[p];
+    const TPoint at = moved(part.at, origin);
+    const bool live = current.terminalLive[p][0];
+    if (part.kind == PartKind::Junction) {
+      c.Pen.Width = 1;
+      SetColors(c, liveColour(live));
+      c.Ellipse(at.X - kJunctionRadius, at.Y - kJunctionRadius, at.X + kJunctionRadius + 1, at.Y + kJunctionRadius + 1);
+    } else if (part.kind == PartKind::Cell) {
+      cell(c, at, live || current.terminalLive[p][1]);
+    } else if (part.kind == PartKind::Lamp) {
+      lamp(c, at, current.lampLit, lampCovered);
+    }
+  }
+}
