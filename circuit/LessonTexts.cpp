@@ -94,8 +94,8 @@ std::string TraceAnswer(const std::vector<int>& lit, bool grey) {
                       {a, b})
                 : trf("In Bild %1 und Bild %2 leuchtet die Lampe. Der Weg des Stroms ist rot gezeichnet.", {a, b});
   }
-  const std::string how = grey ? tr("Der Weg des Stroms ist dick und dunkel gezeichnet.")
-                               : tr("Der Weg des Stroms ist rot gezeichnet.");
+  const std::string how =
+      grey ? tr("Der Weg des Stroms ist dick und dunkel gezeichnet.") : tr("Der Weg des Stroms ist rot gezeichnet.");
   if (lit.size() == 1) return trf("In Bild %1 leuchtet die Lampe.", {number(lit[0])}) + " " + how;
   std::string list = number(lit[0]);
   for (size_t i = 1; i + 1 < lit.size(); ++i) list += ", " + number(lit[i]);

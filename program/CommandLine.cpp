@@ -59,8 +59,8 @@ void readPositions(CommandLine& line, const std::string& value) {
   if (!valid && levers.size() == 2)
     throw UsageError(trf("--positions erwartet zwei Ziffern 0 oder 1, etwa 01, nicht %1", {quoted(value)}));
   if (!valid && levers.size() == 1)
-    throw UsageError(trf("--positions erwartet für die %1 eine Ziffer 0 oder 1, nicht %2",
-                         {line.circuit->name(), quoted(value)}));
+    throw UsageError(
+        trf("--positions erwartet für die %1 eine Ziffer 0 oder 1, nicht %2", {line.circuit->name(), quoted(value)}));
   if (!valid)
     throw UsageError(trf("--positions erwartet für die %1 %2 Ziffern 0 oder 1, nicht %3",
                          {line.circuit->name(), std::to_string(levers.size()), quoted(value)}));
@@ -73,8 +73,8 @@ const Circuit* readCircuit(const std::string& value) {
   std::string names;
   const auto& family = CircuitFamily();
   for (size_t i = 0; i + 1 < family.size(); ++i) names += (i > 0 ? ", " : "") + family[i]->localKeyword();
-  throw UsageError(trf("%1 erwartet %2 oder %3, nicht %4",
-                       {CircuitOption(), names, family.back()->localKeyword(), quoted(value)}));
+  throw UsageError(
+      trf("%1 erwartet %2 oder %3, nicht %4", {CircuitOption(), names, family.back()->localKeyword(), quoted(value)}));
 }
 
 // A scale's bounds as the user types them.
@@ -155,9 +155,8 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
   while (!args.done()) {
     const Option option = args.take();
     const auto& name = option.name;
-    const bool takesValue =
-        name == "--export" || name == "--worksheet" || name == "--positions" || name == "--scale" || name == "--lang" ||
-        name == "--schaltung" || name == CircuitOption();
+    const bool takesValue = name == "--export" || name == "--worksheet" || name == "--positions" || name == "--scale" ||
+                            name == "--lang" || name == "--schaltung" || name == CircuitOption();
     if (!takesValue && option.value) throw UsageError(trf("die Option %1 nimmt keinen Wert", {quoted(name)}));
     if (name == "--help" || name == "--version") {
       if (!information) information = name == "--help" ? Action::ShowHelp : Action::ShowVersion;

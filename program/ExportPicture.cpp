@@ -7,8 +7,7 @@
 
 std::string PictureFileBytes(const PictureOfWindow& picture, PictureFormat format, double scale, bool grey,
                              const Positions& positions) {
-  const std::string title =
-      picture.circuit->title() + " – " + lesson::PositionsSentence(*picture.circuit, positions);
+  const std::string title = picture.circuit->title() + " – " + lesson::PositionsSentence(*picture.circuit, positions);
   return RenderPicture(format, picture.width, picture.height, scale, title, [&](Painter& painter) {
     if (!grey) return picture.draw(painter, positions);
     // As the worksheet prints it in grey: white paper, live parts thick and dark.

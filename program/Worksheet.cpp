@@ -12,8 +12,8 @@
 #include "circuit/GreyPrint.h"
 #include "circuit/LessonTexts.h"
 #include "circuit/PaperPrint.h"
-#include "circuit/netlist/CurrentPaths.h"
 #include "circuit/UnansweredPrint.h"
+#include "circuit/netlist/CurrentPaths.h"
 #include "platform/formats/PdfDocument.h"
 #include "platform/system/ReplaceFile.h"
 #include "platform/text/WordWrap.h"
@@ -53,9 +53,7 @@ std::vector<Numbered> numbered(const Circuit& circuit) {
   return all;
 }
 
-bool lit(const Circuit& circuit, const Positions& positions) {
-  return FindCurrent(circuit.netlist, positions).lampLit;
-}
+bool lit(const Circuit& circuit, const Positions& positions) { return FindCurrent(circuit.netlist, positions).lampLit; }
 
 // Two pictures side by side, where the circuit has four settings or fewer; three for eight.
 int columnsFor(const Circuit& circuit) { return circuit.allPositions().size() > 4 ? 3 : 2; }

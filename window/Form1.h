@@ -3,10 +3,10 @@
 #include <optional>
 #include <random>
 
+#include "circuit/family/Circuit.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Label.h"
-#include "circuit/family/Circuit.h"
 #include "platform/controls/PaintBox.h"
 #include "window/PredictionRounds.h"
 #include "window/TruthTable.h"

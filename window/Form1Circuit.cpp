@@ -46,7 +46,8 @@ void TForm1::drawFromNetlist() {
       CurrentHidden ? NoCurrent(circuit_->netlist, positions) : FindCurrent(circuit_->netlist, positions);
   const auto& parts = circuit_->netlist.parts;
   for (int p = 0; p < static_cast<int>(parts.size()); ++p)
-    if (IsSwitch(parts[p].kind)) DrawSwitchPart(*SwitchBox(parts[p].lever)->Canvas(), circuit_->netlist, p, positions, current);
+    if (IsSwitch(parts[p].kind))
+      DrawSwitchPart(*SwitchBox(parts[p].lever)->Canvas(), circuit_->netlist, p, positions, current);
   const TRect picture = PB1->BoundsRect();
   DrawWiresCellAndLamp(*PB1->Canvas(), {picture.Left, picture.Top}, circuit_->netlist, current, CurrentHidden);
 }

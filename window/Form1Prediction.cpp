@@ -125,7 +125,8 @@ void TForm1::showVerdict(bool right, bool lit) {
   answered_ = true;
   CurrentHidden = false;
   zeichneAlles();
-  showResult(lesson::Verdict(right) + " " + lesson::LampSentence(lit) + " " + (lit ? circuit_->litBecause() : circuit_->darkBecause()));
+  showResult(lesson::Verdict(right) + " " + lesson::LampSentence(lit) + " " +
+             (lit ? circuit_->litBecause() : circuit_->darkBecause()));
   ScoreLine->SetCaption(lesson::Score(rounds_.right(), rounds_.played()));
   Next->Enabled = true;
   SetActiveControl(Next);

@@ -39,8 +39,7 @@ void Draw(Painter& p, const Look& look) {
   for (const Positions& positions : circuit.allPositions()) {
     const int row = circuit.rowOf(positions);
     for (int column = 0; column < lamp; ++column)
-      centred(p, look.font, row, column,
-              lesson::LeverWord(circuit, levers[column], At(positions, levers[column])));
+      centred(p, look.font, row, column, lesson::LeverWord(circuit, levers[column], At(positions, levers[column])));
     if (look.lampFilledIn)
       centred(p, look.font, row, lamp, lesson::LampWord(FindCurrent(circuit.netlist, positions).lampLit));
   }

@@ -10,7 +10,7 @@ enum : int { kCell, kLamp, kSwitch };
 Circuit make() {
   Circuit c{
       .keyword = "aus",
-      .localKeyword = [] { return tr("aus"); },
+      .localKeyword = [] { return OptionValue(tr("--schaltung=aus")); },
       .netlist = {.parts = {{PartKind::Cell, layout::kCell},
                             {PartKind::Lamp, layout::kLamp},
                             {PartKind::OnOffSwitch, layout::kMiddleBox, Lever::Left}},
@@ -25,20 +25,25 @@ Circuit make() {
   c.title = [] { return tr("Die Ausschaltung"); };
   c.worksheetFile = [] { return tr("Arbeitsblatt Ausschaltung"); };
   c.description = [] {
-    return tr("Schaltbild einer Ausschaltung: eine Lampe und eine Spannungsquelle, dazu ein Schalter, der den "
-              "Stromkreis schließt oder öffnet.");
+    return tr(
+        "Schaltbild einer Ausschaltung: eine Lampe und eine Spannungsquelle, dazu ein Schalter, der den "
+        "Stromkreis schließt oder öffnet.");
   };
-  c.teaches = [] { return tr("Ein Schalter schließt den Stromkreis, dann leuchtet die Lampe; ist er offen, ist sie aus."); };
+  c.teaches = [] {
+    return tr("Ein Schalter schließt den Stromkreis, dann leuchtet die Lampe; ist er offen, ist sie aus.");
+  };
   c.staircase = [] {
     return tr("Im Treppenhaus reicht das nicht: Die Lampe lässt sich nur an einer Stelle schalten.");
   };
   c.instruction = [] { return tr("Klicke zum Umschalten einfach auf den Schalter"); };
   c.situation = [] { return tr("Eine Lampe wird von einer Stelle aus geschaltet, wie in einem Zimmer."); };
-  c.rule = {[] { return tr("Die Lampe leuchtet, wenn der Schalter geschlossen ist: Dann ist der Stromkreis geschlossen."); }};
+  c.rule = {
+      [] { return tr("Die Lampe leuchtet, wenn der Schalter geschlossen ist: Dann ist der Stromkreis geschlossen."); }};
   c.question = [] { return tr("Warum reicht ein Schalter im Zimmer, aber nicht im Treppenhaus?"); };
   c.modelAnswer = [] {
-    return tr("Im Zimmer schaltet man das Licht an der Tür. Im Treppenhaus will man es unten und oben schalten, ein "
-              "Schalter steht aber nur an einer Stelle: Wer oben ankommt, kann das Licht dort nicht ausschalten.");
+    return tr(
+        "Im Zimmer schaltet man das Licht an der Tür. Im Treppenhaus will man es unten und oben schalten, ein "
+        "Schalter steht aber nur an einer Stelle: Wer oben ankommt, kann das Licht dort nicht ausschalten.");
   };
   c.litBecause = [] { return tr("Der Schalter ist geschlossen – der Stromkreis ist geschlossen."); };
   c.darkBecause = [] { return tr("Der Schalter ist offen – der Stromkreis ist unterbrochen."); };

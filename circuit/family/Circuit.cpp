@@ -33,6 +33,10 @@ int Circuit::rowOf(const Positions& positions) const {
   return number + 1;
 }
 
+std::string OptionValue(const std::string& optionAndValue) {
+  return optionAndValue.substr(optionAndValue.find('=') + 1);
+}
+
 const std::vector<const Circuit*>& CircuitFamily() {
   static const std::vector<const Circuit*> family{&Ausschaltung(), &Wechselschaltung(), &Kreuzschaltung(),
                                                   &Reihenschaltung(), &Parallelschaltung()};

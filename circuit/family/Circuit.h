@@ -10,7 +10,9 @@
 struct Circuit {
   using Text = std::string (*)();
 
-  // What --schaltung names it by, in German; the catalogue gives the other languages' names.
+  // What --schaltung names it by, in German; the catalogue gives the other languages' names as
+  // "--schaltung=aus" translated whole, so that the value keeps its option beside it and no other
+  // "aus" of the program shares its translation.
   const char* keyword;
   Text localKeyword = nullptr;
   Netlist netlist = {};
@@ -52,6 +54,9 @@ struct Circuit {
   // The truth table's row of these positions, from 1.
   int rowOf(const Positions& positions) const;
 };
+
+// The value of "--option=value": how a circuit's file gives its keyword in the current language.
+std::string OptionValue(const std::string& optionAndValue);
 
 // The circuits in the order of the keys 1 to 5 and of every list.
 const std::vector<const Circuit*>& CircuitFamily();

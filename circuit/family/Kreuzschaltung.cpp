@@ -1,8 +1,8 @@
 // Three places: an intermediate switch between two changeover switches, which passes the two
 // traveller wires straight through or crosses them.
+#include "circuit/SwitchPositions.h"
 #include "circuit/family/Circuit.h"
 #include "circuit/family/Layout.h"
-#include "circuit/SwitchPositions.h"
 #include "translation/Translation.h"
 
 namespace {
@@ -12,7 +12,7 @@ enum : int { kCell, kLamp, kLeft, kMiddle, kRight };
 Circuit make() {
   Circuit c{
       .keyword = "kreuz",
-      .localKeyword = [] { return tr("kreuz"); },
+      .localKeyword = [] { return OptionValue(tr("--schaltung=kreuz")); },
       .netlist = {.parts = {{PartKind::Cell, layout::kCell},
                             {PartKind::Lamp, layout::kLamp},
                             {PartKind::ChangeoverSwitch, layout::kLeftBox, Lever::Left},
@@ -32,25 +32,33 @@ Circuit make() {
   c.title = [] { return tr("Die Kreuzschaltung"); };
   c.worksheetFile = [] { return tr("Arbeitsblatt Kreuzschaltung"); };
   c.description = [] {
-    return tr("Schaltbild einer Kreuzschaltung: eine Lampe und eine Spannungsquelle, dazu zwei Wechselschalter "
-              "und zwischen ihnen ein Kreuzschalter, alle über zwei Leitungen verbunden.");
+    return tr(
+        "Schaltbild einer Kreuzschaltung: eine Lampe und eine Spannungsquelle, dazu zwei Wechselschalter "
+        "und zwischen ihnen ein Kreuzschalter, alle über zwei Leitungen verbunden.");
   };
   c.teaches = [] {
-    return tr("Ein Kreuzschalter zwischen zwei Wechselschaltern vertauscht die beiden Leitungen: So schaltet jeder "
-              "der drei Schalter die Lampe um.");
+    return tr(
+        "Ein Kreuzschalter zwischen zwei Wechselschaltern vertauscht die beiden Leitungen: So schaltet jeder "
+        "der drei Schalter die Lampe um.");
   };
   c.staircase = [] { return tr("Für jede weitere Stelle kommt ein Kreuzschalter dazu, etwa für jedes Stockwerk."); };
   c.instruction = [] { return tr("Klicke zum Umschalten einfach auf die Schalter"); };
-  c.situation = [] { return tr("Eine Lampe wird von drei Stellen aus geschaltet, wie in einem Treppenhaus mit drei Stockwerken."); };
+  c.situation = [] {
+    return tr("Eine Lampe wird von drei Stellen aus geschaltet, wie in einem Treppenhaus mit drei Stockwerken.");
+  };
   c.rule = {[] { return tr("Der Kreuzschalter führt die beiden Leitungen gerade hindurch oder kreuzt sie."); },
             [] {
-              return tr("Die Lampe leuchtet, wenn der Weg vom Hebel des linken Schalters durch den Kreuzschalter "
-                        "zum Hebel des rechten Schalters führt.");
+              return tr(
+                  "Die Lampe leuchtet, wenn der Weg vom Hebel des linken Schalters durch den Kreuzschalter "
+                  "zum Hebel des rechten Schalters führt.");
             }};
-  c.question = [] { return tr("Wie viele Kreuzschalter braucht man, um eine Lampe von fünf Stellen aus zu schalten?"); };
+  c.question = [] {
+    return tr("Wie viele Kreuzschalter braucht man, um eine Lampe von fünf Stellen aus zu schalten?");
+  };
   c.modelAnswer = [] {
-    return tr("Drei: An den beiden Enden sitzt je ein Wechselschalter, und für jede Stelle dazwischen kommt ein "
-              "Kreuzschalter dazu. Jeder von ihnen vertauscht die Leitungen und schaltet so die Lampe um.");
+    return tr(
+        "Drei: An den beiden Enden sitzt je ein Wechselschalter, und für jede Stelle dazwischen kommt ein "
+        "Kreuzschalter dazu. Jeder von ihnen vertauscht die Leitungen und schaltet so die Lampe um.");
   };
   c.litBecause = [] {
     return tr("Durch den Kreuzschalter führt ein Draht von Hebel zu Hebel – der Stromkreis ist geschlossen.");

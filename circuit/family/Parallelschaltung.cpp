@@ -19,7 +19,7 @@ constexpr int kUpperWire = kUpperBox.Y + 30;
 Circuit make() {
   Circuit c{
       .keyword = "parallel",
-      .localKeyword = [] { return tr("parallel"); },
+      .localKeyword = [] { return OptionValue(tr("--schaltung=parallel")); },
       .netlist = {.parts = {{PartKind::Cell, layout::kCell},
                             {PartKind::Lamp, layout::kLamp},
                             {PartKind::OnOffSwitch, kUpperBox, Lever::Left},
@@ -41,28 +41,32 @@ Circuit make() {
   c.title = [] { return tr("Zwei Schalter parallel"); };
   c.worksheetFile = [] { return tr("Arbeitsblatt Parallelschaltung"); };
   c.description = [] {
-    return tr("Schaltbild zweier Schalter parallel: eine Lampe und eine Spannungsquelle, dazu zwei Schalter in zwei "
-              "Zweigen nebeneinander.");
+    return tr(
+        "Schaltbild zweier Schalter parallel: eine Lampe und eine Spannungsquelle, dazu zwei Schalter in zwei "
+        "Zweigen nebeneinander.");
   };
   c.teaches = [] {
     return tr("Zwei Schalter parallel: Die Lampe leuchtet, sobald einer der beiden Schalter geschlossen ist.");
   };
   c.staircase = [] {
-    return tr("Im Treppenhaus taugt das nicht: Ist ein Schalter geschlossen, kann der andere die Lampe nicht "
-              "ausschalten.");
+    return tr(
+        "Im Treppenhaus taugt das nicht: Ist ein Schalter geschlossen, kann der andere die Lampe nicht "
+        "ausschalten.");
   };
   c.instruction = [] { return tr("Klicke zum Umschalten einfach auf die Schalter"); };
   c.situation = [] { return tr("Zwei Schalter liegen in zwei Zweigen nebeneinander."); };
   c.rule = {[] {
-    return tr("Die Lampe leuchtet, wenn mindestens ein Schalter geschlossen ist: Der Strom fließt durch jeden "
-              "geschlossenen Zweig.");
+    return tr(
+        "Die Lampe leuchtet, wenn mindestens ein Schalter geschlossen ist: Der Strom fließt durch jeden "
+        "geschlossenen Zweig.");
   }};
   c.question = [] {
     return tr("Warum kann man mit dieser Schaltung eine Treppenhauslampe nicht von beiden Enden aus ausschalten?");
   };
   c.modelAnswer = [] {
-    return tr("Wer unten das Licht einschaltet, schließt einen Zweig. Oben lässt es sich dann nicht ausschalten: "
-              "Öffnet man dort den anderen Zweig, fließt der Strom weiter durch den ersten.");
+    return tr(
+        "Wer unten das Licht einschaltet, schließt einen Zweig. Oben lässt es sich dann nicht ausschalten: "
+        "Öffnet man dort den anderen Zweig, fließt der Strom weiter durch den ersten.");
   };
   c.litBecause = [] { return tr("Mindestens ein Schalter ist geschlossen – der Strom fließt durch seinen Zweig."); };
   c.darkBecause = [] { return tr("Beide Schalter sind offen – kein Zweig schließt den Stromkreis."); };

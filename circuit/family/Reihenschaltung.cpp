@@ -11,7 +11,7 @@ enum : int { kCell, kLamp, kLeft, kRight };
 Circuit make() {
   Circuit c{
       .keyword = "reihe",
-      .localKeyword = [] { return tr("reihe"); },
+      .localKeyword = [] { return OptionValue(tr("--schaltung=reihe")); },
       .netlist = {.parts = {{PartKind::Cell, layout::kCell},
                             {PartKind::Lamp, layout::kLamp},
                             {PartKind::OnOffSwitch, layout::kLeftBox, Lever::Left},
@@ -28,25 +28,30 @@ Circuit make() {
   c.title = [] { return tr("Zwei Schalter in Reihe"); };
   c.worksheetFile = [] { return tr("Arbeitsblatt Reihenschaltung"); };
   c.description = [] {
-    return tr("Schaltbild zweier Schalter in Reihe: eine Lampe und eine Spannungsquelle, dazu zwei Schalter "
-              "hintereinander in derselben Leitung.");
+    return tr(
+        "Schaltbild zweier Schalter in Reihe: eine Lampe und eine Spannungsquelle, dazu zwei Schalter "
+        "hintereinander in derselben Leitung.");
   };
-  c.teaches = [] { return tr("Zwei Schalter in Reihe: Die Lampe leuchtet nur, wenn beide Schalter geschlossen sind."); };
+  c.teaches = [] {
+    return tr("Zwei Schalter in Reihe: Die Lampe leuchtet nur, wenn beide Schalter geschlossen sind.");
+  };
   c.staircase = [] {
     return tr("Im Treppenhaus taugt das nicht: Ist ein Schalter offen, kann der andere die Lampe nicht einschalten.");
   };
   c.instruction = [] { return tr("Klicke zum Umschalten einfach auf die Schalter"); };
   c.situation = [] { return tr("Zwei Schalter liegen hintereinander in einem Stromkreis."); };
   c.rule = {[] {
-    return tr("Die Lampe leuchtet nur, wenn beide Schalter geschlossen sind: Jeder offene Schalter unterbricht den "
-              "Stromkreis.");
+    return tr(
+        "Die Lampe leuchtet nur, wenn beide Schalter geschlossen sind: Jeder offene Schalter unterbricht den "
+        "Stromkreis.");
   }};
   c.question = [] {
     return tr("Warum kann man mit dieser Schaltung eine Treppenhauslampe nicht von beiden Enden aus schalten?");
   };
   c.modelAnswer = [] {
-    return tr("Wer unten seinen Schalter öffnet, unterbricht den Stromkreis. Oben lässt sich die Lampe dann nicht "
-              "mehr einschalten: Der obere Schalter schließt den Stromkreis nur, wenn der untere auch geschlossen ist.");
+    return tr(
+        "Wer unten seinen Schalter öffnet, unterbricht den Stromkreis. Oben lässt sich die Lampe dann nicht "
+        "mehr einschalten: Der obere Schalter schließt den Stromkreis nur, wenn der untere auch geschlossen ist.");
   };
   c.litBecause = [] { return tr("Beide Schalter sind geschlossen – der Stromkreis ist geschlossen."); };
   c.darkBecause = [] { return tr("Mindestens ein Schalter ist offen – der Stromkreis ist unterbrochen."); };

@@ -1,9 +1,9 @@
 // The two-way circuit: one lamp switched from two places by two changeover switches, joined by
 // the two traveller wires. It is drawn by its own routines (SwitchSymbols, WiresSourceLamp); the
 // netlist lays out the same picture, for the solver and the switch boxes.
+#include "circuit/SwitchPositions.h"
 #include "circuit/family/Circuit.h"
 #include "circuit/family/Layout.h"
-#include "circuit/SwitchPositions.h"
 #include "translation/Translation.h"
 
 namespace {
@@ -13,7 +13,7 @@ enum : int { kCell, kLamp, kLeft, kRight };
 Circuit make() {
   Circuit c{
       .keyword = "wechsel",
-      .localKeyword = [] { return tr("wechsel"); },
+      .localKeyword = [] { return OptionValue(tr("--schaltung=wechsel")); },
       .netlist = {.parts = {{PartKind::Cell, layout::kCell},
                             {PartKind::Lamp, layout::kLamp},
                             {PartKind::ChangeoverSwitch, layout::kLeftBox, Lever::Left},
@@ -36,15 +36,17 @@ Circuit make() {
         "die über zwei Leitungen verbunden sind.");
   };
   c.teaches = [] {
-    return tr("Zwei Wechselschalter, über zwei Leitungen verbunden: Jeder schaltet die Lampe um, gleich wie der "
-              "andere steht.");
+    return tr(
+        "Zwei Wechselschalter, über zwei Leitungen verbunden: Jeder schaltet die Lampe um, gleich wie der "
+        "andere steht.");
   };
   c.staircase = [] { return tr("So schaltet man im Treppenhaus das Licht unten und oben."); };
   c.instruction = [] { return tr("Klicke zum Umschalten einfach auf die Schalter"); };
   c.situation = [] { return tr("Eine Lampe wird von zwei Stellen aus geschaltet, wie im Treppenhaus."); };
   c.rule = {[] {
-              return tr("Die Lampe leuchtet, wenn beide Hebel an derselben Leitung liegen: beide oben oder beide "
-                        "unten.");
+              return tr(
+                  "Die Lampe leuchtet, wenn beide Hebel an derselben Leitung liegen: beide oben oder beide "
+                  "unten.");
             },
             [] { return tr("So schaltet jeder Schalter die Lampe um, gleich wie der andere steht."); }};
   c.question = [] {

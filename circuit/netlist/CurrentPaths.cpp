@@ -84,15 +84,15 @@ Current NoCurrent(const Netlist& netlist, const Positions& positions) {
 
 Current FindCurrent(const Netlist& netlist, const Positions& positions) {
   Current current = NoCurrent(netlist, positions);
-  const auto cell = std::find_if(netlist.parts.begin(), netlist.parts.end(),
-                                 [](const Part& p) { return p.kind == PartKind::Cell; });
+  const auto cell =
+      std::find_if(netlist.parts.begin(), netlist.parts.end(), [](const Part& p) { return p.kind == PartKind::Cell; });
   if (cell == netlist.parts.end()) return current;
   const int c = static_cast<int>(cell - netlist.parts.begin());
   const std::vector<Edge> edges = edgesOf(netlist, positions);
   std::vector<std::vector<int>> paths = PathSearch(edges, {c, 1}).from({c, 0});
 
-  current.shortCircuit = std::any_of(paths.begin(), paths.end(),
-                                     [&](const std::vector<int>& path) { return !throughLamp(path, edges); });
+  current.shortCircuit =
+      std::any_of(paths.begin(), paths.end(), [&](const std::vector<int>& path) { return !throughLamp(path, edges); });
   // A short carries all the current: the paths through the lamp carry none.
   if (current.shortCircuit)
     std::erase_if(paths, [&](const std::vector<int>& path) { return throughLamp(path, edges); });

@@ -53,8 +53,7 @@ void lamp(TCanvas& c, TPoint centre, bool lit, bool covered) {
 
 }  // namespace
 
-void DrawSwitchPart(TCanvas& c, const Netlist& netlist, int index, const Positions& positions,
-                    const Current& current) {
+void DrawSwitchPart(TCanvas& c, const Netlist& netlist, int index, const Positions& positions, const Current& current) {
   const Part& part = netlist.parts[index];
   const Part atCorner{part.kind, {0, 0}, part.lever, part.mirrored};
   const auto terminal = [&](int t) { return TerminalPoint(atCorner, t); };
@@ -74,8 +73,7 @@ void DrawSwitchPart(TCanvas& c, const Netlist& netlist, int index, const Positio
   }
 }
 
-void DrawWiresCellAndLamp(TCanvas& c, TPoint origin, const Netlist& netlist, const Current& current,
-                          bool lampCovered) {
+void DrawWiresCellAndLamp(TCanvas& c, TPoint origin, const Netlist& netlist, const Current& current, bool lampCovered) {
   c.Pen.Width = kWireWidth;
   for (bool live : {false, true})
     for (size_t w = 0; w < netlist.wires.size(); ++w)
