@@ -55,8 +55,9 @@ std::vector<Numbered> numbered(const Circuit& circuit) {
 
 bool lit(const Circuit& circuit, const Positions& positions) { return FindCurrent(circuit.netlist, positions).lampLit; }
 
-// Two pictures side by side, where the circuit has four settings or fewer; three for eight.
-int columnsFor(const Circuit& circuit) { return circuit.allPositions().size() > 4 ? 3 : 2; }
+// Two pictures side by side, where the circuit has four settings or fewer; four for eight, so
+// that both pages keep the table and the answer within their margins.
+int columnsFor(const Circuit& circuit) { return circuit.allPositions().size() > 4 ? 4 : 2; }
 
 // When the lamp lights; for a circuit that fails on a staircase, why.
 std::vector<std::string> AnswersIntro(const Circuit& circuit) {
@@ -152,10 +153,11 @@ class Sheet {
  private:
   int columnWidth() const { return (kContentWidth - (columns_ - 1) * kColumnGap) / columns_; }
 
-  // The question under a picture; or its positions, broken to the column's width, and the lamp.
+  // The question under a picture; or its positions and then the lamp. Broken to the column's
+  // width.
   std::vector<std::string> captionOf(const Numbered& shown, bool answered) {
-    if (!answered) return {lesson::PictureQuestion(shown.number)};
     const auto widthOf = [&](const std::string& line) { return document_.textExtent(kTextFont, line).Width; };
+    if (!answered) return WrapWords(lesson::PictureQuestion(shown.number), columnWidth(), widthOf);
     std::vector<std::string> lines =
         WrapWords(lesson::AnswerCaption(circuit_, shown.number, shown.positions), columnWidth(), widthOf);
     lines.push_back(lesson::LampSentence(lit(circuit_, shown.positions)));

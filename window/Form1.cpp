@@ -68,6 +68,7 @@ TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
   TruthTable->Visible = false;
 
   placePredictionPanel();
+  placeLesson();
 }
 
 TRect TForm1::PictureArea() const {

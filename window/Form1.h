@@ -37,6 +37,9 @@ class TForm1 : public TForm {
   TTruthTable* TruthTable;
   // Raised after a switch has flipped and the picture shows it, whoever flipped it.
   TNotifyEvent OnFlip;
+  // What the circuit shown teaches, in lines beside the picture above "Ende".
+  static constexpr int kLessonLines = 9;
+  TLabel* Lesson[kLessonLines];
   // Raised after another circuit has been chosen and drawn.
   TNotifyEvent OnCircuit;
   // Raised after the truth table has been shown or hidden.
@@ -109,6 +112,8 @@ class TForm1 : public TForm {
   // another circuit than the two-way one from its netlist.
   void zeichneAlles();
   void drawFromNetlist();
+  void placeLesson();
+  void showLesson();
   void flip(Lever lever);
   bool circuitKey(TKeyPress& Key);
   void shortcut(TKeyPress& Key);

@@ -2,6 +2,7 @@
 // title and instruction, its levers where it starts them, and everything drawn anew.
 #include "circuit/SwitchPositions.h"
 #include "circuit/netlist/NetlistDrawing.h"
+#include "platform/text/WordWrap.h"
 #include "window/Form1.h"
 
 TPaintBox* TForm1::SwitchBox(Lever lever) const {
@@ -11,6 +12,29 @@ TPaintBox* TForm1::SwitchBox(Lever lever) const {
     case Lever::Right: break;
   }
   return Schalter_r;
+}
+
+namespace {
+
+// Right of the picture, above "Ende", within the layout's extent.
+constexpr TRect kLessonArea{560, 8, 760, 8 + TForm1::kLessonLines * 14};
+
+}  // namespace
+
+void TForm1::placeLesson() {
+  for (int i = 0; i < kLessonLines; ++i) {
+    Lesson[i] = CreateControl<TLabel>();
+    Lesson[i]->SetBounds(kLessonArea.Left, kLessonArea.Top + 14 * i, kLessonArea.Width(), 13);
+  }
+  showLesson();
+}
+
+void TForm1::showLesson() {
+  const TFont& font = Lesson[0]->Font();
+  const std::string text = circuit_->teaches() + " " + circuit_->staircase();
+  const std::vector<std::string> lines =
+      WrapWords(text, kLessonArea.Width(), [&](const std::string& line) { return MeasureText(font, line).Width; });
+  for (int i = 0; i < kLessonLines; ++i) Lesson[i]->SetCaption(i < static_cast<int>(lines.size()) ? lines[i] : "");
 }
 
 bool TForm1::CircuitLampLit() const { return FindCurrent(circuit_->netlist, ShownPositions()).lampLit; }
@@ -25,6 +49,7 @@ void TForm1::ShowCircuit(const Circuit& circuit) {
   }
   if (ActiveControl() != nullptr && !ActiveControl()->Visible) SetActiveControl(Ende);
   SetCaption(circuit.caption());
+  showLesson();
   if (Predicting())
     clickInstruction_ = circuit.instruction();
   else

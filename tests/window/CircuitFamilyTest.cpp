@@ -125,7 +125,8 @@ TEST_F(CircuitFamilyWindow, PredictionPlaysTheCircuitShown) {
   ASSERT_TRUE(form->Predicting());
   std::set<int> seen;
   Positions last{-1, -1, -1};
-  for (int round = 0; round < 40; ++round) {
+  // At random: 120 rounds miss one of the eight settings about once in ten million runs.
+  for (int round = 0; round < 120; ++round) {
     const Positions shown = ShownPositions();
     EXPECT_NE(shown, last);
     seen.insert(Kreuzschaltung().rowOf(shown));

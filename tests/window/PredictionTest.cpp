@@ -89,12 +89,13 @@ class Prediction : public ProgramTest {
 };
 
 // In every position a round shows neither red nor yellow and covers the lamp; switches do not
-// flip; the answer shows the truth and counts.
+// flip; the answer shows the truth and counts. The rounds are drawn at random: forty of them miss
+// one of the four pairs about once in a million runs, where twelve did in one run of thirty.
 TEST_F(Prediction, ACoveredRoundGivesNothingAwayAndTheAnswerShowsTheTruth) {
   letter('p');
   ASSERT_TRUE(form->Predicting());
   std::set<std::pair<int, int>> seen;
-  for (int round = 1; round <= 12; ++round) {
+  for (int round = 1; round <= 40; ++round) {
     const Pair shown{Stellung_l, Stellung_r};
     seen.insert({shown.left, shown.right});
     EXPECT_EQ(tellingPixels(), 0) << "round " << round << " in " << shown.left << shown.right;
@@ -112,7 +113,7 @@ TEST_F(Prediction, ACoveredRoundGivesNothingAwayAndTheAnswerShowsTheTruth) {
     EXPECT_FALSE((Pair{Stellung_l, Stellung_r} == shown)) << "the same pair again";
   }
   EXPECT_EQ(seen.size(), 4u);
-  EXPECT_NE(form->ScoreLine->Caption().find("von 12 richtig"), std::string::npos) << form->ScoreLine->Caption();
+  EXPECT_NE(form->ScoreLine->Caption().find("von 40 richtig"), std::string::npos) << form->ScoreLine->Caption();
 
   escape();
   EXPECT_FALSE(form->Predicting());
