@@ -1,12 +1,14 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <vector>
 
 #include "circuit/netlist/Netlist.h"
 
 // One circuit of the family: its netlist, where its levers start, and the words that belong to
-// it. Each text is a function, so that it speaks the language chosen when it is read.
+// it; constant data, each in its own file. Each text is a function, so that it speaks the
+// language chosen when it is read.
 struct Circuit {
   using Text = std::string (*)();
 
@@ -15,7 +17,7 @@ struct Circuit {
   // "aus" of the program shares its translation.
   const char* keyword;
   Text localKeyword = nullptr;
-  Netlist netlist = {};
+  Netlist netlist;
   Positions start = {};
   // The two-way circuit keeps its own drawing routines; the others are drawn from the netlist.
   bool drawnByTwoWayRoutines = false;
@@ -38,7 +40,7 @@ struct Circuit {
   // The worksheet: where such a circuit is used, when its lamp lights, the question to write
   // about and its model answer.
   Text situation = nullptr;
-  std::vector<Text> rule = {};
+  std::span<const Text> rule = {};
   Text question = nullptr;
   Text modelAnswer = nullptr;
   // Why the lamp is lit or dark, for the prediction's verdict.

@@ -9,69 +9,75 @@ namespace {
 
 enum : int { kCell, kLamp, kLeft, kMiddle, kRight };
 
-Circuit make() {
-  Circuit c{
-      .keyword = "kreuz",
-      .localKeyword = [] { return OptionValue(tr("--schaltung=kreuz")); },
-      .netlist = {.parts = {{PartKind::Cell, layout::kCell},
-                            {PartKind::Lamp, layout::kLamp},
-                            {PartKind::ChangeoverSwitch, layout::kLeftBox, Lever::Left},
-                            {PartKind::IntermediateSwitch, layout::kMiddleBox, Lever::Middle},
-                            {PartKind::ChangeoverSwitch, layout::kRightBox, Lever::Right, true}},
-                  .wires = {{{kLamp, 0}, {kCell, 0}, layout::TopWire()},
-                            {{kCell, 1}, {kRight, 0}, {layout::kCellCorner}},
-                            {{kLeft, 0}, {kLamp, 1}, {layout::kLampCorner}},
-                            {{kLeft, 1}, {kMiddle, 0}},
-                            {{kLeft, 2}, {kMiddle, 1}},
-                            {{kMiddle, 2}, {kRight, 1}},
-                            {{kMiddle, 3}, {kRight, 2}}}},
-      .start = {.left = kStartStellung_l, .right = kStartStellung_r, .middle = 0},
-  };
-  c.caption = [] { return tr("Simulation einer Kreuzschaltung"); };
-  c.name = [] { return tr("Kreuzschaltung"); };
-  c.title = [] { return tr("Die Kreuzschaltung"); };
-  c.worksheetFile = [] { return tr("Arbeitsblatt Kreuzschaltung"); };
-  c.description = [] {
-    return tr(
-        "Schaltbild einer Kreuzschaltung: eine Lampe und eine Spannungsquelle, dazu zwei Wechselschalter "
-        "und zwischen ihnen ein Kreuzschalter, alle über zwei Leitungen verbunden.");
-  };
-  c.teaches = [] {
-    return tr(
-        "Ein Kreuzschalter zwischen zwei Wechselschaltern vertauscht die beiden Leitungen: So schaltet jeder "
-        "der drei Schalter die Lampe um.");
-  };
-  c.staircase = [] { return tr("Für jede weitere Stelle kommt ein Kreuzschalter dazu, etwa für jedes Stockwerk."); };
-  c.instruction = [] { return tr("Klicke zum Umschalten einfach auf die Schalter"); };
-  c.situation = [] {
-    return tr("Eine Lampe wird von drei Stellen aus geschaltet, wie in einem Treppenhaus mit drei Stockwerken.");
-  };
-  c.rule = {[] { return tr("Der Kreuzschalter führt die beiden Leitungen gerade hindurch oder kreuzt sie."); },
-            [] {
-              return tr(
-                  "Die Lampe leuchtet, wenn der Weg vom Hebel des linken Schalters durch den Kreuzschalter "
-                  "zum Hebel des rechten Schalters führt.");
-            }};
-  c.question = [] {
-    return tr("Wie viele Kreuzschalter braucht man, um eine Lampe von fünf Stellen aus zu schalten?");
-  };
-  c.modelAnswer = [] {
-    return tr(
-        "Drei: An den beiden Enden sitzt je ein Wechselschalter, und für jede Stelle dazwischen kommt ein "
-        "Kreuzschalter dazu. Jeder von ihnen vertauscht die Leitungen und schaltet so die Lampe um.");
-  };
-  c.litBecause = [] {
-    return tr("Durch den Kreuzschalter führt ein Draht von Hebel zu Hebel – der Stromkreis ist geschlossen.");
-  };
-  c.darkBecause = [] {
-    return tr("Der Kreuzschalter führt zu dem Draht, an dem der andere Hebel nicht liegt – der Stromkreis ist offen.");
-  };
-  return c;
-}
+constexpr Part kParts[] = {{PartKind::Cell, layout::kCell},
+                           {PartKind::Lamp, layout::kLamp},
+                           {PartKind::ChangeoverSwitch, layout::kLeftBox, Lever::Left},
+                           {PartKind::IntermediateSwitch, layout::kMiddleBox, Lever::Middle},
+                           {PartKind::ChangeoverSwitch, layout::kRightBox, Lever::Right, true}};
+
+constexpr Wire kWires[] = {{{kLamp, 0}, {kCell, 0}, layout::kTopWire},
+                           {{kCell, 1}, {kRight, 0}, layout::kUpToCell},
+                           {{kLeft, 0}, {kLamp, 1}, layout::kUpToLamp},
+                           {{kLeft, 1}, {kMiddle, 0}},
+                           {{kLeft, 2}, {kMiddle, 1}},
+                           {{kMiddle, 2}, {kRight, 1}},
+                           {{kMiddle, 3}, {kRight, 2}}};
+
+constexpr Circuit::Text kRule[] = {
+    [] { return tr("Der Kreuzschalter führt die beiden Leitungen gerade hindurch oder kreuzt sie."); },
+    [] {
+      return tr(
+          "Die Lampe leuchtet, wenn der Weg vom Hebel des linken Schalters durch den Kreuzschalter "
+          "zum Hebel des rechten Schalters führt.");
+    }};
+
+constexpr Circuit kCircuit{
+    .keyword = "kreuz",
+    .localKeyword = [] { return OptionValue(tr("--schaltung=kreuz")); },
+    .netlist = {kParts, kWires},
+    .start = {.left = kStartStellung_l, .right = kStartStellung_r, .middle = 0},
+    .caption = [] { return tr("Simulation einer Kreuzschaltung"); },
+    .name = [] { return tr("Kreuzschaltung"); },
+    .title = [] { return tr("Die Kreuzschaltung"); },
+    .worksheetFile = [] { return tr("Arbeitsblatt Kreuzschaltung"); },
+    .description =
+        [] {
+          return tr(
+              "Schaltbild einer Kreuzschaltung: eine Lampe und eine Spannungsquelle, dazu zwei Wechselschalter "
+              "und zwischen ihnen ein Kreuzschalter, alle über zwei Leitungen verbunden.");
+        },
+    .teaches =
+        [] {
+          return tr(
+              "Ein Kreuzschalter zwischen zwei Wechselschaltern vertauscht die beiden Leitungen: So schaltet jeder "
+              "der drei Schalter die Lampe um.");
+        },
+    .staircase = [] { return tr("Für jede weitere Stelle kommt ein Kreuzschalter dazu, etwa für jedes Stockwerk."); },
+    .instruction = [] { return tr("Klicke zum Umschalten einfach auf die Schalter"); },
+    .situation =
+        [] {
+          return tr("Eine Lampe wird von drei Stellen aus geschaltet, wie in einem Treppenhaus mit drei Stockwerken.");
+        },
+    .rule = kRule,
+    .question =
+        [] { return tr("Wie viele Kreuzschalter braucht man, um eine Lampe von fünf Stellen aus zu schalten?"); },
+    .modelAnswer =
+        [] {
+          return tr(
+              "Drei: An den beiden Enden sitzt je ein Wechselschalter, und für jede Stelle dazwischen kommt ein "
+              "Kreuzschalter dazu. Jeder von ihnen vertauscht die Leitungen und schaltet so die Lampe um.");
+        },
+    .litBecause =
+        [] {
+          return tr("Durch den Kreuzschalter führt ein Draht von Hebel zu Hebel – der Stromkreis ist geschlossen.");
+        },
+    .darkBecause =
+        [] {
+          return tr(
+              "Der Kreuzschalter führt zu dem Draht, an dem der andere Hebel nicht liegt – der Stromkreis ist offen.");
+        },
+};
 
 }  // namespace
 
-const Circuit& Kreuzschaltung() {
-  static const Circuit circuit = make();
-  return circuit;
-}
+const Circuit& Kreuzschaltung() { return kCircuit; }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "platform/base/Geometry.h"
 
 // The places the circuits share, in the window's client coordinates: the lamp on the left, the
@@ -20,7 +18,10 @@ constexpr TPoint kLeftBox{100, 300};
 constexpr TPoint kMiddleBox{250, 300};
 constexpr TPoint kRightBox{400, 300};
 
-// From the lamp's top up, across and down to the cell's upper plate.
-inline std::vector<TPoint> TopWire() { return {{kLamp.X, 50}, {kCell.X, 50}}; }
+// The corners of the wires that the circuits share: from the lamp's top up, across and down to
+// the cell's upper plate; from the bottom wire up to the lamp, and up to the cell.
+inline constexpr TPoint kTopWire[] = {{kLamp.X, 50}, {kCell.X, 50}};
+inline constexpr TPoint kUpToLamp[] = {kLampCorner};
+inline constexpr TPoint kUpToCell[] = {kCellCorner};
 
 }  // namespace layout

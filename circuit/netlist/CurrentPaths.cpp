@@ -72,18 +72,16 @@ void markLive(Current& current, const Edge& edge) {
 
 }  // namespace
 
-Current NoCurrent(const Netlist& netlist, const Positions& positions) {
+Current NoCurrent(const Netlist& netlist) {
   Current current;
   current.wireLive.assign(netlist.wires.size(), false);
-  for (const Part& part : netlist.parts) {
-    current.terminalLive.emplace_back(TerminalCount(part.kind), false);
-    current.linkLive.emplace_back(InnerLinks(part, positions).size(), false);
-  }
+  current.terminalLive.resize(netlist.parts.size());
+  current.linkLive.resize(netlist.parts.size());
   return current;
 }
 
 Current FindCurrent(const Netlist& netlist, const Positions& positions) {
-  Current current = NoCurrent(netlist, positions);
+  Current current = NoCurrent(netlist);
   const auto cell =
       std::find_if(netlist.parts.begin(), netlist.parts.end(), [](const Part& p) { return p.kind == PartKind::Cell; });
   if (cell == netlist.parts.end()) return current;

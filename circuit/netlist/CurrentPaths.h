@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <vector>
 
 #include "circuit/netlist/Netlist.h"
@@ -14,12 +15,12 @@ struct Current {
   // By wire, in the netlist's order.
   std::vector<bool> wireLive;
   // By part, then by terminal.
-  std::vector<std::vector<bool>> terminalLive;
+  std::vector<std::array<bool, kMostTerminals>> terminalLive;
   // By part, then by its inner link in InnerLinks' order.
-  std::vector<std::vector<bool>> linkLive;
+  std::vector<std::array<bool, kMostInnerLinks>> linkLive;
 };
 
 Current FindCurrent(const Netlist& netlist, const Positions& positions);
 
 // Nothing live: how a netlist looks with no cell, or while the current is hidden.
-Current NoCurrent(const Netlist& netlist, const Positions& positions);
+Current NoCurrent(const Netlist& netlist);

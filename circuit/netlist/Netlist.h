@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "circuit/Positions.h"
@@ -46,12 +47,13 @@ struct Terminal {
 struct Wire {
   Terminal from, to;
   // The corners between, in the window's client coordinates.
-  std::vector<TPoint> via = {};
+  std::span<const TPoint> via = {};
 };
 
+// Constant data: the parts and wires lie in arrays of the circuit's file.
 struct Netlist {
-  std::vector<Part> parts;
-  std::vector<Wire> wires;
+  std::span<const Part> parts;
+  std::span<const Wire> wires;
 };
 
 // A switch box's size, as the window lays it out.
@@ -60,6 +62,9 @@ constexpr int kSwitchBoxSize = 60;
 constexpr int kLampRadius = 40;
 
 int TerminalCount(PartKind kind);
+// An intermediate switch's four terminals, and its two links inside.
+constexpr int kMostTerminals = 4;
+constexpr int kMostInnerLinks = 2;
 bool IsSwitch(PartKind kind);
 // Where a terminal lies, in the window's client coordinates.
 TPoint TerminalPoint(const Part& part, int index);

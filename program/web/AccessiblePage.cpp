@@ -4,8 +4,10 @@
 #include <emscripten/em_js.h>
 
 #include <exception>
+#include <utility>
 
 #include "circuit/LessonTexts.h"
+#include "circuit/Positions.h"
 #include "circuit/SwitchPositions.h"
 #include "platform/controls/Application.h"
 #include "translation/Translation.h"
@@ -24,10 +26,17 @@ EM_JS(void, setPageTexts, (const char* language, const char* description, const 
   document.getElementById("credit").textContent = UTF8ToString(credit);
 });
 
-EM_JS(void, showSwitch, (const char* id, const char* label, int up), {
+EM_JS(void, showSwitch, (const char* id, int shown, const char* label, int up), {
   const button = document.getElementById(UTF8ToString(id));
+  button.hidden = !shown;
   button.setAttribute("aria-label", UTF8ToString(label));
   button.setAttribute("aria-checked", up ? "true" : "false");
+});
+
+EM_JS(void, showCircuitTexts, (const char* description, const char* lesson, const char* instruction), {
+  document.getElementById("canvas").setAttribute("aria-label", UTF8ToString(description));
+  document.getElementById("lesson").textContent = UTF8ToString(lesson);
+  document.getElementById("instruction").textContent = UTF8ToString(instruction);
 });
 
 EM_JS(void, announce, (const char* text), { document.getElementById("lamp-status").textContent = UTF8ToString(text); });
@@ -57,16 +66,28 @@ EM_JS(void, listenToPrediction, (), {
 });
 
 EM_JS(void, listenToPageSwitches, (), {
-  ["left-switch", "right-switch"].forEach((id, which) => {
+  ["left-switch", "right-switch", "middle-switch"].forEach((id, which) => {
     document.getElementById(id).addEventListener("click", () => Module._wechselschalter_flip(which));
   });
 });
 // clang-format on
 
 void showSwitches() {
-  showSwitch("left-switch", (lesson::SwitchName(true) + ": " + lesson::LeverWord(Stellung_l)).c_str(), Stellung_l == 1);
-  showSwitch("right-switch", (lesson::SwitchName(false) + ": " + lesson::LeverWord(Stellung_r)).c_str(),
-             Stellung_r == 1);
+  const Circuit& circuit = Form1->ShownCircuit();
+  const Positions positions = ShownPositions();
+  for (const auto& [id, lever] : {std::pair{"left-switch", Lever::Left}, std::pair{"middle-switch", Lever::Middle},
+                                  std::pair{"right-switch", Lever::Right}}) {
+    const int position = At(positions, lever);
+    const std::string label = lesson::SwitchName(circuit, lever) + ": " + lesson::LeverWord(circuit, lever, position);
+    showSwitch(id, circuit.switchOn(lever) != nullptr ? 1 : 0, label.c_str(), position == 1);
+  }
+}
+
+void showCircuit() {
+  const Circuit& circuit = Form1->ShownCircuit();
+  showCircuitTexts(circuit.description().c_str(), (circuit.teaches() + " " + circuit.staircase()).c_str(),
+                   Form1->Anweisung->Caption().c_str());
+  showSwitches();
 }
 
 // Hears the main window's flips, from the mouse, touch, keys or the page's buttons.
@@ -74,10 +95,19 @@ struct FlipListener : TObject {
   void Flipped(TObject*) {
     showSwitches();
     // While a prediction waits, the lamp's state must not reach the screen reader either.
-    announce(CurrentHidden ? "" : lesson::LampSentence(LampLit()).c_str());
+    announce(CurrentHidden ? "" : lesson::LampSentence(Form1->CircuitLampLit()).c_str());
   }
 };
 FlipListener listener;
+
+// Hears another circuit chosen: its description, its lesson, its switches and its lamp.
+struct CircuitListener : TObject {
+  void Chosen(TObject*) {
+    showCircuit();
+    announce(CurrentHidden ? "" : lesson::LampSentence(Form1->CircuitLampLit()).c_str());
+  }
+};
+CircuitListener circuitListener;
 
 // Hears the prediction mode: the panel's texts and buttons for the screen reader; the verdict
 // through the live region; nothing of the lamp while it is covered.
@@ -95,7 +125,7 @@ struct PredictionListener : TObject {
                    form.Asking() ? 1 : 0);
     showSwitches();
     if (!on)
-      announce(lesson::LampSentence(LampLit()).c_str());
+      announce(lesson::LampSentence(form.CircuitLampLit()).c_str());
     else
       announce(form.Asking() ? "" : result.c_str());
   }
@@ -111,8 +141,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_flip(int which) {
   try {
     if (which == 0)
       Form1->Schalter_lClick(Form1->Schalter_l);
-    else
+    else if (which == 1)
       Form1->Schalter_rClick(Form1->Schalter_r);
+    else
+      Form1->Schalter_mClick(Form1->Schalter_m);
   } catch (const std::exception& error) {
     Application->ShowException(error);
   }
@@ -139,10 +171,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_predict(int action) {
 void ConnectAccessiblePage(TForm1& form) {
   form.OnFlip = TNotifyEvent(&listener, &FlipListener::Flipped);
   form.OnPrediction = TNotifyEvent(&predictionListener, &PredictionListener::Changed);
+  form.OnCircuit = TNotifyEvent(&circuitListener, &CircuitListener::Chosen);
   listenToPrediction();
-  setPageTexts(std::string(LanguageCode(CurrentLanguage())).c_str(), lesson::PictureDescription().c_str(),
+  setPageTexts(std::string(LanguageCode(CurrentLanguage())).c_str(), form.ShownCircuit().description().c_str(),
                form.Anweisung->Caption().c_str(), form.Autor->Caption().c_str(), lesson::EndedNote().c_str(),
                lesson::RestartButton().c_str());
-  showSwitches();
+  showCircuit();
   listenToPageSwitches();
 }

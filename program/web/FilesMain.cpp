@@ -6,17 +6,21 @@
 #include <cstdio>
 #include <exception>
 
+#include "circuit/family/Circuit.h"
 #include "platform/system/FileForUser.h"
 #include "program/WindowFiles.h"
 #include "translation/Translation.h"
 #include "window/WindowPicture.h"
 
 // 1 once the download is under way; 0 where the file could not be made.
-extern "C" EMSCRIPTEN_KEEPALIVE int wechselschalter_files_make(int worksheet, int language, int left, int right) {
+// The circuit is its place in the family; the positions are the levers' left, right and middle.
+extern "C" EMSCRIPTEN_KEEPALIVE int wechselschalter_files_make(int worksheet, int language, int circuit, int left,
+                                                               int right, int middle) {
   try {
     SetLanguage(static_cast<Language>(language));
-    const WindowPicture window;
-    HandFileToUser(worksheet != 0 ? WorksheetForUser(window.picture()) : PictureForUser(window.picture(), left, right));
+    const WindowPicture window(*CircuitFamily().at(static_cast<size_t>(circuit)));
+    HandFileToUser(worksheet != 0 ? WorksheetForUser(window.picture())
+                                  : PictureForUser(window.picture(), {left, right, middle}));
     return 1;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "%s\n", error.what());

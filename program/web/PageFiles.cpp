@@ -3,6 +3,8 @@
 #include <emscripten.h>
 #include <emscripten/em_js.h>
 
+#include <algorithm>
+
 #include "circuit/SwitchPositions.h"
 #include "platform/controls/Application.h"
 #include "translation/Translation.h"
@@ -13,7 +15,7 @@ namespace {
 // clang-format off
 // The module is loaded once and kept; a page without a network takes it from the service
 // worker once it has been loaded before.
-EM_JS(void, makeInFilesModule, (int worksheet, int language, int left, int right), {
+EM_JS(void, makeInFilesModule, (int worksheet, int language, int circuit, int left, int right, int middle), {
   Module.filesModule = Module.filesModule || new Promise((resolve, reject) => {
     const script = document.createElement("script");
     script.src = "wechselschalter-files.js";
@@ -22,7 +24,7 @@ EM_JS(void, makeInFilesModule, (int worksheet, int language, int left, int right
     document.head.appendChild(script);
   });
   Module.filesModule
-    .then((files) => { if (!files._wechselschalter_files_make(worksheet, language, left, right)) throw new Error("no file"); })
+    .then((files) => { if (!files._wechselschalter_files_make(worksheet, language, circuit, left, right, middle)) throw new Error("no file"); })
     .catch((error) => {
       Module.filesModule = undefined;
       console.warn(error.message);
@@ -46,7 +48,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_file_not_made() {
 }
 
 void MakeFileInPage(bool worksheet) {
-  makeInFilesModule(worksheet ? 1 : 0, static_cast<int>(CurrentLanguage()), Stellung_l, Stellung_r);
+  const auto& family = CircuitFamily();
+  const auto shown = std::find(family.begin(), family.end(), &Form1->ShownCircuit());
+  makeInFilesModule(worksheet ? 1 : 0, static_cast<int>(CurrentLanguage()), static_cast<int>(shown - family.begin()),
+                    Stellung_l, Stellung_r, Stellung_m);
 }
 
 void ConnectPageFiles(TForm1& form) {

@@ -3,6 +3,7 @@
 #include <emscripten.h>
 #include <emscripten/em_js.h>
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -30,6 +31,15 @@ EM_JS(void, setToolbarTexts, (const char* toolbar, const char* table, const char
   other.setAttribute("aria-label", UTF8ToString(switchLanguage));
 });
 
+// The circuits' names, one per line, in the order of the keys 1 to 5.
+EM_JS(void, setCircuitChoices, (const char* label, const char* names), {
+  const select = document.getElementById("circuit-select");
+  select.setAttribute("aria-label", UTF8ToString(label));
+  select.replaceChildren(...UTF8ToString(names).split("\n").map((name, index) => new Option(name, index)));
+});
+
+EM_JS(void, showCircuitChosen, (int index), { document.getElementById("circuit-select").value = String(index); });
+
 EM_JS(void, showTableButtonPressed, (int pressed), {
   document.getElementById("truth-table-button").setAttribute("aria-pressed", pressed ? "true" : "false");
 });
@@ -46,6 +56,9 @@ EM_JS(void, listenToToolbar, (), {
     // The picture takes the keys of the mode.
     document.getElementById("canvas").focus();
   });
+  document.getElementById("circuit-select").addEventListener("change", (event) => {
+    Module._wechselschalter_choose_circuit(Number(event.target.value));
+  });
   document.getElementById("worksheet-button").addEventListener("click", () => Module._wechselschalter_make_worksheet());
   document.getElementById("picture-button").addEventListener("click", () => Module._wechselschalter_save_picture());
 });
@@ -55,6 +68,21 @@ struct TableListener : TObject {
   void Shown(TObject*) { showTableButtonPressed(Form1->TruthTable->Visible ? 1 : 0); }
 };
 TableListener listener;
+
+int shownCircuitIndex() {
+  const auto& family = CircuitFamily();
+  return static_cast<int>(std::find(family.begin(), family.end(), &Form1->ShownCircuit()) - family.begin());
+}
+
+// The page's other listener of the circuit (the screen reader's) is told first.
+struct CircuitChoiceListener : TObject {
+  TNotifyEvent before;
+  void Chosen(TObject* sender) {
+    before(sender);
+    showCircuitChosen(shownCircuitIndex());
+  }
+};
+CircuitChoiceListener circuitListener;
 
 // A command from the toolbar, as a key would give it: an error shown as the loop shows it, then
 // what was drawn on the screen.
@@ -80,6 +108,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_present() {
   fromToolbar([] { Form1->TogglePresentation(); });
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_choose_circuit(int index) {
+  fromToolbar([index] {
+    const auto& family = CircuitFamily();
+    if (index >= 0 && index < static_cast<int>(family.size())) Form1->ShowCircuit(*family[static_cast<size_t>(index)]);
+  });
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_toggle_prediction() {
   fromToolbar([] { Form1->TogglePrediction(); });
 }
@@ -103,5 +138,11 @@ void ConnectToolbar(TForm1& form) {
                   german ? "en" : "de", german ? "English" : "Deutsch",
                   german ? tr("Auf Englisch umschalten").c_str() : tr("Auf Deutsch umschalten").c_str());
   showTableButtonPressed(form.TruthTable->Visible ? 1 : 0);
+  std::string names;
+  for (const Circuit* circuit : CircuitFamily()) names += (names.empty() ? "" : "\n") + circuit->name();
+  setCircuitChoices(tr("Schaltung").c_str(), names.c_str());
+  showCircuitChosen(shownCircuitIndex());
+  circuitListener.before = form.OnCircuit;
+  form.OnCircuit = TNotifyEvent(&circuitListener, &CircuitChoiceListener::Chosen);
   listenToToolbar();
 }

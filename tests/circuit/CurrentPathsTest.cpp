@@ -125,16 +125,14 @@ TEST(CircuitFamily, EveryCircuitIsWholeFitsTheLayoutAndStartsDark) {
   EXPECT_EQ(CircuitCalled("wechselschalter"), nullptr);
 }
 
-// The one-switch circuit with a mistake in its data.
-Netlist withoutWire(const Netlist& netlist, size_t wire) {
-  Netlist broken = netlist;
-  broken.wires.erase(broken.wires.begin() + static_cast<long>(wire));
-  return broken;
-}
+// The one-switch circuit's wires, for a mistake in its data.
+std::vector<Wire> wiresOf(const Netlist& netlist) { return {netlist.wires.begin(), netlist.wires.end()}; }
 
 TEST(BrokenNetlist, AnOpenTerminalIsFoundAndLeavesTheLampDark) {
   // Without the wire from the switch to the cell, the switch's contact hangs in the air.
-  const Netlist broken = withoutWire(Ausschaltung().netlist, 2);
+  std::vector<Wire> wires = wiresOf(Ausschaltung().netlist);
+  wires.erase(wires.begin() + 2);
+  const Netlist broken{Ausschaltung().netlist.parts, wires};
   const std::vector<Terminal> unwired = UnwiredTerminals(broken);
   EXPECT_EQ(unwired, (std::vector<Terminal>{{0, 1}, {2, 1}})) << "the cell's lower plate and the switch's contact";
   const Current current = FindCurrent(broken, {.left = 1});
@@ -145,9 +143,11 @@ TEST(BrokenNetlist, AnOpenTerminalIsFoundAndLeavesTheLampDark) {
 
 // A wire from the lamp's top to its bottom: with the switch closed the current bypasses the lamp.
 TEST(BrokenNetlist, AShortPastTheLampLeavesItDarkAndDrawsOnlyTheShortsWayRed) {
-  Netlist shorted = Ausschaltung().netlist;
-  const TPoint lamp = shorted.parts[1].at;
-  shorted.wires.push_back({{1, 0}, {1, 1}, {{lamp.X + 60, lamp.Y - 40}, {lamp.X + 60, lamp.Y + 40}}});
+  const TPoint lamp = Ausschaltung().netlist.parts[1].at;
+  const TPoint past[] = {{lamp.X + 60, lamp.Y - 40}, {lamp.X + 60, lamp.Y + 40}};
+  std::vector<Wire> wires = wiresOf(Ausschaltung().netlist);
+  wires.push_back({{1, 0}, {1, 1}, past});
+  const Netlist shorted{Ausschaltung().netlist.parts, wires};
   const Current open = FindCurrent(shorted, {.left = 0});
   EXPECT_FALSE(open.shortCircuit);
   EXPECT_FALSE(open.lampLit);

@@ -1,12 +1,14 @@
 // Writes what the program's window shows on the desktop, off-screen, as a PNG: the reference for
 // the browser's pictures and text and the desktop's English.
-// Usage: desktop_window_png FILE.png WIDTH HEIGHT [de|en] [--fit] [--positions LR]
+// Usage: desktop_window_png FILE.png WIDTH HEIGHT [de|en] [--fit] [--schaltung NAME] [--positions LR]
 //   WIDTH x HEIGHT device pixels of the client area, maximized; --fit fits the layout into
-//   them as the browser's page does; --positions sets the levers as clicks would.
+//   them as the browser's page does; --schaltung shows another circuit; --positions sets the
+//   levers as clicks would, one digit per switch from left to right.
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "circuit/Positions.h"
 #include "circuit/SwitchPositions.h"
 #include "support/OffscreenProgram.h"
 #include "translation/Translation.h"
@@ -16,10 +18,12 @@ int main(int argc, char** argv) {
   if (arguments.size() < 3) return 2;
   bool fit = false;
   std::string positions;
+  const Circuit* circuit = &TwoWayCircuit();
   for (size_t i = 3; i < arguments.size(); ++i) {
     if (arguments[i] == "en") SetLanguage(Language::English);
     if (arguments[i] == "--fit") fit = true;
     if (arguments[i] == "--positions" && i + 1 < arguments.size()) positions = arguments[++i];
+    if (arguments[i] == "--schaltung" && i + 1 < arguments.size()) circuit = CircuitCalled(arguments[++i]);
   }
   auto* backend = new OffscreenBackend;
   backend->screenWidth = std::atoi(arguments[1].c_str());
@@ -27,13 +31,19 @@ int main(int argc, char** argv) {
   TApplication app{std::unique_ptr<Backend>(backend)};
   TForm1* form = nullptr;
   app.CreateForm(form);
+  if (circuit == nullptr) return 2;
   form->FitsWindow = fit;
+  form->ShowCircuit(*circuit);
   form->Show();
   form->FocusFirstControl();
   app.ProcessMessages();
-  if (positions.size() == 2) {
-    if (Stellung_l != positions[0] - '0') form->Schalter_lClick(form->Schalter_l);
-    if (Stellung_r != positions[1] - '0') form->Schalter_rClick(form->Schalter_r);
+  const std::vector<Lever> levers = circuit->levers();
+  if (positions.size() == levers.size()) {
+    for (size_t i = 0; i < levers.size(); ++i) {
+      if (At(ShownPositions(), levers[i]) == positions[i] - '0') continue;
+      TPaintBox* box = form->SwitchBox(levers[i]);
+      box->OnClick(box);
+    }
     form->PresentIfDirty();
   }
   return backend->window()->saveScreen(arguments[0]) ? 0 : 1;

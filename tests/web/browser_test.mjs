@@ -68,6 +68,26 @@ test('the picture follows browser zoom, which changes the device pixel ratio', a
   await page.close();
 });
 
+// The three-place circuit chosen in the toolbar: clicks take it through its eight settings, one
+// flip at a time, and each picture is the desktop's.
+test('the three-place circuit from the toolbar goes through its eight settings as the desktop draws them', async () => {
+  const page = await openProgram(browser, url);
+  await page.select('#circuit-select', '2');
+  await waitFor(page, async () => (await page.title()) === 'Simulation einer Kreuzschaltung', 'the title');
+  assert.equal(await page.$eval('#middle-switch', (b) => b.hidden), false);
+  const boxes = [[130, 330], [280, 330], [430, 330]];
+  let code = '001';
+  for (const lever of [1, 0, 1, 2, 1, 0, 1]) {
+    await click(page, ...boxes[lever]);
+    code = code.slice(0, lever) + (code[lever] === '0' ? '1' : '0') + code.slice(lever + 1);
+    const reference = await desktopReference(page, {positions: code, circuit: 'kreuz'});
+    const {differing, first} = compareRegion(await layout(page), await screenshot(page), reference, [0, 0, 553, 369]);
+    assert.equal(differing, 0, `settings ${code}: ${differing} pixels differ;${first}`);
+  }
+  assert.deepEqual(page.messages, []);
+  await page.close();
+});
+
 test('a click flips a switch only inside its box', async () => {
   const page = await openProgram(browser, url);
   const steps = [

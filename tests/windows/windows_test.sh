@@ -52,7 +52,7 @@ case $step in
     # Then the desktop at 144 dpi, as Windows' 150 %, which the program takes for the scale 1.5.
     "$source_dir/tests/e2e/with_x_server.sh" bash -c "
       wineserver -p </dev/null >/dev/null 2>&1 ; /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
-      '$linux_build/tests/e2e_tests' --gtest_filter='ProgramE2E.StartsMaximized*:ProgramE2E.ClicksFlip*:ProgramE2E.Zooming*:ProgramE2E.F11*:ProgramE2E.TabSpace*:ProgramE2E.Predicting*:ProgramWithTruthTable.*:BetweenWholeNumbers/ProgramAtScale.*:Ways/ProgramEnds.*-Ways/ProgramEnds.*/SIG*'
+      '$linux_build/tests/e2e_tests' --gtest_filter='ProgramE2E.StartsMaximized*:ProgramE2E.ClicksFlip*:ProgramE2E.Zooming*:ProgramE2E.F11*:ProgramE2E.TabSpace*:ProgramE2E.Predicting*:ProgramE2E.ThreePlaces*:ProgramWithTruthTable.*:BetweenWholeNumbers/ProgramAtScale.*:Ways/ProgramEnds.*-Ways/ProgramEnds.*/SIG*'
       status=\$?
       '$here/wine_dpi.sh' 144
       '$linux_build/tests/e2e_tests' --gtest_filter='ProgramAtDesktopDpi.*' || status=1
@@ -75,8 +75,9 @@ case $step in
     exe=$(winepath -w "$build/wechselschalter.exe")
     status=0
     # Each file's options, the option that takes the file last, and the file's name.
-    options=("--worksheet" "--grey --worksheet" "--export" "--export" "--export" "--scale 2.5 --positions 11 --export")
-    names=(sheet.pdf grey.pdf picture.png picture.svg picture.pdf large.png)
+    options=("--worksheet" "--grey --worksheet" "--export" "--export" "--export" "--scale 2.5 --positions 11 --export"
+             "--schaltung kreuz --worksheet" "--schaltung parallel --positions 10 --scale 1.5 --export")
+    names=(sheet.pdf grey.pdf picture.png picture.svg picture.pdf large.png three-places.pdf parallel.png)
     pairs=()
     for language in de en; do
       for i in "${!names[@]}"; do
