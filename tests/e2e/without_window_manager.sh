@@ -2,8 +2,8 @@
 # On a bare X server (a kiosk: no window manager) the maximized window covers the screen by
 # itself, shows the whole picture as the off-screen window of that size does, and takes the
 # keyboard; F11 presents the picture fitted to the screen, which the window already covers, and
-# F11 comes back. Once with the pixels in shared memory, once without MIT-SHM, as on a remote
-# display.
+# F11 comes back; keys choose the three-place circuit and flip its switches. Once with the pixels
+# in shared memory, once without MIT-SHM, as on a remote display.
 # Usage: without_window_manager.sh path/to/wechselschalter path/to/desktop_window_png
 set -uo pipefail
 program=$1 reference_tool=$2
@@ -13,6 +13,8 @@ xvfb="" pid=""
 trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 ASAN_OPTIONS=detect_leaks=0 "$reference_tool" "$work/reference.png" 1280 800 || { echo "FAIL: no reference"; exit 1; }
 ASAN_OPTIONS=detect_leaks=0 "$reference_tool" "$work/presenting.png" 1280 800 de --fit || { echo "FAIL: no reference"; exit 1; }
+ASAN_OPTIONS=detect_leaks=0 "$reference_tool" "$work/three-places.png" 1280 800 de --schaltung kreuz --positions 111 ||
+  { echo "FAIL: no reference"; exit 1; }
 fail=0
 
 # shows WHAT REFERENCE: the screen, once it has stopped changing, is the reference to the pixel.
@@ -44,6 +46,11 @@ check() {
     shows "$work/presenting.png" "presenting after F11"
     xdotool key F11
     shows "$work/reference.png" "back after F11"
+    # Key 3 chooses the three-place circuit; M and L flip its middle and left switch.
+    xdotool key 3 m l
+    shows "$work/three-places.png" "the three-place circuit after 3, M and L"
+    xdotool key 2
+    shows "$work/reference.png" "the two-way circuit again after 2"
     # The focus starts on "Ende": Return ends the program, so the keys reach it.
     xdotool key Return
   fi
