@@ -29,8 +29,10 @@ save() {
     fail "$keys: no save dialog"
     return
   fi
+  # Return as the keyboard gives it: a key event sent to the dialog's X window instead reached
+  # wine's main window too, after the dialog had closed, and pressed "Ende" there.
   xdotool windowactivate --sync "$dialog" key ctrl+a type --delay 20 "$(winepath -w "$folder/$file")"
-  xdotool key --window "$dialog" Return
+  xdotool windowactivate --sync "$dialog" key Return
   for _ in $(seq 100); do [[ -s "$folder/$file" ]] && break; sleep 0.1; done
   [[ -s "$folder/$file" ]] || fail "$keys: nothing written to $file"
 }
