@@ -556,3 +556,83 @@ TEST(CommandLine, BadInputWritesNothing) {
 }
 
 }  // namespace
+
+// --schaltung chooses the circuit by its German name, --circuit by its English one; --positions
+// then takes one digit per switch, and anything else is refused with the names that would do.
+TEST(CommandLine, ChoosesTheCircuitInEitherLanguage) {
+  ScratchDirectory dir;
+  ASSERT_EQ(
+      RunCommand(dir.path(), kProgram, {"--schaltung", "reihe", "--positions", "11", "--export", "de.png"}).exitCode,
+      0);
+  ASSERT_EQ(
+      RunCommand(dir.path(), kProgram, {"--lang", "en", "--circuit=series", "--positions", "11", "--export", "en.png"})
+          .exitCode,
+      0);
+  ASSERT_EQ(
+      RunCommand(dir.path(), kProgram, {"--positions", "10", "--export", "dark.png", "--schaltung", "reihe"}).exitCode,
+      0);
+  const Image german = Image::Load(dir / "de.png"), english = Image::Load(dir / "en.png");
+  ASSERT_GT(german.width, 0);
+  EXPECT_EQ(german.pixels, english.pixels) << "the same picture by either name";
+  EXPECT_EQ(german.at(77, 130), clYellow) << "both switches on light the lamp";
+  EXPECT_EQ(Image::Load(dir / "dark.png").at(77, 130), clSilver) << "one switch off leaves it dark";
+
+  const struct {
+    std::vector<std::string> args;
+    std::string said;
+  } refused[] = {
+      {{"--schaltung", "drei", "--export", "a.png"},
+       "--schaltung erwartet aus, wechsel, kreuz, reihe oder parallel, nicht „drei“"},
+      {{"--lang", "en", "--circuit", "off", "--export", "a.png"},
+       "--circuit expects one-way, two-way, intermediate, series or parallel, not “off”"},
+      {{"--schaltung", "kreuz", "--positions", "01", "--export", "a.png"},
+       "--positions erwartet für die Kreuzschaltung 3 Ziffern 0 oder 1, nicht „01“"},
+      {{"--schaltung", "aus", "--positions", "11", "--export", "a.png"},
+       "--positions erwartet für die Ausschaltung eine Ziffer 0 oder 1, nicht „11“"},
+  };
+  for (const auto& bad : refused) {
+    const CommandRun run = RunCommand(dir.path(), kProgram, bad.args);
+    EXPECT_EQ(run.exitCode, 2) << run.err;
+    EXPECT_NE(run.err.find(bad.said), std::string::npos) << run.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir / "a.png"));
+}
+
+// Every circuit's worksheet: a question under each setting's picture, its title and model
+// answer, and every word within the page's margins, in both languages.
+TEST(Worksheet, EveryCircuitHasItsSettingsAndKeepsTheMargins) {
+  constexpr double kMillimetre = 72 / 25.4;
+  const struct {
+    const char* name;
+    int settings;
+    const char* title;
+  } circuits[] = {{"aus", 2, "Die Ausschaltung"},
+                  {"kreuz", 8, "Die Kreuzschaltung"},
+                  {"reihe", 4, "Zwei Schalter in Reihe"},
+                  {"parallel", 4, "Zwei Schalter parallel"}};
+  for (const auto& circuit : circuits)
+    for (const char* language : {"de", "en"}) {
+      SCOPED_TRACE(std::string(circuit.name) + " " + language);
+      ScratchDirectory dir;
+      ASSERT_EQ(RunCommand(dir.path(), kProgram,
+                           {"--lang", language, "--schaltung", circuit.name, "--worksheet", "blatt.pdf"})
+                    .exitCode,
+                0);
+      const std::string pupils = toolOutput(dir, "pdftotext", {"-f", "1", "-l", "1", "blatt.pdf", "-"});
+      const std::regex caption(R"((Bild|Picture) \d:)");
+      EXPECT_EQ(std::distance(std::sregex_iterator(pupils.begin(), pupils.end(), caption), std::sregex_iterator()),
+                circuit.settings);
+      const std::string answers = toolOutput(dir, "pdftotext", {"-f", "2", "-l", "2", "blatt.pdf", "-"});
+      if (std::string(language) == "de") {
+        EXPECT_EQ(pupils.rfind(circuit.title, 0), 0u) << pupils.substr(0, 80);
+        EXPECT_NE(answers.find("Musterantwort"), std::string::npos);
+      }
+      const std::string words = toolOutput(dir, "pdftotext", {"-bbox", "blatt.pdf", "-"});
+      const std::regex word(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="([\d.]+)")re");
+      for (auto it = std::sregex_iterator(words.begin(), words.end(), word); it != std::sregex_iterator(); ++it) {
+        EXPECT_GE(std::stod((*it)[1]), 15 * kMillimetre) << it->str();
+        EXPECT_LE(std::stod((*it)[2]), 595 - 15 * kMillimetre) << it->str();
+        EXPECT_LE(std::stod((*it)[3]), 842 - 15 * kMillimetre) << it->str();
+      }
+    }
+}
