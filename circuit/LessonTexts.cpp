@@ -29,6 +29,14 @@ std::string LeverWord(const Circuit& circuit, Lever lever, int position) {
   return LeverWord(kindOf(circuit, lever), position);
 }
 
+std::string LeverPhrase(PartKind kind, int position) {
+  switch (kind) {
+    case PartKind::OnOffSwitch: return position == 1 ? tr("geschlossen") : tr("offen");
+    case PartKind::IntermediateSwitch: return position == 1 ? tr("gekreuzt") : tr("gerade");
+    default: return position == 1 ? tr("Hebel oben") : tr("Hebel unten");
+  }
+}
+
 std::string LampWord(bool lit) { return lit ? tr("an") : tr("aus"); }
 
 std::string PositionsSentence(const Circuit& circuit, const Positions& p) {

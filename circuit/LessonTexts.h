@@ -16,6 +16,9 @@ namespace lesson {
 std::string LeverWord(PartKind kind, int position);
 std::string LeverWord(const Circuit& circuit, Lever lever, int position);
 std::string LampWord(bool lit);
+// Where a lever rests, for a screen reader: "Hebel oben", with nothing that says on for a
+// changeover switch, where neither place is on.
+std::string LeverPhrase(PartKind kind, int position);
 // "Links unten, rechts oben"
 std::string PositionsSentence(const Circuit& circuit, const Positions& positions);
 // Whether the lamp is lit, as a sentence.

@@ -144,6 +144,8 @@ std::string PredictionOption() { return tr("--vorhersage"); }
 
 std::string CircuitOption() { return tr("--schaltung"); }
 
+std::string ClearViewOption() { return tr("--deutlich"); }
+
 CommandLine ParseCommandLine(std::span<const std::string> arguments) {
   using Action = CommandLine::Action;
   CommandLine line;
@@ -176,6 +178,8 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
       line.truthTable = true;
     } else if (name == "--vorhersage" || name == PredictionOption()) {
       line.prediction = true;
+    } else if (name == "--deutlich" || name == ClearViewOption()) {
+      line.clearView = true;
     } else if (name == "--schaltung" || name == CircuitOption()) {
       line.circuit = readCircuit(args.valueOf(option));
       line.positions = line.circuit->start;
@@ -214,6 +218,10 @@ std::string UsageText() {
              "                         Schalter, die im Treppenhaus versagen); für das Fenster,\n"
              "                         --export und --worksheet\n",
              {CircuitOption()}) +
+         trf("  %1             die deutliche Ansicht (Taste D): der Weg des Stroms dick und mit\n"
+             "                         Pfeilen, die Teile benannt, eine Legende; für das Fenster,\n"
+             "                         --export und --worksheet\n",
+             {ClearViewOption()}) +
          trf("  %1           das Fenster in der Vorhersage öffnen (Taste P): erst sagen, ob die\n"
              "                         Lampe leuchtet, dann sehen\n",
              {PredictionOption()}) +
@@ -239,6 +247,7 @@ std::string UsageText() {
             "  1 bis 5                 Schaltung wählen: Aus-, Wechsel-, Kreuzschaltung, Reihe,\n"
             "                          parallel\n"
             "  T                       die Wahrheitstabelle zeigen oder verbergen\n"
+            "  D                       die deutliche Ansicht an und aus\n"
             "  P                       Vorhersage an und aus (Esc beendet sie): J leuchtet,\n"
             "                          N leuchtet nicht, W weiter, A andere Aufgabe, K prüfen\n"
             "  F11                     Vorführen: bildschirmfüllend; F11 oder Esc zurück\n"

@@ -29,6 +29,8 @@ struct CommandLine {
   bool truthTable = false;
   // The window opens predicting (--vorhersage).
   bool prediction = false;
+  // The picture in the clear view (--deutlich), in the window and in the files.
+  bool clearView = false;
 };
 
 // The arguments after the program's name, GNU style: "--option value" or "--option=value".
@@ -39,5 +41,7 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments);
 std::string UsageText();
 // The option that opens the window predicting: --vorhersage, or its name in the current language.
 std::string PredictionOption();
+// The option of the clear view: --deutlich, or its name in the current language.
+std::string ClearViewOption();
 // The option that chooses the circuit: --schaltung, or its name in the current language.
 std::string CircuitOption();

@@ -9,15 +9,15 @@ std::string PictureFileBytes(const PictureOfWindow& picture, PictureFormat forma
                              const Positions& positions) {
   const std::string title = picture.circuit->title() + " – " + lesson::PositionsSentence(*picture.circuit, positions);
   return RenderPicture(format, picture.width, picture.height, scale, title, [&](Painter& painter) {
-    if (!grey) return picture.draw(painter, positions);
+    if (!grey) return picture.draw(painter, positions, true);
     // As the worksheet prints it in grey: white paper, live parts thick and dark.
     GreyPrint print(painter);
-    picture.draw(print, positions);
+    picture.draw(print, positions, true);
   });
 }
 
 void ExportPicture(const CommandLine& line) {
-  const WindowPicture window(*line.circuit);
+  const WindowPicture window(*line.circuit, line.clearView);
   ReplaceFile(line.file, PictureFileBytes(window.picture(), *PictureFormatFor(line.file), line.scale.value_or(1),
                                           line.grey, line.positions));
 }

@@ -35,6 +35,7 @@ int OpenWindow(const WindowStart& start) {
   Application->CreateForm(Form1);
   Form1->FitsWindow = start.fit;
   if (start.circuit != &Form1->ShownCircuit()) Form1->ShowCircuit(*start.circuit);
+  Form1->ShowClearView(start.clearView);
   Form1->ShowTruthTable(start.truthTable);
   if (start.prediction) Form1->StartPrediction(PredictionRounds::Task::Predict);
   if (start.connect) start.connect(*Form1);

@@ -15,6 +15,7 @@ struct WindowStart {
   bool fit = false;
   bool prediction = false;
   const Circuit* circuit = &TwoWayCircuit();
+  bool clearView = false;
   // Connects what the program adds to the window (its files), once the window is made.
   std::function<void(TForm1&)> connect;
 };

@@ -167,14 +167,14 @@ class Sheet {
   void draw(Painter& painter, const Positions& positions, bool answered) {
     if (!answered) {
       UnansweredPrint blank(painter);
-      return picture_.draw(blank, positions);
+      return picture_.draw(blank, positions, false);
     }
     if (grey_) {
       GreyPrint print(painter);
-      return picture_.draw(print, positions);
+      return picture_.draw(print, positions, true);
     }
     PaperPrint print(painter);
-    picture_.draw(print, positions);
+    picture_.draw(print, positions, true);
   }
 
   const PictureOfWindow& picture_;
@@ -211,6 +211,6 @@ std::string WorksheetBytes(const PictureOfWindow& picture, bool grey) {
 }
 
 void WriteWorksheet(const CommandLine& line) {
-  const WindowPicture window(*line.circuit);
+  const WindowPicture window(*line.circuit, line.clearView);
   ReplaceFile(line.file, WorksheetBytes(window.picture(), line.grey));
 }

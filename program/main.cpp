@@ -65,6 +65,7 @@ int follow(const CommandLine& line) {
                          .truthTable = line.truthTable,
                          .prediction = line.prediction,
                          .circuit = line.circuit,
+                         .clearView = line.clearView,
                          .connect = ConnectWindowFiles});
   }
   return 0;

@@ -1,5 +1,6 @@
 #include "window/Form1.h"
 
+#include "circuit/SwitchPositions.h"
 #include "translation/Translation.h"
 
 TForm1* Form1 = nullptr;
@@ -20,6 +21,8 @@ TForm1::~TForm1() {
 }
 
 TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
+  // A new window predicts nothing yet, whatever an earlier one left.
+  CurrentHidden = false;
   // The window.
   SetCaption(circuit_->caption());
   SetBounds(192, 107, 544, 375);

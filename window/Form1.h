@@ -40,6 +40,13 @@ class TForm1 : public TForm {
   // What the circuit shown teaches, in lines beside the picture above "Ende".
   static constexpr int kLessonLines = 9;
   TLabel* Lesson[kLessonLines];
+  // The clear view over the picture (D): thicker path with arrows, names, marks and a legend.
+  void ShowClearView(bool shown);
+  bool ClearViewShown() const { return clearView_; }
+  // For a question on paper: the clear view's names and legend without the current's path.
+  bool ClearViewWithoutCurrent = false;
+  // Raised after the clear view has been shown or hidden.
+  TNotifyEvent OnClearView;
   // Raised after another circuit has been chosen and drawn.
   TNotifyEvent OnCircuit;
   // Raised after the truth table has been shown or hidden.
@@ -112,6 +119,10 @@ class TForm1 : public TForm {
   // another circuit than the two-way one from its netlist.
   void zeichneAlles();
   void drawFromNetlist();
+  // After a change: the picture drawn at once over the old one; in the clear view the picture
+  // area is filled first, as its wide path would stay beneath a thinner one.
+  void redraw();
+  void drawClearView();
   void placeLesson();
   void showLesson();
   void flip(Lever lever);
@@ -130,6 +141,7 @@ class TForm1 : public TForm {
   void panelChanged();
 
   const Circuit* circuit_ = &TwoWayCircuit();
+  bool clearView_ = false;
   std::mt19937 random_{std::random_device{}()};
   PredictionRounds rounds_{[this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }};
   std::optional<PredictionRounds::Task> task_;

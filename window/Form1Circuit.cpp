@@ -67,8 +67,7 @@ void TForm1::ShowCircuit(const Circuit& circuit) {
 
 void TForm1::drawFromNetlist() {
   const Positions positions = ShownPositions();
-  const Current current =
-      CurrentHidden ? NoCurrent(circuit_->netlist) : FindCurrent(circuit_->netlist, positions);
+  const Current current = CurrentHidden ? NoCurrent(circuit_->netlist) : FindCurrent(circuit_->netlist, positions);
   const auto& parts = circuit_->netlist.parts;
   for (int p = 0; p < static_cast<int>(parts.size()); ++p)
     if (IsSwitch(parts[p].kind))

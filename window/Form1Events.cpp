@@ -3,12 +3,16 @@
 #include "window/Form1.h"
 
 void TForm1::zeichneAlles() {
-  if (!circuit_->drawnByTwoWayRoutines) return drawFromNetlist();
-  zeichneSchalter_l();
-  zeichneSchalter_r();
-  // The switch boxes' places in the window, taken as coordinates of the picture beneath.
-  zeichneLeitungen(kSchalter_lAt.X, kSchalter_lAt.Y, kSchalter_rAt.X, kSchalter_rAt.Y);
-  zeichneStromkreis(80, 150, 40);
+  if (circuit_->drawnByTwoWayRoutines) {
+    zeichneSchalter_l();
+    zeichneSchalter_r();
+    // The switch boxes' places in the window, taken as coordinates of the picture beneath.
+    zeichneLeitungen(kSchalter_lAt.X, kSchalter_lAt.Y, kSchalter_rAt.X, kSchalter_rAt.Y);
+    zeichneStromkreis(80, 150, 40);
+  } else {
+    drawFromNetlist();
+  }
+  if (clearView_) drawClearView();
 }
 
 void TForm1::zeichneClick(TObject*) {
@@ -31,7 +35,7 @@ void TForm1::flip(Lever lever) {
   if (!switchesFlip() || circuit_->switchOn(lever) == nullptr) return;
   std::int32_t& position = lever == Lever::Left ? Stellung_l : lever == Lever::Right ? Stellung_r : Stellung_m;
   position = position == 0 ? 1 : 0;
-  zeichneAlles();
+  redraw();
   positionsFlipped();
 }
 
@@ -72,11 +76,13 @@ void TForm1::FormKeyDown(TObject* Sender, TKeyPress& Key) {
   const bool right = Key.key == ::Key::Right || (Key.key == ::Key::Letter && Key.letter == 'r');
   const bool middle = Key.key == ::Key::Letter && Key.letter == 'm';
   const bool table = Key.key == ::Key::Letter && Key.letter == 't';
-  if (!left && !right && !middle && !table) return;
+  const bool clear = Key.key == ::Key::Letter && Key.letter == 'd';
+  if (!left && !right && !middle && !table && !clear) return;
   Key.handled = true;
   // A key held down acts once, not on every repeat.
   if (Key.repeat) return;
   if (table) return ShowTruthTable(!TruthTable->Visible);
+  if (clear) return ShowClearView(!clearView_);
   if (left)
     Schalter_lClick(Sender);
   else if (right)

@@ -89,7 +89,7 @@ void TForm1::LeavePrediction() {
   CurrentHidden = false;
   Anweisung->SetCaption(clickInstruction_);
   showPanel(false);
-  zeichneAlles();
+  redraw();
   TruthTable->Repaint();
   panelChanged();
 }
@@ -114,7 +114,7 @@ void TForm1::showRound() {
   Next->Enabled = false;
   showResult("");
   ScoreLine->SetCaption(lesson::Score(rounds_.right(), rounds_.played()));
-  zeichneAlles();
+  redraw();
   TruthTable->Repaint();
   SetActiveControl(predict ? SaysLit : Check);
   RepaintArea(kPanel);
@@ -124,7 +124,7 @@ void TForm1::showRound() {
 void TForm1::showVerdict(bool right, bool lit) {
   answered_ = true;
   CurrentHidden = false;
-  zeichneAlles();
+  redraw();
   showResult(lesson::Verdict(right) + " " + lesson::LampSentence(lit) + " " +
              (lit ? circuit_->litBecause() : circuit_->darkBecause()));
   ScoreLine->SetCaption(lesson::Score(rounds_.right(), rounds_.played()));

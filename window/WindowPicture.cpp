@@ -6,18 +6,22 @@
 
 PictureOfWindow PictureOf(TForm1& form) {
   const TRect area = form.PictureArea();
-  return {area.Width(), area.Height(), &form.ShownCircuit(), [&form](Painter& painter, const Positions& positions) {
+  return {area.Width(), area.Height(), &form.ShownCircuit(),
+          [&form](Painter& painter, const Positions& positions, bool withCurrent) {
             const Positions shown = ShownPositions();
             SetShownPositions(positions);
+            form.ClearViewWithoutCurrent = !withCurrent;
             form.PaintTo(painter, form.PictureArea());
+            form.ClearViewWithoutCurrent = false;
             SetShownPositions(shown);
           }};
 }
 
-WindowPicture::WindowPicture(const Circuit& circuit)
+WindowPicture::WindowPicture(const Circuit& circuit, bool clearView)
     : application_(std::make_unique<TApplication>(std::make_unique<OffscreenBackend>())) {
   application_->CreateForm(Form1);
   Form1->ShowCircuit(circuit);
+  Form1->ShowClearView(clearView);
 }
 
 WindowPicture::~WindowPicture() = default;

@@ -16,7 +16,8 @@ struct PictureOfWindow {
   int width = 0;
   int height = 0;
   const Circuit* circuit = nullptr;
-  std::function<void(Painter& painter, const Positions& positions)> draw;
+  // Without the current, a question's picture: nothing of the clear view tells the answer.
+  std::function<void(Painter& painter, const Positions& positions, bool withCurrent)> draw;
 };
 
 PictureOfWindow PictureOf(TForm1& form);
@@ -25,7 +26,7 @@ PictureOfWindow PictureOf(TForm1& form);
 // that no display is needed. One at a time, as the program has one main window.
 class WindowPicture {
  public:
-  explicit WindowPicture(const Circuit& circuit = TwoWayCircuit());
+  explicit WindowPicture(const Circuit& circuit = TwoWayCircuit(), bool clearView = false);
   ~WindowPicture();
 
   PictureOfWindow picture() const;

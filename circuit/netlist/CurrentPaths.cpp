@@ -75,6 +75,7 @@ void markLive(Current& current, const Edge& edge) {
 Current NoCurrent(const Netlist& netlist) {
   Current current;
   current.wireLive.assign(netlist.wires.size(), false);
+  current.flowsFromTo.assign(netlist.wires.size(), false);
   current.terminalLive.resize(netlist.parts.size());
   current.linkLive.resize(netlist.parts.size());
   return current;
@@ -87,7 +88,9 @@ Current FindCurrent(const Netlist& netlist, const Positions& positions) {
   if (cell == netlist.parts.end()) return current;
   const int c = static_cast<int>(cell - netlist.parts.begin());
   const std::vector<Edge> edges = edgesOf(netlist, positions);
-  std::vector<std::vector<int>> paths = PathSearch(edges, {c, 1}).from({c, 0});
+  // From the + plate round to the − plate, the way the current flows.
+  const Terminal plus{c, 1};
+  std::vector<std::vector<int>> paths = PathSearch(edges, {c, 0}).from(plus);
 
   current.shortCircuit =
       std::any_of(paths.begin(), paths.end(), [&](const std::vector<int>& path) { return !throughLamp(path, edges); });
@@ -95,7 +98,14 @@ Current FindCurrent(const Netlist& netlist, const Positions& positions) {
   if (current.shortCircuit)
     std::erase_if(paths, [&](const std::vector<int>& path) { return throughLamp(path, edges); });
   current.lampLit = !paths.empty() && !current.shortCircuit;
-  for (const std::vector<int>& path : paths)
-    for (int e : path) markLive(current, edges[e]);
+  for (const std::vector<int>& path : paths) {
+    Terminal at = plus;
+    for (int e : path) {
+      const Edge& edge = edges[e];
+      markLive(current, edge);
+      if (edge.wire >= 0) current.flowsFromTo[edge.wire] = edge.a == at;
+      at = edge.a == at ? edge.b : edge.a;
+    }
+  }
   return current;
 }

@@ -14,6 +14,9 @@ struct Current {
   bool shortCircuit = false;
   // By wire, in the netlist's order.
   std::vector<bool> wireLive;
+  // By live wire: whether the current runs from its from terminal to its to terminal. It leaves
+  // the cell at terminal 1, the long thin plate (+), and comes back at terminal 0 (−).
+  std::vector<bool> flowsFromTo;
   // By part, then by terminal.
   std::vector<std::array<bool, kMostTerminals>> terminalLive;
   // By part, then by its inner link in InnerLinks' order.

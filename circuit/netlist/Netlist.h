@@ -11,7 +11,7 @@
 // Whether the lamp lights follows from the connections (CurrentPaths.h), not from a rule per
 // circuit.
 enum class PartKind {
-  // The source: terminal 0 the short thick plate above, 1 the long thin one below.
+  // The source: terminal 0 the short thick plate above (−), 1 the long thin one below (+).
   Cell,
   // Terminal 0 at the top of its circle, 1 at the bottom.
   Lamp,

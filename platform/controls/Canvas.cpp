@@ -15,6 +15,14 @@ void TCanvas::Ellipse(int X1, int Y1, int X2, int Y2) {
   if (Painter* p = painter_()) p->ellipse({X1, Y1, X2, Y2}, strokeWidth(), Pen.Color, Brush.Color);
 }
 
+void TCanvas::Polygon(std::span<const TPoint> Points) {
+  Painter* p = painter_();
+  if (p == nullptr || Points.empty()) return;
+  p->polygon(Points, Brush.Color);
+  for (size_t i = 0; i < Points.size(); ++i)
+    p->line(Points[i], Points[(i + 1) % Points.size()], strokeWidth(), Pen.Color);
+}
+
 void TCanvas::FillRect(const TRect& Rect) {
   if (Painter* p = painter_()) p->fillRect(Rect, Brush.Color);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 
 #include "platform/base/Brush.h"
@@ -28,6 +29,8 @@ class TCanvas {
   // The ellipse that fits the box from (X1, Y1) to (X2, Y2), right and bottom edge excluded:
   // filled with the brush, outlined with the pen.
   void Ellipse(int X1, int Y1, int X2, int Y2);
+  // The polygon through the points, filled with the brush and outlined with the pen.
+  void Polygon(std::span<const TPoint> Points);
   // The rectangle, right and bottom edge excluded, filled with the brush; the pen is not used.
   void FillRect(const TRect& Rect);
   // One line of text in the canvas's font, its top-left corner at (X, Y).

@@ -22,6 +22,7 @@ void TForm::SetActiveControl(TControl* control) {
   activeControl_ = control;
   if (previous != nullptr) RepaintControl(*previous);
   if (control != nullptr) RepaintControl(*control);
+  OnActiveControlChange(this);
 }
 
 void TForm::FocusFirstControl() {

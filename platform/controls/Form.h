@@ -49,6 +49,8 @@ class TForm : public TControl, public TControlParent {
   TNotifyEvent OnCreate;
   // Raised after the client area has been filled with Color, before the controls paint.
   TNotifyEvent OnPaint;
+  // Raised after the keyboard focus has moved to another control of the form.
+  TNotifyEvent OnActiveControlChange;
   // Raised for each key going down without Alt or Ctrl, before the focused control gets it.
   TKeyEvent OnKeyDown;
   TControlScrollBar HorzScrollBar{true};

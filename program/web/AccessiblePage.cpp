@@ -9,6 +9,7 @@
 #include "circuit/LessonTexts.h"
 #include "circuit/Positions.h"
 #include "circuit/SwitchPositions.h"
+#include "circuit/netlist/CurrentPaths.h"
 #include "platform/controls/Application.h"
 #include "translation/Translation.h"
 #include "window/Form1.h"
@@ -26,11 +27,45 @@ EM_JS(void, setPageTexts, (const char* language, const char* description, const 
   document.getElementById("credit").textContent = UTF8ToString(credit);
 });
 
-EM_JS(void, showSwitch, (const char* id, int shown, const char* label, int up), {
+// A plain button named by where its lever rests: no checked or pressed state, which a screen
+// reader would say as "on".
+EM_JS(void, showSwitch, (const char* id, int shown, const char* label), {
   const button = document.getElementById(UTF8ToString(id));
   button.hidden = !shown;
   button.setAttribute("aria-label", UTF8ToString(label));
-  button.setAttribute("aria-checked", up ? "true" : "false");
+});
+
+// The element of the control that has the picture's focus; none for "".
+EM_JS(void, showFocus, (const char* id), {
+  const canvas = document.getElementById("canvas");
+  const element = UTF8ToString(id);
+  if (element)
+    canvas.setAttribute("aria-activedescendant", element);
+  else
+    canvas.removeAttribute("aria-activedescendant");
+});
+
+// The truth table while the picture shows it: a caption, the headings (one per line), the rows
+// (one per line, the cells apart by tabs), and the row of the positions shown, from 1.
+EM_JS(void, showTable, (int shown, const char* caption, const char* headings, const char* rows, int current), {
+  const table = document.getElementById("truth-table");
+  table.hidden = !shown;
+  table.replaceChildren();
+  if (!shown) return;
+  table.createCaption().textContent = UTF8ToString(caption);
+  const head = table.createTHead().insertRow();
+  for (const text of UTF8ToString(headings).split("\n")) {
+    const cell = document.createElement("th");
+    cell.scope = "col";
+    cell.textContent = text;
+    head.appendChild(cell);
+  }
+  const body = table.createTBody();
+  UTF8ToString(rows).split("\n").forEach((line, index) => {
+    const row = body.insertRow();
+    if (index + 1 === current) row.setAttribute("aria-current", "true");
+    for (const text of line.split("\t")) row.insertCell().textContent = text;
+  });
 });
 
 EM_JS(void, showCircuitTexts, (const char* description, const char* lesson, const char* instruction), {
@@ -69,6 +104,7 @@ EM_JS(void, listenToPageSwitches, (), {
   ["left-switch", "right-switch", "middle-switch"].forEach((id, which) => {
     document.getElementById(id).addEventListener("click", () => Module._wechselschalter_flip(which));
   });
+  document.getElementById("end-button").addEventListener("click", () => Module._wechselschalter_end());
 });
 // clang-format on
 
@@ -77,10 +113,45 @@ void showSwitches() {
   const Positions positions = ShownPositions();
   for (const auto& [id, lever] : {std::pair{"left-switch", Lever::Left}, std::pair{"middle-switch", Lever::Middle},
                                   std::pair{"right-switch", Lever::Right}}) {
-    const int position = At(positions, lever);
-    const std::string label = lesson::SwitchName(circuit, lever) + ": " + lesson::LeverWord(circuit, lever, position);
-    showSwitch(id, circuit.switchOn(lever) != nullptr ? 1 : 0, label.c_str(), position == 1);
+    const Part* part = circuit.switchOn(lever);
+    const std::string label = part == nullptr ? ""
+                                              : lesson::SwitchName(circuit, lever) + ": " +
+                                                    lesson::LeverPhrase(part->kind, At(positions, lever));
+    showSwitch(id, part != nullptr ? 1 : 0, label.c_str());
   }
+}
+
+// The table as the picture shows it, or nothing while it is hidden.
+void showTruthTable() {
+  TForm1& form = *Form1;
+  const Circuit& circuit = form.ShownCircuit();
+  std::string headings, rows;
+  for (const Lever lever : circuit.levers()) headings += lesson::Heading(circuit, lever) + "\n";
+  headings += lesson::LampHeading();
+  for (const Positions& positions : circuit.allPositions()) {
+    if (!rows.empty()) rows += "\n";
+    for (const Lever lever : circuit.levers()) rows += lesson::LeverWord(circuit, lever, At(positions, lever)) + "\t";
+    rows += lesson::LampWord(FindCurrent(circuit.netlist, positions).lampLit);
+  }
+  showTable(form.TruthTable->Visible ? 1 : 0, lesson::TableTitle().c_str(), headings.c_str(), rows.c_str(),
+            circuit.rowOf(ShownPositions()));
+}
+
+// The page's element of each control that takes the picture's focus.
+const char* elementOf(const TControl* control) {
+  const TForm1& form = *Form1;
+  const std::pair<const TControl*, const char*> elements[] = {{form.Ende, "end-button"},
+                                                              {form.Schalter_l, "left-switch"},
+                                                              {form.Schalter_m, "middle-switch"},
+                                                              {form.Schalter_r, "right-switch"},
+                                                              {form.SaysLit, "says-lit"},
+                                                              {form.SaysDark, "says-dark"},
+                                                              {form.Check, "check"},
+                                                              {form.Next, "next"},
+                                                              {form.OtherTask, "other-task"}};
+  for (const auto& [c, id] : elements)
+    if (c == control) return id;
+  return "";
 }
 
 void showCircuit() {
@@ -94,6 +165,7 @@ void showCircuit() {
 struct FlipListener : TObject {
   void Flipped(TObject*) {
     showSwitches();
+    showTruthTable();
     // While a prediction waits, the lamp's state must not reach the screen reader either.
     announce(CurrentHidden ? "" : lesson::LampSentence(Form1->CircuitLampLit()).c_str());
   }
@@ -104,10 +176,17 @@ FlipListener listener;
 struct CircuitListener : TObject {
   void Chosen(TObject*) {
     showCircuit();
+    showTruthTable();
     announce(CurrentHidden ? "" : lesson::LampSentence(Form1->CircuitLampLit()).c_str());
   }
 };
 CircuitListener circuitListener;
+
+// Hears the focus move in the picture.
+struct FocusListener : TObject {
+  void Moved(TObject*) { showFocus(elementOf(Form1->ActiveControl())); }
+};
+FocusListener focusListener;
 
 // Hears the prediction mode: the panel's texts and buttons for the screen reader; the verdict
 // through the live region; nothing of the lamp while it is covered.
@@ -151,6 +230,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_flip(int which) {
   Form1->PresentIfDirty();
 }
 
+// The page's "Ende", as the button in the picture.
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_end() {
+  if (Form1 == nullptr || Application == nullptr || !Application->Running()) return;
+  Form1->EndeClick(Form1->Ende);
+}
+
 // A button of the page's prediction panel, as the panel's own button on the canvas.
 extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_predict(int action) {
   if (Form1 == nullptr || Application == nullptr || !Application->Running()) return;
@@ -172,10 +257,16 @@ void ConnectAccessiblePage(TForm1& form) {
   form.OnFlip = TNotifyEvent(&listener, &FlipListener::Flipped);
   form.OnPrediction = TNotifyEvent(&predictionListener, &PredictionListener::Changed);
   form.OnCircuit = TNotifyEvent(&circuitListener, &CircuitListener::Chosen);
+  form.OnActiveControlChange = TNotifyEvent(&focusListener, &FocusListener::Moved);
   listenToPrediction();
   setPageTexts(std::string(LanguageCode(CurrentLanguage())).c_str(), form.ShownCircuit().description().c_str(),
                form.Anweisung->Caption().c_str(), form.Autor->Caption().c_str(), lesson::EndedNote().c_str(),
                lesson::RestartButton().c_str());
   showCircuit();
+  showFocus(elementOf(form.ActiveControl()));
+  // The lamp's state from the start, not only after the first flip.
+  announce(CurrentHidden ? "" : lesson::LampSentence(form.CircuitLampLit()).c_str());
   listenToPageSwitches();
 }
+
+void ShowPageTruthTable() { showTruthTable(); }

@@ -13,12 +13,13 @@
 #include "window/WindowPicture.h"
 
 // 1 once the download is under way; 0 where the file could not be made.
-// The circuit is its place in the family; the positions are the levers' left, right and middle.
+// The circuit is its place in the family; the positions are the levers' left, right and middle;
+// the picture in the clear view where the window shows it.
 extern "C" EMSCRIPTEN_KEEPALIVE int wechselschalter_files_make(int worksheet, int language, int circuit, int left,
-                                                               int right, int middle) {
+                                                               int right, int middle, int clearView) {
   try {
     SetLanguage(static_cast<Language>(language));
-    const WindowPicture window(*CircuitFamily().at(static_cast<size_t>(circuit)));
+    const WindowPicture window(*CircuitFamily().at(static_cast<size_t>(circuit)), clearView != 0);
     HandFileToUser(worksheet != 0 ? WorksheetForUser(window.picture())
                                   : PictureForUser(window.picture(), {left, right, middle}));
     return 1;

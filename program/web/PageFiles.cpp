@@ -15,7 +15,8 @@ namespace {
 // clang-format off
 // The module is loaded once and kept; a page without a network takes it from the service
 // worker once it has been loaded before.
-EM_JS(void, makeInFilesModule, (int worksheet, int language, int circuit, int left, int right, int middle), {
+EM_JS(void, makeInFilesModule, (int worksheet, int language, int circuit, int left, int right, int middle,
+                                int clearView), {
   Module.filesModule = Module.filesModule || new Promise((resolve, reject) => {
     const script = document.createElement("script");
     script.src = "wechselschalter-files.js";
@@ -24,7 +25,7 @@ EM_JS(void, makeInFilesModule, (int worksheet, int language, int circuit, int le
     document.head.appendChild(script);
   });
   Module.filesModule
-    .then((files) => { if (!files._wechselschalter_files_make(worksheet, language, circuit, left, right, middle)) throw new Error("no file"); })
+    .then((files) => { if (!files._wechselschalter_files_make(worksheet, language, circuit, left, right, middle, clearView)) throw new Error("no file"); })
     .catch((error) => {
       Module.filesModule = undefined;
       console.warn(error.message);
@@ -51,7 +52,7 @@ void MakeFileInPage(bool worksheet) {
   const auto& family = CircuitFamily();
   const auto shown = std::find(family.begin(), family.end(), &Form1->ShownCircuit());
   makeInFilesModule(worksheet ? 1 : 0, static_cast<int>(CurrentLanguage()), static_cast<int>(shown - family.begin()),
-                    Stellung_l, Stellung_r, Stellung_m);
+                    Stellung_l, Stellung_r, Stellung_m, Form1->ClearViewShown() ? 1 : 0);
 }
 
 void ConnectPageFiles(TForm1& form) {

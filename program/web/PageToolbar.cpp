@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/controls/Application.h"
+#include "program/web/AccessiblePage.h"
 #include "program/web/PageFiles.h"
 #include "translation/Translation.h"
 #include "window/Form1.h"
@@ -40,6 +41,14 @@ EM_JS(void, setCircuitChoices, (const char* label, const char* names), {
 
 EM_JS(void, showCircuitChosen, (int index), { document.getElementById("circuit-select").value = String(index); });
 
+EM_JS(void, setClearViewText, (const char* text), {
+  document.getElementById("clear-view-button").textContent = UTF8ToString(text);
+});
+
+EM_JS(void, showClearViewPressed, (int pressed), {
+  document.getElementById("clear-view-button").setAttribute("aria-pressed", pressed ? "true" : "false");
+});
+
 EM_JS(void, showTableButtonPressed, (int pressed), {
   document.getElementById("truth-table-button").setAttribute("aria-pressed", pressed ? "true" : "false");
 });
@@ -59,15 +68,20 @@ EM_JS(void, listenToToolbar, (), {
   document.getElementById("circuit-select").addEventListener("change", (event) => {
     Module._wechselschalter_choose_circuit(Number(event.target.value));
   });
+  document.getElementById("clear-view-button").addEventListener("click", () => Module._wechselschalter_toggle_clear_view());
   document.getElementById("worksheet-button").addEventListener("click", () => Module._wechselschalter_make_worksheet());
   document.getElementById("picture-button").addEventListener("click", () => Module._wechselschalter_save_picture());
 });
 // clang-format on
 
-struct TableListener : TObject {
-  void Shown(TObject*) { showTableButtonPressed(Form1->TruthTable->Visible ? 1 : 0); }
+struct ToolbarListener : TObject {
+  void Shown(TObject*) {
+    showTableButtonPressed(Form1->TruthTable->Visible ? 1 : 0);
+    ShowPageTruthTable();
+  }
+  void ClearView(TObject*) { showClearViewPressed(Form1->ClearViewShown() ? 1 : 0); }
 };
-TableListener listener;
+ToolbarListener listener;
 
 int shownCircuitIndex() {
   const auto& family = CircuitFamily();
@@ -115,6 +129,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_choose_circuit(int index) {
   });
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_toggle_clear_view() {
+  fromToolbar([] { Form1->ShowClearView(!Form1->ClearViewShown()); });
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_toggle_prediction() {
   fromToolbar([] { Form1->TogglePrediction(); });
 }
@@ -131,13 +149,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_save_picture() {
 
 void ConnectToolbar(TForm1& form) {
   ConnectPageFiles(form);
-  form.OnTruthTable = TNotifyEvent(&listener, &TableListener::Shown);
+  form.OnTruthTable = TNotifyEvent(&listener, &ToolbarListener::Shown);
+  form.OnClearView = TNotifyEvent(&listener, &ToolbarListener::ClearView);
   const bool german = CurrentLanguage() == Language::German;
   setToolbarTexts(tr("Befehle").c_str(), tr("Wahrheitstabelle").c_str(), tr("Vollbild").c_str(),
                   tr("Vorhersage").c_str(), tr("Arbeitsblatt (PDF)").c_str(), tr("Bild (PNG)").c_str(),
                   german ? "en" : "de", german ? "English" : "Deutsch",
                   german ? tr("Auf Englisch umschalten").c_str() : tr("Auf Deutsch umschalten").c_str());
+  setClearViewText(tr("Deutlich").c_str());
   showTableButtonPressed(form.TruthTable->Visible ? 1 : 0);
+  showClearViewPressed(form.ClearViewShown() ? 1 : 0);
   std::string names;
   for (const Circuit* circuit : CircuitFamily()) names += (names.empty() ? "" : "\n") + circuit->name();
   setCircuitChoices(tr("Schaltung").c_str(), names.c_str());

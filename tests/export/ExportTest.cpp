@@ -636,3 +636,21 @@ TEST(Worksheet, EveryCircuitHasItsSettingsAndKeepsTheMargins) {
       }
     }
 }
+
+// The clear view's names and legend, as text in the picture, in the language asked for.
+TEST(Export, TheClearViewNamesThePartsInEitherLanguage) {
+  ScratchDirectory dir;
+  for (const auto& [language, legend] : {std::pair{"de", "Strom fließt"}, {"en", "current flows"}}) {
+    const std::string file = std::string(language) + ".svg";
+    ASSERT_EQ(
+        RunCommand(dir.path(), kProgram, {"--lang", language, "--deutlich", "--positions", "11", "--export", file})
+            .exitCode,
+        0);
+    const std::string svg = contentOf(dir / file);
+    for (const char* text : {legend, "S1", "S2", "E1", "G1", ">L<", ">+<"})
+      EXPECT_NE(svg.find(text), std::string::npos) << language << ": " << text;
+  }
+  const CommandRun english = RunCommand(dir.path(), kProgram, {"--lang", "en", "--clear-view", "--export", "b.png"});
+  EXPECT_EQ(english.exitCode, 0) << english.err;
+  EXPECT_NE(contentOf(dir / "en.svg").find("no current"), std::string::npos);
+}

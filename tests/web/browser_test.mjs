@@ -225,35 +225,49 @@ test('taps act as clicks, and the page neither scrolls nor zooms under them', as
   await page.touchscreen.touchEnd();
   await new Promise((r) => setTimeout(r, 600));
   assert.deepEqual(await circuit(page), {leftUp: true, rightUp: false, lit: false}, 'a tap lifted outside');
-  // Two quick taps: a double tap flips once, as a double click does.
-  await page.touchscreen.tap(...cssPoint(l, 130, 330));
-  await page.touchscreen.tap(...cssPoint(l, 130, 330));
-  await new Promise((r) => setTimeout(r, 600));
-  assert.deepEqual(await circuit(page), {leftUp: false, rightUp: false, lit: true}, 'two quick taps');
+  // Every tap is a click: two taps 60 ms apart flip twice, and three flip three times.
+  for (const taps of [2, 3]) {
+    const before = await circuit(page);
+    for (let i = 0; i < taps; ++i) {
+      await page.touchscreen.tap(...cssPoint(l, 130, 330));
+      await new Promise((r) => setTimeout(r, 60));
+    }
+    await new Promise((r) => setTimeout(r, 600));
+    const leftUp = taps % 2 === 0 ? before.leftUp : !before.leftUp;
+    assert.equal((await circuit(page)).leftUp, leftUp, `${taps} quick taps`);
+  }
   assert.deepEqual(await view(), before, 'the page scrolled or zoomed');
   assert.deepEqual(page.messages, []);
   await page.close();
 });
 
-test('a screen reader finds both switches with their levers, flips them, and hears the lamp', async () => {
+// A screen reader hears where each lever rests and nothing of on or off, the lamp's state from the
+// start, the control that the picture's focus ring marks, the truth table while it is shown, and
+// after "Ende" none of the program's controls.
+test('a screen reader hears where the levers rest, follows the focus ring and the table, and the controls leave with Ende', async () => {
   const page = await openProgram(browser, url);
+  // Every node, also those that puppeteer's snapshot leaves out as uninteresting (a table's).
   const tree = async () => {
     const nodes = [];
     const walk = (node) => { nodes.push(node); (node.children || []).forEach(walk); };
-    walk(await page.accessibility.snapshot());
+    walk(await page.accessibility.snapshot({interestingOnly: false}));
     return nodes;
   };
-  const switches = async () => (await tree()).filter((n) => n.role === 'switch').map((n) => [n.name, n.checked]);
+  const switches = async () => (await tree()).filter((n) => n.role === 'button' && / Schalter: /.test(n.name ?? ''))
+    .map((n) => [n.role, n.name, n.checked, n.pressed]);
   const status = () => page.$eval('#lamp-status', (p) => p.textContent);
-  assert.deepEqual(await switches(), [['Linker Schalter: unten', false], ['Rechter Schalter: oben', true]]);
-  const picture = (await tree()).find((n) => n.role === 'image');
+  assert.deepEqual(await switches(), [['button', 'Linker Schalter: Hebel unten', undefined, undefined],
+    ['button', 'Rechter Schalter: Hebel oben', undefined, undefined]]);
+  assert.equal(await status(), 'Die Lampe ist aus.', 'the lamp before any flip');
+  assert.ok((await tree()).some((n) => n.name === 'Die Lampe ist aus.'), 'the lamp in the tree');
+  const picture = (await tree()).find((n) => n.role === 'application');
   assert.match(picture?.name ?? '', /^Schaltbild einer Wechselschaltung/);
   const texts = (await tree()).map((n) => n.name).join(' | ');
   assert.match(texts, /Klicke zum Umschalten einfach auf die Schalter/, 'the instruction line as text');
 
   await page.$eval('#left-switch', (button) => button.click());
   assert.deepEqual(await circuit(page), {leftUp: true, rightUp: true, lit: true}, 'the picture after the button');
-  assert.deepEqual(await switches(), [['Linker Schalter: oben', true], ['Rechter Schalter: oben', true]]);
+  assert.deepEqual((await switches()).map(([, name]) => name), ['Linker Schalter: Hebel oben', 'Rechter Schalter: Hebel oben']);
   assert.equal(await status(), 'Die Lampe leuchtet.');
   await page.focus('#right-switch');
   await page.keyboard.press('Space');
@@ -261,8 +275,45 @@ test('a screen reader finds both switches with their levers, flips them, and hea
   assert.equal(await status(), 'Die Lampe ist aus.');
   // A flip with the mouse reaches the screen reader's controls too.
   await click(page, 430, 330);
-  assert.deepEqual(await switches(), [['Linker Schalter: oben', true], ['Rechter Schalter: oben', true]]);
+  assert.deepEqual((await switches()).map(([, name]) => name), ['Linker Schalter: Hebel oben', 'Rechter Schalter: Hebel oben']);
   assert.equal(await status(), 'Die Lampe leuchtet.');
+
+  // Tab in the picture: the ring and the screen reader's focus move together. The picture keeps
+  // the page's focus; what a screen reader says is the node its active descendant names.
+  const cdp = await page.target().createCDPSession();
+  const focused = async () => {
+    if ((await page.evaluate(() => document.activeElement.id)) !== 'canvas') return undefined;
+    const {nodes} = await cdp.send('Accessibility.getFullAXTree');
+    const picture = nodes.find((n) => n.role?.value === 'application');
+    const active = picture?.properties.find((p) => p.name === 'activedescendant')?.value.relatedNodes?.[0];
+    return active && nodes.find((n) => n.backendDOMNodeId === active.backendDOMNodeId)?.name?.value;
+  };
+  // From the toolbar's last button Tab enters the picture at its first control.
+  await page.focus('#language-button');
+  await page.keyboard.press('Tab');
+  await waitFor(page, async () => (await focused()) === 'Ende', 'the screen reader\'s focus on Ende');
+  for (const [name, ring] of [['Linker Schalter: Hebel oben', [130, 298]], ['Rechter Schalter: Hebel oben', [430, 298]]]) {
+    await page.keyboard.press('Tab');
+    await waitFor(page, async () => (await focused()) === name, `the screen reader's focus on ${name}`);
+    assert.equal(await pixel(page, ...ring), kFocusRing, `the ring round ${name}`);
+  }
+
+  // The table while it is shown, its row of the positions marked.
+  assert.ok(!(await tree()).some((n) => n.role === 'table'), 'no table while it is hidden');
+  await page.keyboard.press('t');
+  await waitFor(page, async () => (await tree()).some((n) => n.role === 'table'), 'the table in the tree');
+  const currentRow = () => page.$$eval('#truth-table tr[aria-current="true"] td', (cells) => cells.map((c) => c.textContent));
+  assert.deepEqual(await currentRow(), ['oben', 'oben', 'an']);
+  assert.deepEqual((await tree()).filter((n) => n.role === 'columnheader').map((n) => n.name), ['Links', 'Rechts', 'Lampe']);
+  await page.keyboard.press('l');
+  assert.deepEqual(await currentRow(), ['unten', 'oben', 'aus']);
+
+  // Ende: none of the program's controls stay.
+  await page.$eval('#end-button', (button) => button.click());
+  await waitFor(page, () => page.$eval('#ended', (e) => !e.hidden), 'the note that the program has ended');
+  const left = (await tree()).filter((n) => ['button', 'table', 'application', 'combobox'].includes(n.role))
+    .map((n) => n.name);
+  assert.deepEqual(left, ['Neu starten']);
   assert.deepEqual(page.messages, []);
   await page.close();
 });
@@ -394,7 +445,7 @@ test('in English by the page\'s address or by the browser\'s languages', async (
   const english = async (page) => {
     assert.equal(await page.title(), 'Simulation of a two-way switch');
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
-    assert.equal(await page.$eval('#left-switch', (b) => b.getAttribute('aria-label')), 'Left switch: down');
+    assert.equal(await page.$eval('#left-switch', (b) => b.getAttribute('aria-label')), 'Left switch: lever down');
     await page.$eval('#left-switch', (button) => button.click());
     assert.equal(await page.$eval('#lamp-status', (p) => p.textContent), 'The lamp is on.');
   };
@@ -476,7 +527,7 @@ test('the toolbar shows the truth table, presents and changes the language, by t
     return [b.textContent, r.width, r.height];
   }));
   assert.deepEqual(sizes.map(([text]) => text),
-    ['Wahrheitstabelle', 'Vollbild', 'Vorhersage', 'Arbeitsblatt (PDF)', 'Bild (PNG)', 'English']);
+    ['Wahrheitstabelle', 'Vollbild', 'Vorhersage', 'Deutlich', 'Arbeitsblatt (PDF)', 'Bild (PNG)', 'English']);
   for (const [text, width, height] of sizes) assert.ok(width >= 44 && height >= 44, `${text}: ${width} x ${height}`);
   // The table's row of the starting positions, on white while it is shown.
   const tableShown = async () => (await pixel(page, 760 - 157 + 10, 200 + 2 * 17 + 8)) === kWhite;
@@ -513,7 +564,7 @@ test('the toolbar shows the truth table, presents and changes the language, by t
   await Promise.all([page.waitForNavigation(), tapOn('#language-button')]);
   await waitFor(page, async () => (await page.title()) === 'Simulation of a two-way switch', 'the English page');
   const english = await page.$$eval('#toolbar button', (buttons) => buttons.map((b) => b.textContent));
-  assert.deepEqual(english, ['Truth table', 'Full screen', 'Predict', 'Worksheet (PDF)', 'Picture (PNG)', 'Deutsch']);
+  assert.deepEqual(english, ['Truth table', 'Full screen', 'Predict', 'Clear view', 'Worksheet (PDF)', 'Picture (PNG)', 'Deutsch']);
   assert.deepEqual(page.messages, []);
   await page.close();
 });

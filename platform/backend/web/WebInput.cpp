@@ -119,8 +119,9 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data) {
     case EMSCRIPTEN_EVENT_TOUCHSTART:
       activeTouch = touch->identifier;
       event.type = Event::MouseDown;
-      // A tap is a press of the left button: two quick taps are a double click.
-      event.doubleClick = doubleClick.press(e->timestamp, touch->clientX, touch->clientY, 0);
+      // A tap is a press of the left button, and every tap a click of its own: a pupil who taps
+      // twice to switch back sees two flips. Only the mouse has double clicks.
+      event.doubleClick = false;
       break;
     case EMSCRIPTEN_EVENT_TOUCHMOVE: event.type = Event::MouseMove; break;
     case EMSCRIPTEN_EVENT_TOUCHCANCEL:

@@ -196,6 +196,13 @@ class Win32Window : public NativeWindow {
     backend_.post(event);
   }
 
+  // Windows marks the mouse messages it makes from a finger or a pen; every tap is a click of
+  // its own, as the browser's page counts them.
+  static bool fromTouch() {
+    constexpr LPARAM kSignatureMask = 0xFFFFFF00, kTouchOrPen = 0xFF515700;
+    return (GetMessageExtraInfo() & kSignatureMask) == kTouchOrPen;
+  }
+
   void mouse(Event::Type type, TMouseButton button, LPARAM lParam, bool doubleClick = false) {
     post({.type = type,
           .x = LogicalPixel(GET_X_LPARAM(lParam), scale_),
@@ -233,7 +240,7 @@ class Win32Window : public NativeWindow {
 LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
     case WM_LBUTTONDOWN: mouse(Event::MouseDown, mbLeft, lParam); return 0;
-    case WM_LBUTTONDBLCLK: mouse(Event::MouseDown, mbLeft, lParam, true); return 0;
+    case WM_LBUTTONDBLCLK: mouse(Event::MouseDown, mbLeft, lParam, !fromTouch()); return 0;
     case WM_RBUTTONDOWN:
     case WM_RBUTTONDBLCLK: mouse(Event::MouseDown, mbRight, lParam, message == WM_RBUTTONDBLCLK); return 0;
     case WM_MBUTTONDOWN:

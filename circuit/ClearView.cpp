@@ -1,0 +1,178 @@
+#include "circuit/ClearView.h"
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "circuit/Drawing.h"
+#include "translation/Translation.h"
+
+namespace {
+
+const TFont kLabelFont{.Name = "Arial", .Height = -12, .Color = clBlack, .Style = {fsBold}};
+const TFont kLegendFont{.Name = "Arial", .Height = -12, .Color = clBlack, .Style = {}};
+// Where the legend stands: inside the loop, clear of every circuit's parts.
+constexpr TPoint kLegend{300, 72};
+
+TPoint moved(TPoint p, TPoint origin) { return {p.X - origin.X, p.Y - origin.Y}; }
+
+void pathLine(TCanvas& c, TPoint from, TPoint to) {
+  c.Pen.Width = kClearViewPathWidth;
+  c.Pen.Color = kClearViewLive;
+  Line(c, from, to);
+}
+
+// A filled arrowhead in the middle of the segment, pointing from its start to its end.
+void arrow(TCanvas& c, TPoint from, TPoint to) {
+  const double dx = to.X - from.X, dy = to.Y - from.Y, length = std::hypot(dx, dy);
+  if (length < 30) return;
+  const double ux = dx / length, uy = dy / length, mx = (from.X + to.X) / 2.0, my = (from.Y + to.Y) / 2.0;
+  const auto point = [](double x, double y) {
+    return TPoint{static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y))};
+  };
+  const TPoint corners[] = {point(mx + 10 * ux, my + 10 * uy), point(mx - 8 * ux - 10 * uy, my - 8 * uy + 10 * ux),
+                            point(mx - 8 * ux + 10 * uy, my - 8 * uy - 10 * ux)};
+  c.Pen.Width = 1;
+  SetColors(c, kClearViewLive);
+  c.Polygon(corners);
+}
+
+// The end of a wide stroke at a plate of the cell or at the lamp stops short by its round end,
+// so that the cell keeps its gap and the lamp its outline.
+TPoint pulledBack(TPoint end, TPoint towards, const Part& part) {
+  if (part.kind != PartKind::Cell && part.kind != PartKind::Lamp) return end;
+  const double dx = towards.X - end.X, dy = towards.Y - end.Y, length = std::hypot(dx, dy);
+  if (length < kClearViewPathWidth) return end;
+  const double by = kClearViewPathWidth / 2.0 / length;
+  return {static_cast<int>(std::lround(end.X + dx * by)), static_cast<int>(std::lround(end.Y + dy * by))};
+}
+
+std::vector<TPoint> wirePoints(const Netlist& netlist, const Wire& wire, TPoint origin) {
+  std::vector<TPoint> points{moved(TerminalPoint(netlist.parts[wire.from.part], wire.from.index), origin)};
+  for (const TPoint corner : wire.via) points.push_back(moved(corner, origin));
+  points.push_back(moved(TerminalPoint(netlist.parts[wire.to.part], wire.to.index), origin));
+  points.front() = pulledBack(points.front(), points[1], netlist.parts[wire.from.part]);
+  points.back() = pulledBack(points.back(), points[points.size() - 2], netlist.parts[wire.to.part]);
+  return points;
+}
+
+// The live wire thick, with an arrow on its longest stretch.
+void liveWire(TCanvas& c, std::vector<TPoint> points, bool fromTo) {
+  if (!fromTo) points = {points.rbegin(), points.rend()};
+  size_t longest = 0;
+  double most = -1;
+  for (size_t i = 0; i + 1 < points.size(); ++i) {
+    pathLine(c, points[i], points[i + 1]);
+    const double length = std::hypot(points[i + 1].X - points[i].X, points[i + 1].Y - points[i].Y);
+    if (length > most) most = length, longest = i;
+  }
+  arrow(c, points[longest], points[longest + 1]);
+}
+
+void path(TCanvas& c, TPoint origin, const Netlist& netlist, const Current& current) {
+  for (size_t w = 0; w < netlist.wires.size(); ++w)
+    if (current.wireLive[w]) liveWire(c, wirePoints(netlist, netlist.wires[w], origin), current.flowsFromTo[w]);
+  for (size_t p = 0; p < netlist.parts.size(); ++p) {
+    const Part& part = netlist.parts[p];
+    if (IsSwitch(part.kind))
+      for (int t = 0; t < TerminalCount(part.kind); ++t)
+        if (current.terminalLive[p][t]) {
+          c.Pen.Width = 4;
+          SetColors(c, kClearViewLive);
+          Terminal(c, moved(TerminalPoint(part, t), origin));
+        }
+    if (part.kind == PartKind::Cell && current.terminalLive[p][1]) {
+      // The plates as wide as the picture draws them, the thin one a little wider.
+      const TPoint at = moved(part.at, origin);
+      pathLine(c, {at.X - 20, at.Y - 5}, {at.X + 20, at.Y - 5});
+      c.Pen.Width = 10;
+      Line(c, {at.X - 20, at.Y - 5}, {at.X + 20, at.Y - 5});
+      c.Pen.Width = 6;
+      Line(c, {at.X - 40, at.Y + 5}, {at.X + 40, at.Y + 5});
+    }
+  }
+}
+
+// The closed switches' levers, thick where the current runs through them.
+void levers(TCanvas& c, TPoint origin, const Circuit& circuit, const Current& current, const Positions& positions) {
+  const Netlist& netlist = circuit.netlist;
+  for (size_t p = 0; p < netlist.parts.size(); ++p) {
+    const std::vector<InnerLink> links = InnerLinks(netlist.parts[p], positions);
+    if (!IsSwitch(netlist.parts[p].kind)) continue;
+    for (size_t l = 0; l < links.size(); ++l)
+      if (current.linkLive[p][l])
+        pathLine(c, moved(TerminalPoint(netlist.parts[p], links[l].from), origin),
+                 moved(TerminalPoint(netlist.parts[p], links[l].to), origin));
+  }
+}
+
+void label(TCanvas& c, TPoint at, const std::string& text) { c.TextOut(at.X, at.Y, text); }
+
+// L at the common terminal, 1 at the upper travellers' terminals, 2 at the lower.
+void terminalMarks(TCanvas& c, TPoint origin, const Part& part) {
+  if (part.kind != PartKind::ChangeoverSwitch && part.kind != PartKind::IntermediateSwitch) return;
+  for (int t = 0; t < TerminalCount(part.kind); ++t) {
+    const TPoint at = moved(TerminalPoint(part, t), origin);
+    const bool common = part.kind == PartKind::ChangeoverSwitch && t == 0;
+    const bool upper = part.kind == PartKind::ChangeoverSwitch ? t == 1 : t % 2 == 0;
+    if (common)
+      label(c, {at.X - 4, at.Y + 10}, "L");
+    else
+      label(c, {at.X + 10, upper ? at.Y - 19 : at.Y + 5}, upper ? "1" : "2");
+  }
+}
+
+void names(TCanvas& c, TPoint origin, const Circuit& circuit) {
+  c.Font = kLabelFont;
+  const std::vector<Lever> order = circuit.levers();
+  for (size_t i = 0; i < order.size(); ++i) {
+    const Part& part = *circuit.switchOn(order[i]);
+    // Above the box, clear of the marks at its upper terminals.
+    std::string name = "S";
+    name += std::to_string(i + 1);
+    label(c, moved({part.at.X + 21, part.at.Y - 30}, origin), name);
+    terminalMarks(c, origin, part);
+  }
+  for (const Part& part : circuit.netlist.parts) {
+    const TPoint at = moved(part.at, origin);
+    if (part.kind == PartKind::Lamp) label(c, {at.X + kLampRadius + 6, at.Y - 8}, "E1");
+    if (part.kind == PartKind::Cell) {
+      label(c, {at.X - 84, at.Y - 8}, "G1");
+      label(c, {at.X - 32, at.Y - 19}, "–");
+      label(c, {at.X - 55, at.Y - 2}, "+");
+    }
+  }
+}
+
+void legend(TCanvas& c, TPoint origin) {
+  const TPoint at = moved(kLegend, origin);
+  pathLine(c, {at.X, at.Y + 7}, {at.X + 44, at.Y + 7});
+  arrow(c, {at.X, at.Y + 7}, {at.X + 44, at.Y + 7});
+  c.Pen.Width = 4;
+  c.Pen.Color = clBlack;
+  Line(c, {at.X, at.Y + 31}, {at.X + 44, at.Y + 31});
+  c.Font = kLegendFont;
+  label(c, {at.X + 54, at.Y}, tr("Strom fließt"));
+  label(c, {at.X + 54, at.Y + 24}, tr("kein Strom"));
+}
+
+}  // namespace
+
+void DrawClearView(TCanvas& c, TPoint origin, const Circuit& circuit, const Positions& positions, bool currentHidden) {
+  // The picture's own routines count on the pen they left on this canvas.
+  const TPen pen = c.Pen;
+  const TBrush brush = c.Brush;
+  const TFont font = c.Font;
+  const TPoint penPos = c.PenPos();
+  if (!currentHidden) {
+    const Current current = FindCurrent(circuit.netlist, positions);
+    path(c, origin, circuit.netlist, current);
+    levers(c, origin, circuit, current, positions);
+  }
+  names(c, origin, circuit);
+  legend(c, origin);
+  c.Pen = pen;
+  c.Brush = brush;
+  c.Font = font;
+  c.MoveTo(penPos.X, penPos.Y);
+}

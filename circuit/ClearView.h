@@ -1,0 +1,18 @@
+#pragma once
+
+#include "circuit/family/Circuit.h"
+#include "circuit/netlist/CurrentPaths.h"
+#include "platform/controls/Canvas.h"
+
+// The clear view, for pupils who see red poorly and for apprentices, drawn over the picture on
+// the canvas beneath it, whose top-left corner lies at origin in the window: the current's path
+// twice as wide and darker, with arrows the way the current flows (from + round to −); S1, S2, …
+// at the switches from left to right, E1 at the lamp, G1 with + and – at the cell; each
+// changeover and intermediate switch's common terminal marked L and its travellers 1 and 2; and a
+// legend. While the current is hidden, only the names, the marks and the legend.
+void DrawClearView(TCanvas& c, TPoint origin, const Circuit& circuit, const Positions& positions, bool currentHidden);
+
+// The path's colour in the clear view: 4:1 against the window's silver, where the picture's red
+// has 2.2:1.
+constexpr TColor kClearViewLive = 0x0000B0;
+constexpr int kClearViewPathWidth = 8;

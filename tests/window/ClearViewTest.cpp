@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "circuit/ClearView.h"
+#include "support/ProgramTest.h"
+
+namespace {
+
+// WCAG's relative luminance and contrast ratio.
+double luminance(TColor c) {
+  const auto channel = [](int value) {
+    const double v = value / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel(c & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel((c >> 16) & 0xFF);
+}
+double contrast(TColor a, TColor b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// How a protanope sees a colour: the matrix of Machado, Oliveira and Fernandes (2009) at full
+// severity, applied to the colour's components.
+TColor protanopia(TColor c) {
+  const double r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+  const auto clamp = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0))); };
+  return RGB(clamp(0.152286 * r + 1.052583 * g - 0.204868 * b), clamp(0.114503 * r + 0.786281 * g + 0.099216 * b),
+             clamp(-0.003882 * r - 0.048116 * g + 1.051998 * b));
+}
+
+class ClearView : public ProgramTest {
+ protected:
+  void letter(char c) {
+    post({.type = Event::KeyDown, .key = Key::Letter, .letter = c});
+    postAndSettle({.type = Event::KeyUp, .key = Key::Letter, .letter = c});
+  }
+  // How many pixels of the column at x, from y0 to y1, a protanope sees as dark.
+  int darkRun(int x, int y0, int y1) {
+    int dark = 0;
+    for (int y = y0; y < y1; ++y) dark += luminance(protanopia(pixel(x, y))) < 0.1;
+    return dark;
+  }
+  // The pixels of a rectangle that differ from the window's background.
+  int inked(const TRect& r) {
+    int count = 0;
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) count += pixel(x, y) != clBtnFace;
+    return count;
+  }
+};
+
+// The wire over the top, 4 px wide at y 48 to 51; in the clear view a live one is 8 wide, with an
+// arrow in the middle of its stretch from the lamp to the cell, pointing to the cell: its wing
+// reaches 9 px from the wire only at its back.
+constexpr TPoint kBesideTopWire{200, 53};
+constexpr TPoint kArrowWing{281, 58};
+
+TEST_F(ClearView, ThePathIsWideDarkAndPointedInAllFourPositionsAndEverythingIsNamed) {
+  letter('d');
+  ASSERT_TRUE(form->ClearViewShown());
+  for (const auto& [left, right] : {std::pair{0, 1}, {1, 1}, {1, 0}, {0, 0}}) {
+    switchTo(left, right);
+    const bool lit = left == right;
+    EXPECT_EQ(pixel(kBesideTopWire), lit ? kClearViewLive : clSilver) << left << right;
+    EXPECT_EQ(pixel(kArrowWing), lit ? kClearViewLive : clSilver) << left << right;
+    EXPECT_EQ(pixel(probe::kLampFill), lit ? clYellow : clSilver) << left << right;
+  }
+  // S1 and S2 above the switches, E1 beside the lamp, G1, + and – at the cell, L, 1 and 2 at the
+  // changeover switches, and the legend.
+  for (const TRect box :
+       {TRect{121, 270, 140, 285}, TRect{421, 270, 440, 285}, TRect{123, 142, 142, 156}, TRect{413, 147, 432, 161},
+        TRect{160, 291, 168, 304}, TRect{103, 340, 112, 353}, TRect{354, 72, 430, 86}, TRect{354, 96, 420, 110}})
+    EXPECT_GT(inked(box), 8) << box.Left << ", " << box.Top;
+  letter('d');
+  EXPECT_EQ(pixel(kBesideTopWire), clSilver) << "the clear view taken away";
+  EXPECT_EQ(inked({354, 72, 430, 86}), 0) << "the legend taken away";
+}
+
+// Red-blind pupils see the picture's red path almost as dark as the black wires, and as wide; in
+// the clear view the path is twice as wide as a dark wire.
+TEST_F(ClearView, UnderProtanopiaThePathDiffersFromTheDarkWiresByWidth) {
+  switchTo(1, 1);
+  const int plainLit = darkRun(200, 40, 62);
+  switchTo(0, 1);
+  const int plainDark = darkRun(200, 40, 62);
+  EXPECT_EQ(plainLit, plainDark) << "without the clear view only the colour tells";
+  letter('d');
+  const int clearDark = darkRun(200, 40, 62);
+  switchTo(1, 1);
+  const int clearLit = darkRun(200, 40, 62);
+  EXPECT_EQ(clearDark, 4);
+  EXPECT_GE(clearLit, 2 * clearDark);
+}
+
+// WCAG 1.4.11: the path and the texts at least 3:1 against the background, where the picture's
+// own red has 2.2:1.
+TEST_F(ClearView, ThePathAndTheTextsReachThreeToOne) {
+  EXPECT_LT(contrast(clRed, clBtnFace), 3);
+  EXPECT_GE(contrast(kClearViewLive, clBtnFace), 3);
+  EXPECT_GE(contrast(clBlack, clBtnFace), 3);
+  letter('d');
+  switchTo(1, 1);
+  EXPECT_GE(contrast(pixel(kBesideTopWire), pixel(200, 70)), 3) << "as the screen shows it";
+}
+
+// While a prediction waits, the clear view shows nothing of the current.
+TEST_F(ClearView, ACoveredRoundShowsNoPath) {
+  letter('d');
+  letter('p');
+  ASSERT_TRUE(form->Predicting());
+  const TRect legendSample{288, 64, 360, 94};
+  int path = 0;
+  for (int y = 0; y < 369; ++y)
+    for (int x = 0; x < 553; ++x) path += pixel(x, y) == kClearViewLive && !legendSample.Contains(x, y);
+  EXPECT_EQ(path, 0) << "only the legend's sample has the path's colour";
+  letter('p');
+  EXPECT_FALSE(form->Predicting());
+}
+
+}  // namespace
