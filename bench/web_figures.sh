@@ -8,8 +8,8 @@ work=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 echo "sizes (aim: the .wasm at most 100 KB; everything a first visit fetches at most 150 KB gzipped)"
 total=0
-for file in index.html wechselschalter.js wechselschalter.wasm fonts/LiberationSans-Regular.woff2 \
-            fonts/LiberationSans-Bold.woff2 wechselschalter.png icon-128.png icon-256.png manifest.webmanifest sw.js; do
+for file in index.html wechselschalter.js wechselschalter.wasm wechselschalter.png icon-128.png icon-256.png \
+            manifest.webmanifest sw.js; do
   gzipped=$(gzip -9c "$work/build/$file" | wc -c)
   total=$((total + gzipped))
   printf '  %-36s %7d bytes, %7d gzipped\n' "$file" "$(stat -c %s "$work/build/$file")" "$gzipped"

@@ -9,7 +9,7 @@ if [[ "${1:-}" == "test" ]]; then
   packages+=(libgtest-dev libxtst-dev xvfb openbox xdotool wmctrl x11-utils imagemagick dbus-x11 poppler-utils librsvg2-bin
             desktop-file-utils appstream lintian dpkg-dev file man-db
             g++-mingw-w64-x86-64-posix wine wine64 unzip
-            emscripten chromium python3 fonttools woff2 gettext)
+            emscripten chromium python3 fonttools gettext)
   # The browser tests' tools come from npm; a machine with a node of its own has its npm already.
   command -v npm >/dev/null || packages+=(npm)
 fi

@@ -1,18 +1,23 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/paint/DrawnRects.h"
 #include "platform/paint/ImageRaster.h"
 #include "platform/paint/Painter.h"
+#include "platform/text/FontFace.h"
 
-// A painter on 32-bit image pixels in memory, the part every target shares: rectangles, lines,
-// circles and polygons go straight into the pixels through ImageRaster; text and ellipses that
-// are not circles are left to the target's own library. It notes the device rectangles it touched, so that only
-// those need reach the screen.
+// A painter on 32-bit image pixels in memory (0xFFRRGGBB), the same on every target: rectangles,
+// lines, circles and polygons through ImageRaster, other ellipses aliased, and text from the
+// embedded font's outlines, measured and rasterised by the program's own code, so that the
+// letters are the same pixels everywhere. It notes the device rectangles it touched, so that
+// only those need reach the screen.
 class RasterPainter : public Painter {
  public:
   void setViewport(TPoint origin, const TRect& clip) override;
+  void text(TPoint topLeft, const TFont& font, const std::string& text) override;
+  TextExtent textExtent(const TFont& font, const std::string& text) const override;
   double scale() const override { return raster_.scale(); }
   void fillRect(const TRect& r, TColor color) override;
   void line(TPoint from, TPoint to, int width, TColor color) override;
@@ -27,17 +32,15 @@ class RasterPainter : public Painter {
   // Smoothed or not as EdgesAt(scale) says.
   RasterPainter(unsigned char* data, int stride, int width, int height, double scale);
 
-  // The library draws an ellipse that is not a circle, within the viewport.
-  virtual void libraryEllipse(const TRect& box, int penWidth, TColor pen, TColor fill) = 0;
-  // The library and the rasteriser share the pixels: whatever one of them holds back must reach
-  // the pixels before the other one writes.
+  // A target's library that shares the pixels: whatever it holds back must reach the pixels
+  // before the painter writes, and it must learn of the writes.
   virtual void beforeRasterWrites() {}
   virtual void afterRasterWrites() {}
 
   const ImageRaster& raster() const { return raster_; }
   void noteDrawn(const TRect& device) { drawn_.add(device); }
-  // The library drew within the device rectangle, behind the rasteriser's back.
-  void libraryDrew(const TRect& device) {
+  // Pixels within the device rectangle were written beside the rasteriser.
+  void wroteBesideRaster(const TRect& device) {
     raster_.wroteBehind(device);
     noteDrawn(device);
   }
@@ -46,7 +49,15 @@ class RasterPainter : public Painter {
   // Brackets the rasteriser's writes.
   template <class Draw>
   void rasterWrite(const Draw& draw);
+  // Aliased: a device pixel belongs to the ellipse where its centre lies inside.
+  void aliasedEllipse(const TRect& box, int penWidth, TColor pen, TColor fill);
+  // Blends the colour over the pixels by the glyph's shares, within the clip.
+  void blend(const FontFace::Coverage& glyph, int x, int y, std::uint32_t rgb);
+  std::uint32_t& pixel(int x, int y) { return pixels_[static_cast<size_t>(y) * pixelsPerRow_ + x]; }
 
   ImageRaster raster_;
   DrawnRects drawn_;
+  std::uint32_t* pixels_;
+  int pixelsPerRow_;
+  TPoint origin_;
 };

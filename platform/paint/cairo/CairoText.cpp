@@ -53,14 +53,3 @@ void SelectCairoFont(cairo_t* cr, const TFont& font) {
   cairo_set_font_options(cr, options);
   cairo_font_options_destroy(options);
 }
-
-TextExtent MeasureText(const TFont& font, const std::string& text) {
-  static cairo_surface_t* const surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
-  static cairo_t* const cr = cairo_create(surface);
-  SelectCairoFont(cr, font);
-  cairo_font_extents_t fe;
-  cairo_font_extents(cr, &fe);
-  cairo_text_extents_t te;
-  cairo_text_extents(cr, text.c_str(), &te);
-  return {static_cast<int>(std::ceil(te.x_advance)), static_cast<int>(std::ceil(fe.ascent + fe.descent))};
-}
