@@ -3,10 +3,10 @@
 set -euo pipefail
 
 # dpkg-dev and file: cpack's .deb takes its Depends from dpkg-shlibdeps, which asks file.
-packages=(cmake g++ make pkg-config libcairo2-dev libx11-dev libxext-dev fonts-liberation fonts-dejavu-core libstb-dev fonttools
+packages=(cmake g++ make pkg-config libx11-dev libxext-dev fonts-liberation fonts-dejavu-core libstb-dev fonttools
           dpkg-dev file)
 if [[ "${1:-}" == "test" ]]; then
-  packages+=(libgtest-dev libxtst-dev xvfb openbox xdotool wmctrl x11-utils imagemagick dbus-x11 poppler-utils librsvg2-bin
+  packages+=(libgtest-dev libcairo2-dev libxtst-dev xvfb openbox xdotool wmctrl x11-utils imagemagick dbus-x11 poppler-utils librsvg2-bin
             desktop-file-utils appstream lintian dpkg-dev file man-db
             g++-mingw-w64-x86-64-posix wine wine64 unzip
             emscripten chromium python3 fonttools gettext)

@@ -36,13 +36,18 @@ std::string Deflate(std::string_view bytes) {
   return {reinterpret_cast<const char*>(deflated.get()), static_cast<size_t>(size)};
 }
 
-std::string EncodePng(int width, int height, const std::function<const std::uint32_t*(int)>& row) {
-  std::vector<unsigned char> rgb;
-  rgb.reserve(static_cast<size_t>(width) * height * 3);
+namespace {
+
+// The shifts of the channels a PNG pixel takes from a 0xAARRGGBB one, in the file's order.
+std::string encode(int width, int height, const std::function<const std::uint32_t*(int)>& row,
+                   std::initializer_list<int> shifts) {
+  const int channels = static_cast<int>(shifts.size());
+  std::vector<unsigned char> bytes;
+  bytes.reserve(static_cast<size_t>(width) * height * channels);
   for (int y = 0; y < height; ++y) {
     const std::uint32_t* pixels = row(y);
     for (int x = 0; x < width; ++x)
-      for (int shift : {16, 8, 0}) rgb.push_back(static_cast<unsigned char>(pixels[x] >> shift));
+      for (int shift : shifts) bytes.push_back(static_cast<unsigned char>(pixels[x] >> shift));
   }
   std::string png;
   stbi_write_png_compression_level = kLevel;
@@ -50,7 +55,17 @@ std::string EncodePng(int width, int height, const std::function<const std::uint
       [](void* context, void* data, int size) {
         static_cast<std::string*>(context)->append(static_cast<char*>(data), size);
       },
-      &png, width, height, 3, rgb.data(), width * 3);
+      &png, width, height, channels, bytes.data(), width * channels);
   if (written == 0) throw std::bad_alloc();
   return png;
+}
+
+}  // namespace
+
+std::string EncodePng(int width, int height, const std::function<const std::uint32_t*(int)>& row) {
+  return encode(width, height, row, {16, 8, 0});
+}
+
+std::string EncodePngWithAlpha(int width, int height, const std::function<const std::uint32_t*(int)>& row) {
+  return encode(width, height, row, {16, 8, 0, 24});
 }

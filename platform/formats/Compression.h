@@ -12,3 +12,5 @@ std::string Deflate(std::string_view bytes);
 // An opaque picture as a PNG file's bytes, compressed and filtered by stb_image_write. Rows are
 // 0x00RRGGBB pixels (the top byte is ignored).
 std::string EncodePng(int width, int height, const std::function<const std::uint32_t*(int)>& row);
+// The same with each pixel's alpha from its top byte: 0xAARRGGBB, not premultiplied.
+std::string EncodePngWithAlpha(int width, int height, const std::function<const std::uint32_t*(int)>& row);

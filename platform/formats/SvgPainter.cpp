@@ -97,8 +97,8 @@ TextExtent SvgPainter::textExtent(const TFont& font, const std::string& text) co
 
 std::string SvgPainter::finish(int width, int height, const std::string& title) {
   closeGroup();
-  // At scale 1 the window's edges are aliased, and viewers smooth every edge unless told not to.
-  const std::string edges = scale_ == 1 ? " shape-rendering=\"crispEdges\"" : "";
+  // Viewers smooth every edge unless told not to.
+  const std::string edges = crisp_ ? " shape-rendering=\"crispEdges\"" : "";
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
          Decimal(width * scale_) + "px\" height=\"" + Decimal(height * scale_) + "px\" viewBox=\"0 0 " +
          std::to_string(width) + " " + std::to_string(height) + "\"" + edges + ">\n<title>" + escaped(title) +

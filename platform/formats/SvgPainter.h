@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/paint/Edges.h"
 #include "platform/paint/Painter.h"
 
 // Draws into an SVG document written by hand: each shape one element, in logical pixels, the
@@ -9,7 +10,9 @@
 // sans-serif) and measured in the embedded font.
 class SvgPainter : public Painter {
  public:
-  explicit SvgPainter(double scale) : scale_(scale) {}
+  // Crisp edges at scale 1, as the window draws them, unless asked for smooth ones.
+  explicit SvgPainter(double scale) : SvgPainter(scale, EdgesAt(scale)) {}
+  SvgPainter(double scale, Edges edges) : scale_(scale), crisp_(edges == Edges::Aliased) {}
 
   void setViewport(TPoint origin, const TRect& clip) override;
   double scale() const override { return scale_; }
@@ -27,6 +30,7 @@ class SvgPainter : public Painter {
   void closeGroup();
 
   double scale_;
+  bool crisp_;
   std::string body_;
   int clips_ = 0;
   bool groupOpen_ = false;

@@ -18,7 +18,10 @@ GlyphCache& glyphs() {
 }  // namespace
 
 RasterPainter::RasterPainter(unsigned char* data, int stride, int width, int height, double scale)
-    : raster_(data, stride, width, height, scale, EdgesAt(scale)),
+    : RasterPainter(data, stride, width, height, scale, EdgesAt(scale)) {}
+
+RasterPainter::RasterPainter(unsigned char* data, int stride, int width, int height, double scale, Edges edges)
+    : raster_(data, stride, width, height, scale, edges),
       pixels_(reinterpret_cast<std::uint32_t*>(data)),
       pixelsPerRow_(stride / 4) {}
 

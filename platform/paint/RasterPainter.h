@@ -29,8 +29,9 @@ class RasterPainter : public Painter {
   std::vector<TRect> takeDrawnRects() { return drawn_.take(); }
 
  protected:
-  // Smoothed or not as EdgesAt(scale) says.
+  // Smoothed or not as EdgesAt(scale) says, or as asked.
   RasterPainter(unsigned char* data, int stride, int width, int height, double scale);
+  RasterPainter(unsigned char* data, int stride, int width, int height, double scale, Edges edges);
 
   // A target's library that shares the pixels: whatever it holds back must reach the pixels
   // before the painter writes, and it must learn of the writes.

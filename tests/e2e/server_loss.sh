@@ -13,9 +13,11 @@ display=$DISPLAY
 pid=$!
 find_window 'Simulation eines Wechselschalters' 10 >/dev/null || { echo "FAIL: the window never showed; stderr:"; cat "$err"; exit 1; }
 kill -9 "$xvfb"
-# A server killed so leaves its lock and socket behind; the display is free again.
+# A server killed so leaves its lock and socket behind. Another test's server may take the
+# display at once (the lock names a dead process): its files stay; only the killed one's go.
 wait "$xvfb" 2>/dev/null
-rm -f "/tmp/.X${display#:}-lock" "/tmp/.X11-unix/X${display#:}"
+lock="/tmp/.X${display#:}-lock"
+if [[ "$(tr -d ' \n' 2>/dev/null <"$lock")" == "$xvfb" ]]; then rm -f "$lock" "/tmp/.X11-unix/X${display#:}"; fi
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then
   kill -9 "$pid"

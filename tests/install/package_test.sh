@@ -18,11 +18,15 @@ deb=build/wechselschalter_$(grep -m1 CMAKE_PROJECT_VERSION: build/CMakeCache.txt
 failed=0
 fail() { echo "FAILED: $*"; failed=1; }
 
-echo "== Depends: the libraries the program links, and the font"
+echo "== Depends: the libraries the program links, and the font's package, whose licence covers the letters it carries"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "$depends"
-for package in fonts-liberation libc6 libx11-6 libxext6 libcairo2; do
+for package in fonts-liberation libc6 libx11-6 libxext6; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package"
+done
+# The window sets its letters itself: no drawing or font library.
+for package in libcairo2 libfontconfig1 libfreetype6; do
+  [[ ", $depends," != *", $package"[\ ,]* ]] || fail "Depends still has $package"
 done
 
 echo "== desktop-file-validate"

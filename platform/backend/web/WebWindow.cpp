@@ -91,7 +91,7 @@ void WebWindow::allocate(int width, int height) {
   // Every pixel is painted before it is presented: neither buffer needs filling first.
   pixels_.reset(new std::uint32_t[count]);
   canvasBytes_.reset(new unsigned char[count * 4]);
-  if (count > 0) painter_ = std::make_unique<WebPainter>(pixels_.get(), width_, height_, scale_);
+  if (count > 0) painter_ = std::make_unique<MemoryPainter>(pixels_.get(), width_, height_, width_ * 4, scale_);
   sizeCanvas(width_, height_);
 }
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/backend/Backend.h"
-#include "platform/paint/web/WebPainter.h"
+#include "platform/paint/MemoryPainter.h"
 
 class WebBackend;
 
@@ -62,7 +62,7 @@ class WebWindow : public NativeWindow {
   std::unique_ptr<std::uint32_t[]> pixels_;
   // The same pixels in the canvas's byte order, brought up to date where they are presented.
   std::unique_ptr<unsigned char[]> canvasBytes_;
-  std::unique_ptr<WebPainter> painter_;
+  std::unique_ptr<MemoryPainter> painter_;
   bool captured_ = false;
   bool focusPassed_ = false;
   // Whether the page was in full screen when the window last reported Resized.

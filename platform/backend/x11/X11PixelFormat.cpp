@@ -17,7 +17,8 @@ std::uint32_t channel(std::uint32_t value, unsigned long mask) {
 }  // namespace
 
 std::uint32_t X11PixelFormat::convert(std::uint32_t xrgb) const {
-  return channel((xrgb >> 16) & 0xFF, redMask) | channel((xrgb >> 8) & 0xFF, greenMask) | channel(xrgb & 0xFF, blueMask);
+  return channel((xrgb >> 16) & 0xFF, redMask) | channel((xrgb >> 8) & 0xFF, greenMask) |
+         channel(xrgb & 0xFF, blueMask);
 }
 
 std::optional<X11PixelFormat> X11PixelFormat::OfScreen(Display* display, std::string& why) {

@@ -20,7 +20,9 @@ struct X11PixelFormat {
   // colour maps, 8 bits deep), and why in words for the user.
   static std::optional<X11PixelFormat> OfScreen(Display* display, std::string& why);
   // Whether the drawn pixels are the screen's as they are.
-  bool drawnAsIs() const { return redMask == 0xFF0000 && greenMask == 0xFF00 && blueMask == 0xFF && bitsPerPixel == 32; }
+  bool drawnAsIs() const {
+    return redMask == 0xFF0000 && greenMask == 0xFF00 && blueMask == 0xFF && bitsPerPixel == 32;
+  }
   // A drawn pixel as the screen keeps it.
   std::uint32_t convert(std::uint32_t xrgb) const;
 };

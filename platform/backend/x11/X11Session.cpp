@@ -41,8 +41,7 @@ void HandleX11Errors(DisplayLostHandler onDisplayLost, DisplayErrorHandler onDis
   XSetIOErrorHandler(reportLostServer);
 }
 
-X11ErrorTrap::X11ErrorTrap(Display* display)
-    : display_(display), first_(NextRequest(display)), outer_(innermostTrap) {
+X11ErrorTrap::X11ErrorTrap(Display* display) : display_(display), first_(NextRequest(display)), outer_(innermostTrap) {
   innermostTrap = this;
 }
 

@@ -177,9 +177,8 @@ Painter* X11Window::painter() {
   if (painter_ == nullptr || pixels_->width() != size_.X || pixels_->height() != size_.Y) {
     dropPixels();
     pixels_ = std::make_unique<X11Pixels>(display_, backend_.pixelFormat(), size_.X, size_.Y);
-    cairo_ =
-        cairo_image_surface_create_for_data(pixels_->data(), CAIRO_FORMAT_RGB24, size_.X, size_.Y, pixels_->stride());
-    painter_ = std::make_unique<CairoImagePainter>(cairo_, scale_);
+    painter_ = std::make_unique<MemoryPainter>(reinterpret_cast<std::uint32_t*>(pixels_->data()), size_.X, size_.Y,
+                                               pixels_->stride(), scale_);
   }
   return painter_.get();
 }
@@ -187,8 +186,6 @@ Painter* X11Window::painter() {
 void X11Window::dropPixels() {
   shown_ = false;
   painter_.reset();
-  if (cairo_ != nullptr) cairo_surface_destroy(cairo_);
-  cairo_ = nullptr;
   pixels_.reset();
 }
 
@@ -259,7 +256,6 @@ void X11Window::present() {
   if (painter_ == nullptr) return;
   const std::vector<TRect> drawn = painter_->takeDrawnRects();
   if (drawn.empty()) return;
-  cairo_surface_flush(cairo_);
   for (const TRect& r : drawn) pixels_->put(id_, gc_, r);
   XFlush(display_);
   shown_ = true;

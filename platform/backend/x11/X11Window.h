@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cairo.h>
-
 #include <memory>
 #include <optional>
 
@@ -9,7 +7,7 @@
 #include "platform/backend/RestoredPlacement.h"
 #include "platform/backend/x11/X11.h"
 #include "platform/backend/x11/X11Pixels.h"
-#include "platform/paint/cairo/CairoImagePainter.h"
+#include "platform/paint/MemoryPainter.h"
 
 class X11Backend;
 
@@ -83,6 +81,5 @@ class X11Window : public NativeWindow {
   // Where the window stood before it covered the screen by itself.
   std::optional<TRect> uncovered_;
   std::unique_ptr<X11Pixels> pixels_;
-  cairo_surface_t* cairo_ = nullptr;
-  std::unique_ptr<CairoImagePainter> painter_;
+  std::unique_ptr<MemoryPainter> painter_;
 };

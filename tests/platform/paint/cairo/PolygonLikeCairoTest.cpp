@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "platform/paint/ImageRaster.h"
-#include "platform/paint/cairo/CairoPainter.h"
+#include "support/cairo/CairoPainter.h"
 
 namespace {
 

@@ -1,17 +1,17 @@
-// The off-screen pixels in the browser: memory drawn on by the web painter.
+// The off-screen pixels where a window's pixels are plain memory (X11, the browser).
 #include <vector>
 
+#include "platform/paint/MemoryPainter.h"
 #include "platform/paint/PixelSurface.h"
-#include "platform/paint/web/WebPainter.h"
 
 namespace {
 
-class WebPixelSurface : public PixelSurface {
+class MemoryPixelSurface : public PixelSurface {
  public:
-  WebPixelSurface(int width, int height, double scale)
+  MemoryPixelSurface(int width, int height, double scale)
       : PixelSurface(width, height),
         pixels_(static_cast<size_t>(width) * height, 0xFF000000u),
-        painter_(pixels_.data(), width, height, scale) {}
+        painter_(pixels_.data(), width, height, width * 4, scale) {}
 
   RasterPainter& painter() override { return painter_; }
 
@@ -20,11 +20,11 @@ class WebPixelSurface : public PixelSurface {
 
  private:
   std::vector<std::uint32_t> pixels_;
-  WebPainter painter_;
+  MemoryPainter painter_;
 };
 
 }  // namespace
 
 std::unique_ptr<PixelSurface> PixelSurface::Create(int width, int height, double scale) {
-  return std::make_unique<WebPixelSurface>(width, height, scale);
+  return std::make_unique<MemoryPixelSurface>(width, height, scale);
 }

@@ -1,10 +1,10 @@
-#include "platform/paint/cairo/CairoPainter.h"
+#include "support/cairo/CairoPainter.h"
 
 #include <cmath>
 
 #include "platform/base/Scaling.h"
 #include "platform/paint/StrokeGeometry.h"
-#include "platform/paint/cairo/CairoText.h"
+#include "support/cairo/CairoText.h"
 
 namespace {
 

@@ -5,9 +5,8 @@
 #include "platform/paint/Edges.h"
 #include "platform/paint/Painter.h"
 
-// The painter that draws everything through Cairo, on any Cairo surface: an SVG, a PDF, a
-// recording of a picture for a page or an icon. Pixels in memory are drawn on by
-// CairoImagePainter, which leaves to this one only what the rasteriser does not draw.
+// A painter that draws everything through Cairo, on any Cairo surface: the reference that tests
+// hold the program's own rasteriser to.
 class CairoPainter : public Painter {
  public:
   // The surface stays the caller's and must outlive the painter. Shapes are aliased or smooth

@@ -1,4 +1,4 @@
-#include "platform/paint/cairo/CairoText.h"
+#include "support/cairo/CairoText.h"
 
 #include <fontconfig/fontconfig.h>
 
