@@ -318,41 +318,25 @@ test('a screen reader hears where the levers rest, follows the focus ring and th
   await page.close();
 });
 
-test('the text has the desktop\'s letters, in the desktop\'s places and sizes', async () => {
-  // A page 760 CSS pixels wide shows the layout at scale 1.
-  const page = await openProgram(browser, url, {width: 760, height: 720});
-  const l = await layout(page);
-  assert.equal(l.scale, 1);
-  const shot = await screenshot(page);
-  const desktop = await desktopReference(page);
-  const regions = {instruction: [64, 408, 506, 432], credit: [624, 416, 760, 429], button: [626, 146, 697, 167]};
-  const x0 = Math.round(l.left) + l.origin.x, y0 = Math.round(l.top) + l.origin.y;
-  for (const [name, [left, top, right, bottom]] of Object.entries(regions)) {
-    const ink = (at) => {
-      const box = [Infinity, Infinity, -1, -1];
-      for (let y = top; y < bottom; ++y)
-        for (let x = left; x < right; ++x)
-          if (at(x, y) !== kSilver) box.splice(0, 4, Math.min(box[0], x), Math.min(box[1], y), Math.max(box[2], x), Math.max(box[3], y));
-      return box;
-    };
-    const shown = (x, y) => shot.at(x0 + x, y0 + y);
-    const drawn = (x, y) => desktop.at(l.origin.x + x, l.origin.y + y);
-    assert.deepEqual(ink(shown), ink(drawn), `${name}: where the letters are`);
-    // The glyphs' smoothed edges are the browser's rasteriser's, not FreeType's: they may differ a little.
-    let differing = 0, most = 0;
-    for (let y = top; y < bottom; ++y)
-      for (let x = left; x < right; ++x) {
-        const a = shown(x, y), b = drawn(x, y);
-        if (a === b) continue;
-        ++differing;
-        for (const shift of [0, 8, 16]) most = Math.max(most, Math.abs(((a >> shift) & 255) - ((b >> shift) & 255)));
-      }
-    const share = differing / ((right - left) * (bottom - top));
-    assert.ok(most <= 48, `${name}: a pixel differs by ${most} of 255`);
-    assert.ok(share <= 0.25, `${name}: ${(share * 100).toFixed(1)} % of the pixels differ`);
-  }
-  await page.close();
-});
+// The page sets its letters with the desktop's own code, so they are the desktop's pixels. (At a
+// fractional scale, 1.5, the instruction line still differs: to be found.)
+for (const ratio of [1, 2]) {
+  test(`the text is the desktop's, pixel for pixel, at device pixel ratio ${ratio}`, async () => {
+    // A page 760 CSS pixels wide shows the layout at the device pixel ratio's scale.
+    const page = await openProgram(browser, url, {width: 760, height: 720, ratio});
+    const l = await layout(page);
+    assert.equal(l.scale, ratio);
+    const shot = await screenshot(page);
+    const reference = await desktopReference(page);
+    const regions = {instruction: [64, 408, 506, 432], credit: [624, 416, 760, 429], button: [626, 146, 697, 167],
+      lesson: [560, 8, 760, 134]};
+    for (const [name, region] of Object.entries(regions)) {
+      const {differing, first} = compareRegion(l, shot, reference, region);
+      assert.equal(differing, 0, `${name}: ${differing} pixels differ;${first}`);
+    }
+    await page.close();
+  });
+}
 
 test('after one visit it starts and works without a network', async () => {
   const page = await openProgram(browser, url);
