@@ -318,18 +318,18 @@ test('a screen reader hears where the levers rest, follows the focus ring and th
   await page.close();
 });
 
-// The page sets its letters with the desktop's own code, so they are the desktop's pixels. (At a
-// fractional scale, 1.5, the instruction line still differs: to be found.)
-for (const ratio of [1, 2]) {
-  test(`the text is the desktop's, pixel for pixel, at device pixel ratio ${ratio}`, async () => {
+// The page sets its letters with the desktop's own code, so they are the desktop's pixels, also
+// at a ratio of 1.5, where the room for the canvas begins between two device pixels.
+for (const ratio of [1, 1.5, 2]) {
+  test(`the picture and its text are the desktop's, pixel for pixel, at device pixel ratio ${ratio}`, async () => {
     // A page 760 CSS pixels wide shows the layout at the device pixel ratio's scale.
     const page = await openProgram(browser, url, {width: 760, height: 720, ratio});
     const l = await layout(page);
     assert.equal(l.scale, ratio);
     const shot = await screenshot(page);
     const reference = await desktopReference(page);
-    const regions = {instruction: [64, 408, 506, 432], credit: [624, 416, 760, 429], button: [626, 146, 697, 167],
-      lesson: [560, 8, 760, 134]};
+    const regions = {picture: [0, 0, 553, 369], instruction: [64, 408, 506, 432], credit: [624, 416, 760, 429],
+      button: [626, 146, 697, 167], lesson: [560, 8, 760, 134]};
     for (const [name, region] of Object.entries(regions)) {
       const {differing, first} = compareRegion(l, shot, reference, region);
       assert.equal(differing, 0, `${name}: ${differing} pixels differ;${first}`);

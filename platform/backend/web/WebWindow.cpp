@@ -13,17 +13,31 @@
 namespace {
 
 // clang-format off
-// The room the page gives the window, in device pixels: its element "stage" if it has one,
-// else the viewport; the whole screen while the canvas is in full screen.
+// Where the canvas begins in the room, in CSS pixels: the first place, on the browser's grid of
+// 1/64 CSS pixel, that is a whole device pixel. A room that begins between two device pixels (a
+// toolbar 101 CSS pixels high at a ratio of 1.5) would have the browser resample the picture.
+// The room the page gives the window, in device pixels, from there: its element "stage" if it
+// has one, else the viewport; the whole screen while the canvas is in full screen.
 EM_JS(void, pageRoom, (int* size), {
   const ratio = window.devicePixelRatio || 1;
   const stage = document.fullscreenElement ? null : document.getElementById("stage");
-  HEAP32[size >> 2] = Math.floor((stage ? stage.clientWidth : window.innerWidth) * ratio);
-  HEAP32[(size >> 2) + 1] = Math.floor((stage ? stage.clientHeight : window.innerHeight) * ratio);
+  const wholePixelFrom = (at) => {
+    for (let step = 0; step < 192; ++step) {
+      const device = (at + step / 64) * ratio;
+      if (Math.abs(device - Math.round(device)) < 1e-6) return step / 64;
+    }
+    return 0;
+  };
+  const room = stage ? stage.getBoundingClientRect() : {left: 0, top: 0};
+  Module.canvasShift = {x: wholePixelFrom(room.left), y: wholePixelFrom(room.top)};
+  const width = (stage ? stage.clientWidth : window.innerWidth) - Module.canvasShift.x;
+  const height = (stage ? stage.clientHeight : window.innerHeight) - Module.canvasShift.y;
+  HEAP32[size >> 2] = Math.max(0, Math.floor(width * ratio));
+  HEAP32[(size >> 2) + 1] = Math.max(0, Math.floor(height * ratio));
 });
 
-// The canvas gets as many pixels as the window has device pixels, and a CSS size that puts
-// each of them on one pixel of the screen.
+// The canvas gets as many pixels as the window has device pixels, and a CSS size and place that
+// put each of them on one pixel of the screen.
 EM_JS(void, sizeCanvas, (int width, int height), {
   const canvas = document.getElementById("canvas");
   const ratio = window.devicePixelRatio || 1;
@@ -31,6 +45,9 @@ EM_JS(void, sizeCanvas, (int width, int height), {
   canvas.height = height;
   canvas.style.width = (width / ratio) + "px";
   canvas.style.height = (height / ratio) + "px";
+  const shift = Module.canvasShift || {x: 0, y: 0};
+  canvas.style.left = shift.x + "px";
+  canvas.style.top = shift.y + "px";
 });
 
 EM_JS(void, showCanvas, (int shown), {
