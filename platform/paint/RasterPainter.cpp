@@ -42,13 +42,11 @@ void RasterPainter::text(TPoint topLeft, const TFont& font, const std::string& t
   // The baseline on a whole device pixel keeps the letters' feet sharp.
   const int baseline = static_cast<int>(std::lround((origin_.Y + topLeft.Y + line.ascent()) * s));
   const std::uint32_t rgb = ImageRaster::Pixel(font.Color);
-  rasterWrite([&] {
-    for (const LaidOutText::Glyph& g : line.glyphs) {
-      const double x = left + g.x * pixelsPerUnit;
-      const int whole = QuarterPixels(x) >> 2;
-      blend(glyphs().coverage(*line.face, g.glyph, pixelsPerUnit, x), whole, baseline, rgb);
-    }
-  });
+  for (const LaidOutText::Glyph& g : line.glyphs) {
+    const double x = left + g.x * pixelsPerUnit;
+    const int whole = QuarterPixels(x) >> 2;
+    blend(glyphs().coverage(*line.face, g.glyph, pixelsPerUnit, x), whole, baseline, rgb);
+  }
   const TextExtent extent = line.extent();
   wroteBesideRaster(
       raster_.deviceRect({topLeft.X - 2, topLeft.Y - 2, topLeft.X + extent.Width + 2, topLeft.Y + extent.Height + 2}));
@@ -96,20 +94,13 @@ void RasterPainter::aliasedEllipse(const TRect& box, int penWidth, TColor pen, T
   wroteBesideRaster(device);
 }
 
-template <class Draw>
-void RasterPainter::rasterWrite(const Draw& draw) {
-  beforeRasterWrites();
-  draw();
-  afterRasterWrites();
-}
-
 void RasterPainter::fillRect(const TRect& r, TColor color) {
-  rasterWrite([&] { raster_.rect(r, ImageRaster::Pixel(color)); });
+  raster_.rect(r, ImageRaster::Pixel(color));
   noteDrawn(raster_.deviceRect(r));
 }
 
 void RasterPainter::line(TPoint from, TPoint to, int width, TColor color) {
-  rasterWrite([&] { raster_.line(from, to, width, ImageRaster::Pixel(color)); });
+  raster_.line(from, to, width, ImageRaster::Pixel(color));
   noteDrawn(raster_.deviceRect(GrownBy(LineBounds(from, to), width)));
 }
 
@@ -117,14 +108,14 @@ void RasterPainter::ellipse(const TRect& box, int penWidth, TColor pen, TColor f
   const double o = StrokeOffset(penWidth);
   if (box.Width() / 2.0 - o <= 0 || box.Height() / 2.0 - o <= 0) return;
   if (box.Width() == box.Height())
-    rasterWrite([&] { raster_.circle(box, penWidth, ImageRaster::Pixel(pen), ImageRaster::Pixel(fill)); });
+    raster_.circle(box, penWidth, ImageRaster::Pixel(pen), ImageRaster::Pixel(fill));
   else
-    rasterWrite([&] { aliasedEllipse(box, penWidth, pen, fill); });
+    aliasedEllipse(box, penWidth, pen, fill);
   noteDrawn(raster_.deviceRect(GrownBy(box, penWidth)));
 }
 
 void RasterPainter::polygon(std::span<const TPoint> corners, TColor color) {
   if (corners.empty()) return;
-  rasterWrite([&] { raster_.polygon(corners, ImageRaster::Pixel(color)); });
+  raster_.polygon(corners, ImageRaster::Pixel(color));
   noteDrawn(raster_.deviceRect(PointBounds(corners)));
 }

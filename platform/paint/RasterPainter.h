@@ -33,11 +33,6 @@ class RasterPainter : public Painter {
   RasterPainter(unsigned char* data, int stride, int width, int height, double scale);
   RasterPainter(unsigned char* data, int stride, int width, int height, double scale, Edges edges);
 
-  // A target's library that shares the pixels: whatever it holds back must reach the pixels
-  // before the painter writes, and it must learn of the writes.
-  virtual void beforeRasterWrites() {}
-  virtual void afterRasterWrites() {}
-
   const ImageRaster& raster() const { return raster_; }
   void noteDrawn(const TRect& device) { drawn_.add(device); }
   // Pixels within the device rectangle were written beside the rasteriser.
@@ -47,9 +42,6 @@ class RasterPainter : public Painter {
   }
 
  private:
-  // Brackets the rasteriser's writes.
-  template <class Draw>
-  void rasterWrite(const Draw& draw);
   // Aliased: a device pixel belongs to the ellipse where its centre lies inside.
   void aliasedEllipse(const TRect& box, int penWidth, TColor pen, TColor fill);
   // Blends the colour over the pixels by the glyph's shares, within the clip.

@@ -172,16 +172,6 @@ struct FlipListener : TObject {
 };
 FlipListener listener;
 
-// Hears another circuit chosen: its description, its lesson, its switches and its lamp.
-struct CircuitListener : TObject {
-  void Chosen(TObject*) {
-    showCircuit();
-    showTruthTable();
-    announce(CurrentHidden ? "" : lesson::LampSentence(Form1->CircuitLampLit()).c_str());
-  }
-};
-CircuitListener circuitListener;
-
 // Hears the focus move in the picture.
 struct FocusListener : TObject {
   void Moved(TObject*) { showFocus(elementOf(Form1->ActiveControl())); }
@@ -256,7 +246,6 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_predict(int action) {
 void ConnectAccessiblePage(TForm1& form) {
   form.OnFlip = TNotifyEvent(&listener, &FlipListener::Flipped);
   form.OnPrediction = TNotifyEvent(&predictionListener, &PredictionListener::Changed);
-  form.OnCircuit = TNotifyEvent(&circuitListener, &CircuitListener::Chosen);
   form.OnActiveControlChange = TNotifyEvent(&focusListener, &FocusListener::Moved);
   listenToPrediction();
   setPageTexts(std::string(LanguageCode(CurrentLanguage())).c_str(), form.ShownCircuit().description().c_str(),
@@ -270,3 +259,9 @@ void ConnectAccessiblePage(TForm1& form) {
 }
 
 void ShowPageTruthTable() { showTruthTable(); }
+
+void ShowPageCircuit() {
+  showCircuit();
+  showTruthTable();
+  announce(CurrentHidden ? "" : lesson::LampSentence(Form1->CircuitLampLit()).c_str());
+}

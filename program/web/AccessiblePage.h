@@ -13,3 +13,6 @@ void ConnectAccessiblePage(TForm1& form);
 // The truth table for a screen reader as the picture shows it now: the toolbar's button and T
 // show and hide it alike.
 void ShowPageTruthTable();
+// Another circuit chosen: its description, lesson, switches, table and lamp for a screen reader.
+// The toolbar, which hears the window's choice, passes it on.
+void ShowPageCircuit();

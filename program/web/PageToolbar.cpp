@@ -74,29 +74,23 @@ EM_JS(void, listenToToolbar, (), {
 });
 // clang-format on
 
+int shownCircuitIndex() {
+  const auto& family = CircuitFamily();
+  return static_cast<int>(std::find(family.begin(), family.end(), &Form1->ShownCircuit()) - family.begin());
+}
+
 struct ToolbarListener : TObject {
   void Shown(TObject*) {
     showTableButtonPressed(Form1->TruthTable->Visible ? 1 : 0);
     ShowPageTruthTable();
   }
   void ClearView(TObject*) { showClearViewPressed(Form1->ClearViewShown() ? 1 : 0); }
-};
-ToolbarListener listener;
-
-int shownCircuitIndex() {
-  const auto& family = CircuitFamily();
-  return static_cast<int>(std::find(family.begin(), family.end(), &Form1->ShownCircuit()) - family.begin());
-}
-
-// The page's other listener of the circuit (the screen reader's) is told first.
-struct CircuitChoiceListener : TObject {
-  TNotifyEvent before;
-  void Chosen(TObject* sender) {
-    before(sender);
+  void CircuitChosen(TObject*) {
     showCircuitChosen(shownCircuitIndex());
+    ShowPageCircuit();
   }
 };
-CircuitChoiceListener circuitListener;
+ToolbarListener listener;
 
 // A command from the toolbar, as a key would give it: an error shown as the loop shows it, then
 // what was drawn on the screen.
@@ -163,7 +157,6 @@ void ConnectToolbar(TForm1& form) {
   for (const Circuit* circuit : CircuitFamily()) names += (names.empty() ? "" : "\n") + circuit->name();
   setCircuitChoices(tr("Schaltung").c_str(), names.c_str());
   showCircuitChosen(shownCircuitIndex());
-  circuitListener.before = form.OnCircuit;
-  form.OnCircuit = TNotifyEvent(&circuitListener, &CircuitChoiceListener::Chosen);
+  form.OnCircuit = TNotifyEvent(&listener, &ToolbarListener::CircuitChosen);
   listenToToolbar();
 }

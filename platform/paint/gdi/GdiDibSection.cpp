@@ -12,7 +12,7 @@ GdiDibSection::GdiDibSection(int width, int height, double scale) : width_(width
   bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   old_ = SelectObject(dc_, bitmap_);
   bits_ = static_cast<std::uint32_t*>(bits);
-  painter_ = std::make_unique<GdiPainter>(bits_, width, height, scale);
+  painter_ = std::make_unique<MemoryPainter>(bits_, width, height, width * 4, scale);
 }
 
 GdiDibSection::~GdiDibSection() {

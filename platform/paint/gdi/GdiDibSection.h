@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/paint/gdi/GdiPainter.h"
+#include "platform/paint/MemoryPainter.h"
 
-// A 32-bit top-down DIB section selected into a memory DC, with the GDI painter on it: a
-// window's back buffer, or an image in memory.
+// A 32-bit top-down DIB section selected into a memory DC, its bits drawn on as memory by the
+// painter every target shares: a window's back buffer, or an image in memory.
 class GdiDibSection {
  public:
   GdiDibSection(int width, int height, double scale);
@@ -17,8 +17,8 @@ class GdiDibSection {
   GdiDibSection& operator=(const GdiDibSection&) = delete;
 
   HDC dc() const { return dc_; }
-  GdiPainter& painter() { return *painter_; }
-  // A row of pixels as 0x00RRGGBB, after whatever GDI has drawn.
+  MemoryPainter& painter() { return *painter_; }
+  // A row of pixels as 0x00RRGGBB.
   std::uint32_t* row(int y) const;
 
  private:
@@ -27,5 +27,5 @@ class GdiDibSection {
   HBITMAP bitmap_ = nullptr;
   HGDIOBJ old_ = nullptr;
   std::uint32_t* bits_ = nullptr;
-  std::unique_ptr<GdiPainter> painter_;
+  std::unique_ptr<MemoryPainter> painter_;
 };

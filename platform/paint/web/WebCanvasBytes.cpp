@@ -20,12 +20,3 @@ void ToCanvasBytes(const std::uint32_t* pixels, int width, const TRect& r, const
     }
   }
 }
-
-void FromCanvasBytes(const CanvasBytesPlace& from, std::uint32_t* pixels, int width, const TRect& r) {
-  for (int row = 0; row < r.Height(); ++row) {
-    const unsigned char* bytes = byteAt(from, row);
-    std::uint32_t* to = pixels + static_cast<long>(r.Top + row) * width + r.Left;
-    for (int x = 0; x < r.Width(); ++x, bytes += 4)
-      to[x] = 0xFF000000u | static_cast<std::uint32_t>(bytes[0]) << 16 | bytes[1] << 8 | bytes[2];
-  }
-}

@@ -4,14 +4,13 @@
 
 #include "platform/base/Geometry.h"
 
-// Where a rectangle of pixels goes in an image of another width, or comes from.
+// Where a rectangle of pixels goes in an image of another width.
 struct CanvasBytesPlace {
   unsigned char* bytes;
   int width;
   TPoint at;
 };
 
-// Between the painters' pixels (0xAARRGGBB words, width a row) and a canvas's bytes (R, G, B, A),
-// for the rectangle of the pixels; opaque either way.
+// From the painters' pixels (0xAARRGGBB words, width a row) to a canvas's bytes (R, G, B, A),
+// for the rectangle of the pixels; opaque.
 void ToCanvasBytes(const std::uint32_t* pixels, int width, const TRect& r, const CanvasBytesPlace& to);
-void FromCanvasBytes(const CanvasBytesPlace& from, std::uint32_t* pixels, int width, const TRect& r);

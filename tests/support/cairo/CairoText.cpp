@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/paint/FontFamily.h"
+#include "support/cairo/FontFamily.h"
 #include "platform/paint/Painter.h"
 
 namespace {
