@@ -8,7 +8,7 @@ work=$(cd "$1" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 echo "sizes (aim: the .wasm at most 100 KB; everything a first visit fetches at most 150 KB gzipped)"
 total=0
-for file in index.html wechselschalter.js wechselschalter.wasm wechselschalter.png icon-128.png icon-256.png \
+for file in index.html wechselschalter.js wechselschalter.wasm wechselschalter.png \
             manifest.webmanifest sw.js; do
   gzipped=$(gzip -9c "$work/build/$file" | wc -c)
   total=$((total + gzipped))

@@ -65,7 +65,7 @@ void TForm::DoCreate() { OnCreate(this); }
 NativeWindow* TForm::window() {
   if (!window_) {
     Backend& backend = formOwner_->WindowSystem();
-    const TPoint content = contentExtent();
+    const TPoint content = ContentExtent();
     const TPoint outer{content.X + 2 * FrameWidth, content.Y + 2 * FrameWidth + CaptionHeight};
     startScale_ = PopupParent != nullptr ? PopupParent->Scale()
                                          : ScaleThatFits(formOwner_->StartScale(), outer, backend.workArea());
@@ -159,7 +159,7 @@ void TForm::followFullScreen() {
 }
 
 void TForm::fitToWindow() {
-  const TPoint extent = contentExtent();
+  const TPoint extent = ContentExtent();
   if (extent.X <= 0 || extent.Y <= 0) return;
   const double fits = FittingScale(extent, window_->deviceClientSize());
   if (fits != window_->scale()) window_->setScale(fits);
@@ -167,7 +167,7 @@ void TForm::fitToWindow() {
              std::max(0, (window_->clientHeight() - extent.Y) / 2)};
 }
 
-TPoint TForm::contentExtent() const {
+TPoint TForm::ContentExtent() const {
   TPoint extent;
   for (const auto& c : controls_) {
     if (!c->Visible) continue;
@@ -181,7 +181,7 @@ void TForm::updateScrollBars() {
   if (!window_) return;
   const int w = window_->clientWidth();
   const int h = window_->clientHeight();
-  const TPoint extent = contentExtent();
+  const TPoint extent = ContentExtent();
   // One bar takes room from the other direction and may make the other one necessary. A form
   // that fits its window needs none.
   bool horz = !Fitting() && w < extent.X;

@@ -96,6 +96,8 @@ class TForm : public TControl, public TControlParent {
   // Between window coordinates and those of the scrolled content, where controls are placed.
   TPoint ContentPoint(TPoint window) const;
   TPoint WindowPoint(TPoint content) const;
+  // The bounds of the content, from the client origin to the farthest visible control's edge.
+  TPoint ContentExtent() const;
   // The topmost enabled and visible control at a point of the content.
   TControl* ControlAt(TPoint content) const;
 
@@ -139,8 +141,6 @@ class TForm : public TControl, public TControlParent {
  private:
   // The window, created hidden the first time anything needs it.
   NativeWindow* window();
-  // The bounds of the content, from the client origin to the farthest control edge.
-  TPoint contentExtent() const;
   void updateScrollBars();
   void repaintFor(TControlScrollBar::Change change);
   Painter* windowPainter(TPoint origin, const TRect& clip);

@@ -1,6 +1,9 @@
 #include "platform/formats/SvgPainter.h"
 
+#include <cmath>
 #include <cstdio>
+#include <utility>
+#include <vector>
 
 #include "platform/formats/Decimal.h"
 #include "platform/paint/StrokeGeometry.h"
@@ -41,6 +44,7 @@ void SvgPainter::closeGroup() {
 
 void SvgPainter::setViewport(TPoint origin, const TRect& clip) {
   closeGroup();
+  originY_ = origin.Y;
   const std::string id = "clip" + std::to_string(++clips_);
   body_ += "<clipPath id=\"" + id + "\"><rect" + attribute("x", clip.Left) + attribute("y", clip.Top) +
            attribute("width", clip.Width()) + attribute("height", clip.Height()) + "/></clipPath>\n";
@@ -84,6 +88,7 @@ void SvgPainter::polygon(std::span<const TPoint> corners, TColor color) {
 }
 
 void SvgPainter::text(TPoint topLeft, const TFont& font, const std::string& text) {
+  if (outlined_) return outlinedText(topLeft, font, text);
   const LaidOutText line = LayOutText(font, text);
   body_ += "<text" + attribute("x", topLeft.X) + attribute("y", topLeft.Y + line.ascent()) +
            " font-family=\"Liberation Sans, Arial, Helvetica, sans-serif\"" + attribute("font-size", line.size) +
@@ -91,16 +96,93 @@ void SvgPainter::text(TPoint topLeft, const TFont& font, const std::string& text
            "\" xml:space=\"preserve\">" + escaped(text) + "</text>\n";
 }
 
+// Each letter a use of its glyph's outline, in the font's units within the line.
+void SvgPainter::outlinedText(TPoint topLeft, const TFont& font, const std::string& text) {
+  const LaidOutText line = LayOutText(font, text);
+  const double k = line.pixelsPerUnit();
+  std::string uses;
+  for (const LaidOutText::Glyph& g : line.glyphs) {
+    const std::string id = glyphId(*line.face, g.glyph);
+    if (!id.empty()) uses += "<use href=\"#" + id + "\"" + (g.x != 0 ? attribute("x", g.x) : "") + "/>";
+  }
+  if (uses.empty()) return;
+  // The font's units are small: the scale needs more digits than a coordinate, or long lines
+  // would come out short.
+  const std::string factor = Decimal(k, 9);
+  // The baseline on a whole device pixel, as the window sets it.
+  const double baseline = std::round((originY_ + topLeft.Y + line.ascent()) * scale_) / scale_ - originY_;
+  body_ += "<g class=\"text\" fill=\"" + colour(font.Color) + "\" transform=\"translate(" + Decimal(topLeft.X) + " " +
+           Decimal(baseline, 6) + ") scale(" + factor + " -" + factor + ")\">" + uses + "</g>\n";
+}
+
+namespace {
+
+// A glyph's outline as path data, each point relative to the one before and a command written
+// only where it changes: a page that carries its glyphs stays small.
+std::string PathData(const std::vector<FontFace::OutlinePiece>& outline) {
+  std::string path;
+  char last = 0;
+  int x = 0, y = 0, startX = 0, startY = 0;
+  auto number = [&path](int value, bool first) {
+    if (!first && value >= 0) path += ' ';
+    path += std::to_string(value);
+  };
+  for (const FontFace::OutlinePiece& p : outline) {
+    if (p.kind == FontFace::OutlinePiece::Move && !path.empty()) {
+      path += 'z';
+      last = 'z';
+      x = startX, y = startY;
+    }
+    const char command = p.kind == FontFace::OutlinePiece::Move   ? 'm'
+                         : p.kind == FontFace::OutlinePiece::Line ? 'l'
+                                                                  : 'q';
+    const bool written = command != last;
+    if (written) path += command;
+    if (command == 'q') {
+      number(p.controlX - x, written);
+      number(p.controlY - y, false);
+    }
+    number(p.x - x, written && command != 'q');
+    number(p.y - y, false);
+    x = p.x, y = p.y;
+    if (command == 'm') startX = x, startY = y;
+    // After a move, further points are lines.
+    last = command == 'm' ? 'l' : command;
+  }
+  return path.empty() ? path : path + 'z';
+}
+
+}  // namespace
+
+std::string SvgPainter::glyphId(const FontFace& face, int glyph) {
+  const auto known = glyphIds_.find({&face, glyph});
+  if (known != glyphIds_.end()) return known->second;
+  const std::string path = PathData(face.outline(glyph));
+  // A space has no outline, and needs no definition.
+  std::string id;
+  if (!path.empty()) {
+    id = (face.bold() ? "b" : "r") + std::to_string(glyph);
+    definitions_ += "<path id=\"" + id + "\" d=\"" + path + "\"/>\n";
+  }
+  glyphIds_[{&face, glyph}] = id;
+  return id;
+}
+
 TextExtent SvgPainter::textExtent(const TFont& font, const std::string& text) const {
   return LayOutText(font, text).extent();
 }
 
-std::string SvgPainter::finish(int width, int height, const std::string& title) {
+std::string SvgPainter::takeBody() {
   closeGroup();
+  return std::exchange(body_, {});
+}
+
+std::string SvgPainter::finish(int width, int height, const std::string& title) {
+  const std::string body = takeBody();
   // Viewers smooth every edge unless told not to.
   const std::string edges = crisp_ ? " shape-rendering=\"crispEdges\"" : "";
   return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" +
          Decimal(width * scale_) + "px\" height=\"" + Decimal(height * scale_) + "px\" viewBox=\"0 0 " +
          std::to_string(width) + " " + std::to_string(height) + "\"" + edges + ">\n<title>" + escaped(title) +
-         "</title>\n" + body_ + "</svg>\n";
+         "</title>\n" + (definitions_.empty() ? "" : "<defs>\n" + definitions_ + "</defs>\n") + body + "</svg>\n";
 }

@@ -10,6 +10,7 @@
 #include <stb_truetype.h>
 #pragma GCC diagnostic pop
 
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 
@@ -68,4 +69,20 @@ FontFace::Coverage FontFace::rasterise(int glyph, double pixelsPerUnit, double s
   stbtt_MakeGlyphBitmapSubpixel(&parsed_->info, coverage.shares.data(), coverage.width, coverage.height, coverage.width,
                                 scale, scale, shiftX, 0, glyph);
   return coverage;
+}
+
+std::vector<FontFace::OutlinePiece> FontFace::outline(int glyph) const {
+  stbtt_vertex* vertices = nullptr;
+  const int count = stbtt_GetGlyphShape(&parsed_->info, glyph, &vertices);
+  std::vector<OutlinePiece> pieces;
+  pieces.reserve(static_cast<size_t>(std::max(count, 0)));
+  for (int i = 0; i < count; ++i) {
+    const stbtt_vertex& v = vertices[i];
+    const OutlinePiece::Kind kind = v.type == STBTT_vmove   ? OutlinePiece::Move
+                                    : v.type == STBTT_vline ? OutlinePiece::Line
+                                                            : OutlinePiece::Curve;
+    pieces.push_back({kind, v.x, v.y, v.cx, v.cy});
+  }
+  stbtt_FreeShape(&parsed_->info, vertices);
+  return pieces;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/base/Font.h"
 
@@ -52,6 +53,14 @@ class FontFace {
     std::basic_string<unsigned char> shares;
   };
   Coverage rasterise(int glyph, double pixelsPerUnit, double shift) const;
+
+  // A glyph's outline in the font's units (y upwards): closed contours of straight and
+  // quadratic pieces, each piece ending at (x, y), a curve bending towards (controlX, controlY).
+  struct OutlinePiece {
+    enum Kind { Move, Line, Curve } kind;
+    int x, y, controlX, controlY;
+  };
+  std::vector<OutlinePiece> outline(int glyph) const;
 
  private:
   struct Parsed;

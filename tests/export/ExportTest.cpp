@@ -14,6 +14,8 @@
 
 #include "export/CommandRun.h"
 #include "export/PdfContent.h"
+#include "platform/formats/SvgPainter.h"
+#include "platform/paint/MemoryPainter.h"
 #include "support/ProgramTest.h"
 
 namespace {
@@ -131,6 +133,55 @@ INSTANTIATE_TEST_SUITE_P(AllPositions, ExportedPicture,
                          [](const auto& info) {
                            return "L" + std::to_string(info.param.left) + "R" + std::to_string(info.param.right);
                          });
+
+// Letters written as the embedded font's outlines, which the page shows before the program has
+// loaded, drawn by another renderer against the window's own letters: each glyph's path must
+// come out as the shape the window sets, in the same place, where a wrong point or a contour
+// left open would draw something else.
+TEST(SvgText, OutlinedLettersLookAsTheWindowSetsThem) {
+  const struct {
+    const char* text;
+    int height;
+    bool bold;
+  } lines[] = {{"Klicke zum Umschalten einfach auf die Schalter", -19, true},
+               {"Zwei Wechselschalter, über zwei Leitungen verbunden: Jeder schaltet", -11, false},
+               {"Click a switch to flip it. Projektteam, 2026 (äöüß ÄÖÜ)", -11, false}};
+  const int width = 620, height = 60;
+  const double scale = 2;
+  ScratchDirectory dir;
+  for (const auto& line : lines) {
+    TFont font;
+    font.Height = line.height;
+    font.Color = clBlack;
+    if (line.bold) font.Style = {fsBold};
+    SvgPainter svg(scale, Edges::Smooth, SvgText::Outlined);
+    svg.setViewport({0, 0}, {0, 0, width, height});
+    svg.fillRect({0, 0, width, height}, clWhite);
+    svg.text({7, 9}, font, line.text);
+    std::ofstream(dir / "line.svg") << svg.finish(width, height, "line");
+    toolOutput(dir, "rsvg-convert", {"line.svg", "-o", "line.png"});
+    const Image drawn = Image::Load(dir / "line.png");
+
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(width * scale * height * scale));
+    MemoryPainter window(pixels.data(), width * scale, height * scale, width * scale * 4, scale, Edges::Smooth);
+    window.setViewport({0, 0}, {0, 0, width, height});
+    window.fillRect({0, 0, width, height}, clWhite);
+    window.text({7, 9}, font, line.text);
+    ASSERT_EQ(drawn.width, width * scale);
+    ASSERT_EQ(drawn.height, height * scale);
+    int inked = 0, apart = 0;
+    for (int y = 0; y < drawn.height; ++y)
+      for (int x = 0; x < drawn.width; ++x) {
+        const int own = pixels[static_cast<size_t>(y * drawn.width + x)] & 0xFF;
+        const int other = BlueOf(drawn.at(x, y));
+        inked += own < 128;
+        apart += std::abs(own - other) > 96;
+      }
+    EXPECT_GT(inked, 300) << line.text;
+    // Only where two renderers smooth an edge differently.
+    EXPECT_LT(apart, inked / 20) << line.text << ": " << apart << " pixels far apart, " << inked << " inked";
+  }
+}
 
 TEST(Export, WithoutPositionsTheStartingPicture) {
   ScratchDirectory dir;

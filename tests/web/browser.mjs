@@ -83,8 +83,16 @@ export async function openProgram(browser, url, {width = 1024, height = 720, rat
   page.on('pageerror', (e) => page.messages.push(e.message));
   await page.setViewport({width, height, deviceScaleFactor: ratio, hasTouch: touch, isMobile: touch});
   await page.goto(url);
-  await waitFor(page, async () => (await pixel(page, 37, 150)) === kBlack, 'the first picture');
+  await waitForProgram(page);
   return page;
+}
+
+// Until the program has drawn: the page's own first picture, shown while it loads, has gone and
+// the canvas shows the window.
+export async function waitForProgram(page, timeout = 3000) {
+  await waitFor(page, () => page.evaluate(() => document.getElementById('first-picture') === null),
+      'the program to draw', timeout);
+  await waitFor(page, async () => (await pixel(page, 37, 150)) === kBlack, 'the first picture', timeout);
 }
 
 export async function screenshot(page) {

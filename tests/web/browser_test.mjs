@@ -8,7 +8,7 @@ import http from 'node:http';
 import {execFileSync} from 'node:child_process';
 import os from 'node:os';
 import path from 'node:path';
-import {launchBrowser, openProgram, screenshot, circuit, click, waitFor, pixel, Picture, kStart, kBlack, kFocusRing,
+import {launchBrowser, openProgram, waitForProgram, screenshot, circuit, click, waitFor, pixel, Picture, kStart, kBlack, kFocusRing,
   kSilver, kWhite, layout, cssPoint, shotPoint, desktopReference, compareRegion, kLayout} from './browser.mjs';
 
 const url = process.env.WECHSELSCHALTER_URL;
@@ -338,12 +338,76 @@ for (const ratio of [1, 1.5, 2]) {
   });
 }
 
+// How far two screenshots of the same place differ: per pixel the largest difference of a colour
+// channel; "moved" counts the pixels of one that no pixel of the other within one pixel matches
+// to within a quarter of the range: something drawn elsewhere, missing or in another colour.
+function differences(a, b, [left, top, right, bottom]) {
+  const channels = (p) => [(p >> 16) & 255, (p >> 8) & 255, p & 255];
+  const distance = (p, q) => Math.max(...channels(p).map((c, i) => Math.abs(c - channels(q)[i])));
+  let differing = 0, largest = 0, moved = 0, firstMoved = '';
+  const near = (from, to, x, y) => {
+    for (let dy = -1; dy <= 1; ++dy)
+      for (let dx = -1; dx <= 1; ++dx)
+        if (distance(from.at(x, y), to.at(x + dx, y + dy)) <= 64) return true;
+    return false;
+  };
+  for (let y = top + 1; y < bottom - 1; ++y) {
+    for (let x = left + 1; x < right - 1; ++x) {
+      const d = distance(a.at(x, y), b.at(x, y));
+      if (d === 0) continue;
+      ++differing;
+      largest = Math.max(largest, d);
+      if (d > 64 && !(near(a, b, x, y) && near(b, a, x, y))) {
+        if (moved++ === 0) firstMoved = ` first at (${x}, ${y}): ${a.at(x, y).toString(16)} then ${b.at(x, y).toString(16)}`;
+      }
+    }
+  }
+  return {differing, largest, moved, firstMoved, pixels: (right - left) * (bottom - top)};
+}
+
+// While the program loads the page shows the window's starting picture, drawn at build time;
+// the program's own picture then takes its place, differing only in the smoothing of edges.
+for (const [ratio, query] of [[1, ''], [1.5, '?lang=en']]) {
+  test(`the picture is there before the .wasm, and the program takes it over unseen (ratio ${ratio}${query})`, async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({width: 1024, height: 720, deviceScaleFactor: ratio});
+    await page.setRequestInterception(true);
+    page.on('request', (request) => {
+      if (request.url().endsWith('.wasm')) setTimeout(() => request.continue(), 2000);
+      else request.continue();
+    });
+    await page.goto(url + query, {waitUntil: 'domcontentloaded'});
+    const early = await screenshot(page);
+    // The screenshot shows the page's first picture: the program has not yet drawn.
+    const {loading, firstPaint} = await page.evaluate(() => ({
+      loading: document.getElementById('first-picture') !== null && document.getElementById('canvas').width === 300,
+      firstPaint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime}));
+    assert.ok(loading, 'the program drew before the .wasm came');
+    assert.ok(firstPaint < 2000, `the page's first paint ${firstPaint} ms after navigation, before the .wasm`);
+    await waitForProgram(page, 8000);
+    const late = await screenshot(page);
+    const stage = await page.evaluate(() => {
+      const box = document.getElementById('stage').getBoundingClientRect();
+      return [box.left, box.top, box.right, box.bottom].map((v) => Math.round(v * window.devicePixelRatio));
+    });
+    const seen = differences(early, late, stage);
+    console.log(`ratio ${ratio}${query}: first paint ${firstPaint.toFixed(0)} ms after navigation; ${seen.differing} of ` +
+      `${seen.pixels} pixels differ, by at most ${seen.largest} of 255; ${seen.moved} moved`);
+    assert.equal(seen.moved, 0, `pixels drawn elsewhere or in another colour:${seen.firstMoved}`);
+    // Nor does the toolbar change in German, its words before the program sets them (the browser
+    // draws its buttons' round corners a step of 255 apart at times).
+    if (query === '') assert.ok(differences(early, late, [0, 0, early.width, stage[1]]).largest <= 2, 'the toolbar');
+    await context.close();
+  });
+}
+
 test('after one visit it starts and works without a network', async () => {
   const page = await openProgram(browser, url);
   await waitFor(page, () => page.evaluate(() => navigator.serviceWorker.controller !== null), 'the service worker', 10000);
   await page.setOfflineMode(true);
   await page.reload();
-  await waitFor(page, async () => (await pixel(page, 37, 150)) === kBlack, 'the picture without a network', 10000);
+  await waitForProgram(page, 10000);
   await click(page, 130, 330);
   assert.deepEqual(await circuit(page), {leftUp: true, rightUp: true, lit: true});
   assert.deepEqual(page.messages, []);
@@ -454,7 +518,7 @@ test('Ende ends the program with a note, and it starts again', async () => {
   assert.match(note, /Das Programm ist beendet\./);
   assert.equal(await page.evaluate(() => document.getElementById('canvas').hidden), true);
   await Promise.all([page.waitForNavigation(), page.click('#restart')]);
-  await waitFor(page, async () => (await pixel(page, 37, 150)) === kBlack, 'the picture after the restart');
+  await waitForProgram(page);
   assert.deepEqual(await circuit(page), kStart);
   assert.deepEqual(page.messages, []);
   await page.close();

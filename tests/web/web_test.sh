@@ -14,7 +14,8 @@ case $step in
   build)
     mkdir -p "$work"
     emcmake cmake -S "$source_dir" -B "$build" -DCMAKE_BUILD_TYPE=Release -DWERROR="${CI:+ON}" \
-      -DWECHSELSCHALTER_ICONS="$linux_build/packaging/icons" >/dev/null
+      -DWECHSELSCHALTER_ICONS="$linux_build/packaging/icons" \
+      -DWECHSELSCHALTER_FIRST_PICTURE="$linux_build/packaging/page/first-picture.svg" >/dev/null
     cmake --build "$build" -j"$(nproc)" >/dev/null
     (cd "$build" && cpack >/dev/null)
     ls -l "$build"/wechselschalter.wasm "$build"/wechselschalter.js "$build"/wechselschalter-*-web.zip

@@ -79,6 +79,13 @@ EM_JS(void, putCanvasBytes, (const unsigned char* bytes, int width, int height, 
   context.putImageData(image, 0, 0, left, top, right - left, bottom - top);
 });
 
+// The page may show the window's picture before the program has loaded, as an element
+// "first-picture" beneath the canvas; once the canvas has the program's own, it goes.
+EM_JS(void, removeFirstPicture, (), {
+  const picture = document.getElementById("first-picture");
+  if (picture) picture.remove();
+});
+
 // Where a point of the page lies on the canvas, in its device pixels.
 EM_JS(void, canvasPoint, (double clientX, double clientY, double* point), {
   const canvas = document.getElementById("canvas");
@@ -173,6 +180,8 @@ void WebWindow::present() {
     ToCanvasBytes(pixels_.get(), width_, c, {canvasBytes_.get(), width_, {c.Left, c.Top}});
     putCanvasBytes(canvasBytes_.get(), width_, height_, c.Left, c.Top, c.Right, c.Bottom);
   }
+  if (!presented_) removeFirstPicture();
+  presented_ = true;
 }
 
 TPoint WebWindow::logicalPoint(double clientX, double clientY) const {

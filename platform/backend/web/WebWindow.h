@@ -9,7 +9,8 @@
 class WebBackend;
 
 // The device pixels the page gives the window (PageRoom in WebWindow.cpp): its element "stage",
-// else the viewport; the screen in full screen.
+// else the viewport; the screen in full screen. The page's element "first-picture", where it has
+// one, goes when the canvas first has the window's pixels.
 TPoint PageRoom();
 
 // The canvas as a window: its pixels in memory, its size and scale, and what a press holds.
@@ -59,6 +60,8 @@ class WebWindow : public NativeWindow {
   int height_ = 0;
   // No pixels until the window is first shown: a page shows nothing drawn before.
   bool shown_ = false;
+  // Whether the canvas has had pixels: until then the page's own first picture may stand in.
+  bool presented_ = false;
   std::unique_ptr<std::uint32_t[]> pixels_;
   // The same pixels in the canvas's byte order, brought up to date where they are presented.
   std::unique_ptr<unsigned char[]> canvasBytes_;
