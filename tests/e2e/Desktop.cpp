@@ -177,6 +177,14 @@ Picture DesktopWindow::Grab() const {
   return grabScreen(x, y, w, h);
 }
 
+std::string DesktopWindow::Whereabouts() const {
+  int x = 0, y = 0, w = 0, h = 0;
+  ClientGeometry(x, y, w, h);
+  return "client area " + std::to_string(w) + " x " + std::to_string(h) + " at " + std::to_string(x) + ", " +
+         std::to_string(y) + "; " + Shell("xprop -id " + id_ + " _NET_WM_DESKTOP") + "; " +
+         Shell("xprop -root _NET_CURRENT_DESKTOP") + "; pointer " + Shell("xdotool getmouselocation");
+}
+
 TColor DesktopWindow::Pixel(int x, int y) const {
   int left = 0, top = 0, w = 0, h = 0;
   ClientGeometry(left, top, w, h);

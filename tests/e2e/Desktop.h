@@ -62,6 +62,9 @@ class DesktopWindow {
   bool Maximized() const;
   // The client area on the screen: origin and size.
   void ClientGeometry(int& x, int& y, int& width, int& height) const;
+  // Where the window and the pointer are, for a failure's message: the client area, the
+  // window's desktop and the one shown, the pointer's place.
+  std::string Whereabouts() const;
   TColor Pixel(int x, int y) const;
   Picture Grab() const;
 

@@ -84,9 +84,10 @@ TEST_F(ProgramE2E, RestoringKeepsThePositionsAndScrollingBringsTheControlsIntoVi
   EXPECT_FALSE(restored.contains(ende));
 
   window->Wheel(200, 150, 5, 30);
-  EXPECT_TRUE(WaitUntil([&] { return window->Grab().contains(instruction); }, 3s)) << "instruction line";
+  EXPECT_TRUE(WaitUntil([&] { return window->Grab().contains(instruction); }, 3s))
+      << "instruction line; " << window->Whereabouts();
   window->Wheel(200, 150, 5, 30, true);
-  EXPECT_TRUE(WaitUntil([&] { return window->Grab().contains(ende); }, 3s)) << "button";
+  EXPECT_TRUE(WaitUntil([&] { return window->Grab().contains(ende); }, 3s)) << "button; " << window->Whereabouts();
   EXPECT_TRUE(window->Grab().contains(credit)) << "credit line";
 
   window->Maximize();
