@@ -109,10 +109,16 @@ void SvgPainter::outlinedText(TPoint topLeft, const TFont& font, const std::stri
   // The font's units are small: the scale needs more digits than a coordinate, or long lines
   // would come out short.
   const std::string factor = Decimal(k, 9);
-  // The baseline on a whole device pixel, as the window sets it.
-  const double baseline = std::round((originY_ + topLeft.Y + line.ascent()) * scale_) / scale_ - originY_;
-  body_ += "<g class=\"text\" fill=\"" + colour(font.Color) + "\" transform=\"translate(" + Decimal(topLeft.X) + " " +
-           Decimal(baseline, 6) + ") scale(" + factor + " -" + factor + ")\">" + uses + "</g>\n";
+  // The baseline and the x-height on whole device pixels, as the window sets them.
+  // Both go with the line, the snapping apart from the place, for a viewer that shows it at
+  // another scale.
+  const double baseline = topLeft.Y + line.ascent();
+  const double snapped = std::round((originY_ + baseline) * scale_) / scale_ - originY_;
+  const int xHeight = line.face->xHeight();
+  const std::string height = Decimal(k * XHeightStretch(xHeight, k * scale_), 9);
+  body_ += "<g class=\"text\" data-x-height=\"" + std::to_string(xHeight) + "\" fill=\"" + colour(font.Color) +
+           "\" transform=\"translate(0 " + Decimal(snapped - baseline, 6) + ") translate(" + Decimal(topLeft.X) + " " +
+           Decimal(baseline, 6) + ") scale(" + factor + " -" + height + ")\">" + uses + "</g>\n";
 }
 
 namespace {
@@ -161,7 +167,9 @@ std::string SvgPainter::glyphId(const FontFace& face, int glyph) {
   // A space has no outline, and needs no definition.
   std::string id;
   if (!path.empty()) {
-    id = (face.bold() ? "b" : "r") + std::to_string(glyph);
+    // Appended piece by piece: mingw-w64's g++ 12 warns falsely about a literal plus a string.
+    id = face.bold() ? 'b' : 'r';
+    id += std::to_string(glyph);
     definitions_ += "<path id=\"" + id + "\" d=\"" + path + "\"/>\n";
   }
   glyphIds_[{&face, glyph}] = id;

@@ -43,6 +43,7 @@ FontFace::FontFace(std::span<const unsigned char> file, bool bold)
   descent_ = -descent_;
   int left = 0, bottom = 0, right = 0;
   stbtt_GetCodepointBox(&parsed_->info, 'H', &left, &bottom, &right, &capHeight_);
+  stbtt_GetCodepointBox(&parsed_->info, 'x', &left, &bottom, &right, &xHeight_);
   stbtt_GetFontBoundingBox(&parsed_->info, &box_.left, &box_.bottom, &box_.right, &box_.top);
 }
 
@@ -58,16 +59,22 @@ int FontFace::advance(int glyph) const {
 
 int FontFace::kerning(int first, int second) const { return stbtt_GetGlyphKernAdvance(&parsed_->info, first, second); }
 
+double XHeightStretch(int xHeight, double pixelsPerUnit) {
+  const double height = xHeight * pixelsPerUnit;
+  return height > 0 ? std::max(1.0, std::round(height)) / height : 1;
+}
+
 FontFace::Coverage FontFace::rasterise(int glyph, double pixelsPerUnit, double shift) const {
   const auto scale = static_cast<float>(pixelsPerUnit);
+  const auto scaleY = static_cast<float>(pixelsPerUnit * XHeightStretch(xHeight_, pixelsPerUnit));
   const auto shiftX = static_cast<float>(shift);
   int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-  stbtt_GetGlyphBitmapBoxSubpixel(&parsed_->info, glyph, scale, scale, shiftX, 0, &x0, &y0, &x1, &y1);
+  stbtt_GetGlyphBitmapBoxSubpixel(&parsed_->info, glyph, scale, scaleY, shiftX, 0, &x0, &y0, &x1, &y1);
   Coverage coverage{x0, y0, x1 - x0, y1 - y0, {}};
   if (coverage.width <= 0 || coverage.height <= 0) return {};
   coverage.shares.assign(static_cast<size_t>(coverage.width) * coverage.height, 0);
   stbtt_MakeGlyphBitmapSubpixel(&parsed_->info, coverage.shares.data(), coverage.width, coverage.height, coverage.width,
-                                scale, scale, shiftX, 0, glyph);
+                                scale, scaleY, shiftX, 0, glyph);
   return coverage;
 }
 

@@ -10,6 +10,11 @@
 // One face of the program's embedded font: its metrics, its glyphs' advances and kerning, and
 // their outlines as coverage, in the font's units unless said otherwise. Read straight from
 // the TrueType file by stb_truetype, so that every target measures and draws it alike.
+// How much taller (above 1) or shorter letters are drawn so that the x-height, at pixels per
+// font unit, falls on a whole pixel: the light vertical hinting of small text, which larger
+// text hardly notices.
+double XHeightStretch(int xHeight, double pixelsPerUnit);
+
 class FontFace {
  public:
   // Bold for a bold font, regular for any other; the faces live as long as the program.
@@ -31,8 +36,9 @@ class FontFace {
   // Above and below the baseline, both positive.
   int ascent() const { return ascent_; }
   int descent() const { return descent_; }
-  // The top of the capital H.
+  // The top of the capital H, and of the small x.
   int capHeight() const { return capHeight_; }
+  int xHeight() const { return xHeight_; }
   // The box around every glyph: left, bottom, right, top with y upwards.
   struct Box {
     int left, bottom, right, top;
@@ -47,7 +53,8 @@ class FontFace {
 
   // A glyph's coverage at pixels per font unit, its origin shifted right by a fraction of a
   // pixel (0 to 1): 8-bit shares row by row, and where the first one lies from the origin on the
-  // baseline (y downwards).
+  // baseline (y downwards). Drawn a little taller or shorter where that puts the x-height on a
+  // whole pixel, so that small letters keep sharp tops (XHeightStretch).
   struct Coverage {
     int left = 0, top = 0, width = 0, height = 0;
     std::basic_string<unsigned char> shares;
@@ -74,5 +81,6 @@ class FontFace {
   int ascent_ = 0;
   int descent_ = 0;
   int capHeight_ = 0;
+  int xHeight_ = 0;
   Box box_{};
 };

@@ -199,35 +199,72 @@ TEST_F(ProgramE2E, WindowManagerEndingFullScreenEndsPresentingAndF11PresentsAgai
   EXPECT_TRUE(WaitUntil([&] { return window->Grab().pixels == start.pixels; }, 3s));
 }
 
-// --lang en: the title and the texts in English, drawn as the window draws them off-screen.
-class ProgramInEnglish : public ProgramE2E {
- protected:
-  ProgramOptions startOptions() const override { return {.arguments = {"--lang", "en"}}; }
-  std::string title() const override { return "Simulation of a two-way switch"; }
+// The window's letters at the scales of desktops and pages, in either language, are the
+// off-screen window's pixel for pixel: the title and every text of the window, on X11 and, under
+// wine, on Windows. (The page's are held to the same reference in the browser's tests.) Scale 2
+// needs a screen larger than the other tests': they run in an X server of their own.
+struct LettersCase {
+  const char* language;
+  double scale;
 };
 
-TEST_F(ProgramInEnglish, ShowsItsTitleAndTextsInEnglish) {
-  EXPECT_EQ(window->Title(), "Simulation of a two-way switch");
-  const std::string reference = TemporaryFile("english.png");
-  ASSERT_EQ(
-      std::system(("ASAN_OPTIONS=detect_leaks=0 " DESKTOP_WINDOW_PNG_PATH " " + reference + " 1024 720 en").c_str()),
-      0);
+class ProgramLetters : public ProgramE2E, public ::testing::WithParamInterface<LettersCase> {
+ protected:
+  ProgramLetters() { scale = GetParam().scale; }
+  bool english() const { return std::string(GetParam().language) == "en"; }
+  ProgramOptions startOptions() const override {
+    return {.arguments = {"--lang", GetParam().language, "--scale", std::to_string(GetParam().scale)}};
+  }
+  std::string title() const override { return english() ? "Simulation of a two-way switch" : kTitle; }
+};
+
+TEST_P(ProgramLetters, AreTheOffscreenWindowsPixelForPixel) {
+  const Picture shown = steadyPicture();
+  const std::string reference = TemporaryFile("letters.png");
+  ASSERT_EQ(std::system(("ASAN_OPTIONS=detect_leaks=0 " DESKTOP_WINDOW_PNG_PATH " " + reference + " " +
+                         std::to_string(shown.width) + " " + std::to_string(shown.height) + " " + GetParam().language +
+                         " --scale " + std::to_string(scale))
+                            .c_str()),
+            0);
   cairo_surface_t* surface = cairo_image_surface_create_from_png(reference.c_str());
   const auto referencePixel = [&](int x, int y) {
     const auto xrgb = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(surface) +
                                                              y * cairo_image_surface_get_stride(surface))[x];
     return RGB((xrgb >> 16) & 0xFF, (xrgb >> 8) & 0xFF, xrgb & 0xFF);
   };
-  const Picture shown = steadyPicture();
-  int differing = 0;
-  // The instruction line, the credit and the button.
-  for (const TRect r : {TRect{64, 408, 506, 432}, TRect{624, 416, 760, 429}, TRect{624, 144, 699, 169}})
+  const struct {
+    const char* name;
+    TRect logical;
+  } texts[] = {{"instruction", {64, 408, 506, 432}},
+               {"credit", {624, 416, 760, 429}},
+               {"button", {624, 144, 699, 169}},
+               {"lesson", {560, 8, 760, 134}}};
+  for (const auto& text : texts) {
+    const TRect r{DeviceEdge(text.logical.Left, scale), DeviceEdge(text.logical.Top, scale),
+                  DeviceEdge(text.logical.Right, scale), DeviceEdge(text.logical.Bottom, scale)};
+    ASSERT_LE(r.Right, shown.width);
+    ASSERT_LE(r.Bottom, shown.height);
+    int differing = 0, inked = 0;
     for (int y = r.Top; y < r.Bottom; ++y)
-      for (int x = r.Left; x < r.Right; ++x) differing += shown.at(x, y) != referencePixel(x, y);
+      for (int x = r.Left; x < r.Right; ++x) {
+        differing += shown.at(x, y) != referencePixel(x, y);
+        inked += shown.at(x, y) != clSilver;
+      }
+    EXPECT_EQ(differing, 0) << text.name;
+    EXPECT_GT(inked, 20) << text.name;
+  }
   cairo_surface_destroy(surface);
   std::filesystem::remove(reference);
-  EXPECT_EQ(differing, 0);
+  EXPECT_EQ(window->Title(), title());
 }
+
+INSTANTIATE_TEST_SUITE_P(Scales, ProgramLetters,
+                         ::testing::Values(LettersCase{"de", 1}, LettersCase{"en", 1}, LettersCase{"de", 1.5},
+                                           LettersCase{"en", 1.5}, LettersCase{"de", 2}, LettersCase{"en", 2}),
+                         [](const auto& info) {
+                           return std::string(info.param.language) + "_" +
+                                  std::to_string(static_cast<int>(info.param.scale * 100));
+                         });
 
 class ProgramWithTruthTable : public ProgramE2E {
  protected:

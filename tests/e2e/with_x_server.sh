@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs a command inside a fresh X server with a window manager, as on a desktop.
+# Runs a command inside a fresh X server with a window manager, as on a desktop: a screen of
+# 1280 x 800, or of the size XVFB_SCREEN gives.
 set -euo pipefail
 
 source "$(dirname "$0")/xvfb.sh"
@@ -10,7 +11,7 @@ cleanup() {
   wait 2>/dev/null || true
 }
 trap cleanup EXIT
-start_xvfb 1280x800
+start_xvfb "${XVFB_SCREEN:-1280x800}"
 
 # The window manager is ready once it has announced itself on the root window. On a loaded
 # machine it has been seen to give up at start, so a second one is tried before failing.

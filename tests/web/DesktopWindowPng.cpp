@@ -1,9 +1,11 @@
 // Writes what the program's window shows on the desktop, off-screen, as a PNG: the reference for
 // the browser's pictures and text and the desktop's English.
-// Usage: desktop_window_png FILE.png WIDTH HEIGHT [de|en] [--fit] [--schaltung NAME] [--positions LR]
+// Usage: desktop_window_png FILE.png WIDTH HEIGHT [de|en] [--fit] [--scale S] [--schaltung NAME]
+//                           [--positions LR]
 //   WIDTH x HEIGHT device pixels of the client area, maximized; --fit fits the layout into
-//   them as the browser's page does; --schaltung shows another circuit; --positions sets the
-//   levers as clicks would, one digit per switch from left to right.
+//   them as the browser's page does; --scale draws at that scale, as the option does;
+//   --schaltung shows another circuit; --positions sets the levers as clicks would, one digit
+//   per switch from left to right.
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -17,18 +19,21 @@ int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.size() < 3) return 2;
   bool fit = false;
+  double scale = 1;
   std::string positions;
   const Circuit* circuit = &TwoWayCircuit();
   for (size_t i = 3; i < arguments.size(); ++i) {
     if (arguments[i] == "en") SetLanguage(Language::English);
     if (arguments[i] == "--fit") fit = true;
     if (arguments[i] == "--positions" && i + 1 < arguments.size()) positions = arguments[++i];
+    if (arguments[i] == "--scale" && i + 1 < arguments.size()) scale = std::atof(arguments[++i].c_str());
     if (arguments[i] == "--schaltung" && i + 1 < arguments.size()) circuit = CircuitCalled(arguments[++i]);
   }
   auto* backend = new OffscreenBackend;
   backend->screenWidth = std::atoi(arguments[1].c_str());
   backend->screenHeight = std::atoi(arguments[2].c_str());
   TApplication app{std::unique_ptr<Backend>(backend)};
+  app.Scale = {scale, true};
   TForm1* form = nullptr;
   app.CreateForm(form);
   if (circuit == nullptr) return 2;

@@ -395,6 +395,8 @@ for (const [ratio, query] of [[1, ''], [1.5, '?lang=en']]) {
     console.log(`ratio ${ratio}${query}: first paint ${firstPaint.toFixed(0)} ms after navigation; ${seen.differing} of ` +
       `${seen.pixels} pixels differ, by at most ${seen.largest} of 255; ${seen.moved} moved`);
     assert.equal(seen.moved, 0, `pixels drawn elsewhere or in another colour:${seen.firstMoved}`);
+    // An edge smoothed a little otherwise, not a line of text a pixel lower.
+    assert.ok(seen.largest <= 128, `a pixel changed by ${seen.largest} of 255`);
     // Nor does the toolbar change in German, its words before the program sets them (the browser
     // draws its buttons' round corners a step of 255 apart at times).
     if (query === '') assert.ok(differences(early, late, [0, 0, early.width, stage[1]]).largest <= 2, 'the toolbar');

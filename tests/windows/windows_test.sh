@@ -57,7 +57,14 @@ case $step in
       '$here/wine_dpi.sh' 144
       '$linux_build/tests/e2e_tests' --gtest_filter='ProgramAtDesktopDpi.*' || status=1
       '$here/wine_dpi.sh' 96
-      wineserver -k; exit \$status"
+      wineserver -k; exit \$status" || status=1
+    # The letters at every scale, on a screen large enough for scale 2.
+    XVFB_SCREEN=1600x1000 "$source_dir/tests/e2e/with_x_server.sh" bash -c "
+      wineserver -p </dev/null >/dev/null 2>&1 ; /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
+      '$linux_build/tests/e2e_tests' --gtest_filter='Scales/ProgramLetters.*'
+      status=\$?
+      wineserver -k; exit \$status" || status=1
+    exit "${status:-0}"
     ;;
   contract)
     "$source_dir/tests/e2e/with_x_server.sh" bash -c "
