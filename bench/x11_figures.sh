@@ -18,7 +18,7 @@ exec bash "$here/../tests/e2e/with_x_server.sh" bash -c '
   ratio() { awk -v a="$1" -v b="$2" "BEGIN { printf \"%.1f×\", a / b }"; }
   printf "%-26s %12s %12s %8s   %s\n" "median of $runs starts" program floor ratio aim
   printf "%-26s %12s %12s %8s   %s\n" "first picture (ms)" "$p_first" "$f_first" "$(ratio "$p_first" "$f_first")" "at most 2×"
-  printf "%-26s %12s %12s %8s   %s\n" "click to pixel (ms)" "$p_click" "$f_click" "$(ratio "$p_click" "$f_click")" "at most 1.5×"
-  printf "%-26s %12s %12s %8s   %s\n" "resident memory (KiB)" "$p_rss" "$f_rss" "" "at most 12288"
-  printf "%-26s %12s %12s %8s   %s\n" "shared libraries mapped" "$p_libs" "$f_libs" "" "at most 25"
+  printf "%-26s %12s %12s %8s   %s\n" "click to pixel (ms)" "$p_click" "$f_click" "$(ratio "$p_click" "$f_click")" "at most 1.3×"
+  printf "%-26s %12s %12s %8s   %s\n" "resident memory (KiB)" "$p_rss" "$f_rss" "" "at most 8192"
+  printf "%-26s %12s %12s %8s   %s\n" "shared libraries mapped" "$p_libs" "$f_libs" "" "at most 12"
 ' _ "$build" "$runs"
