@@ -177,6 +177,21 @@ Picture DesktopWindow::Grab() const {
   return grabScreen(x, y, w, h);
 }
 
+bool DesktopWindow::SettlesAtSize(int width, int height, std::chrono::milliseconds timeout) const {
+  int lastX = -1, lastY = -1, steadyReads = 0;
+  return WaitUntil(
+      [&] {
+        int x = 0, y = 0, w = 0, h = 0;
+        ClientGeometry(x, y, w, h);
+        const bool same = w == width && h == height && x == lastX && y == lastY;
+        steadyReads = same ? steadyReads + 1 : 0;
+        lastX = x, lastY = y;
+        if (steadyReads < 3) std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        return steadyReads >= 3;
+      },
+      timeout);
+}
+
 std::string DesktopWindow::Whereabouts() const {
   int x = 0, y = 0, w = 0, h = 0;
   ClientGeometry(x, y, w, h);

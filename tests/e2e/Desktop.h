@@ -62,6 +62,9 @@ class DesktopWindow {
   bool Maximized() const;
   // The client area on the screen: origin and size.
   void ClientGeometry(int& x, int& y, int& width, int& height) const;
+  // Whether the client area takes the size and then stands still for a moment: a window manager
+  // may give a window its size first and move it after.
+  bool SettlesAtSize(int width, int height, std::chrono::milliseconds timeout) const;
   // Where the window and the pointer are, for a failure's message: the client area, the
   // window's desktop and the one shown, the pointer's place.
   std::string Whereabouts() const;

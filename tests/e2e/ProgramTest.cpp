@@ -67,14 +67,8 @@ TEST_F(ProgramE2E, RestoringKeepsThePositionsAndScrollingBringsTheControlsIntoVi
   ASSERT_TRUE(shows(lowerLive));
 
   window->Restore();
-  int x, y, w, h;
-  ASSERT_TRUE(WaitUntil(
-      [&] {
-        window->ClientGeometry(x, y, w, h);
-        return w == 536 && h == 348;
-      },
-      3s))
-      << "restored client area " << w << " x " << h;
+  // The wheel turns where the window stands once the window manager has placed it.
+  ASSERT_TRUE(window->SettlesAtSize(536, 348, 3s)) << "restored: " << window->Whereabouts();
   EXPECT_TRUE(shows(lowerLive));
   Picture restored = window->Grab();
   // Both scroll bars, their tracks showing beyond the thumbs, with the square between them.
