@@ -109,9 +109,8 @@ void SvgPainter::outlinedText(TPoint topLeft, const TFont& font, const std::stri
   // The font's units are small: the scale needs more digits than a coordinate, or long lines
   // would come out short.
   const std::string factor = Decimal(k, 9);
-  // The baseline and the x-height on whole device pixels, as the window sets them.
-  // Both go with the line, the snapping apart from the place, for a viewer that shows it at
-  // another scale.
+  // The baseline and the x-height on whole device pixels, as the window sets them; the snapping
+  // apart from the place, and the x-height written, for a viewer that shows it at another scale.
   const double baseline = topLeft.Y + line.ascent();
   const double snapped = std::round((originY_ + baseline) * scale_) / scale_ - originY_;
   const int xHeight = line.face->xHeight();

@@ -85,6 +85,7 @@ std::vector<FontFace::OutlinePiece> FontFace::outline(int glyph) const {
   pieces.reserve(static_cast<size_t>(std::max(count, 0)));
   for (int i = 0; i < count; ++i) {
     const stbtt_vertex& v = vertices[i];
+    // TrueType outlines, as Liberation Sans has, are quadratic: stb_truetype gives no cubic ones.
     const OutlinePiece::Kind kind = v.type == STBTT_vmove   ? OutlinePiece::Move
                                     : v.type == STBTT_vline ? OutlinePiece::Line
                                                             : OutlinePiece::Curve;

@@ -373,8 +373,13 @@ for (const [ratio, query] of [[1, ''], [1.5, '?lang=en']]) {
     const page = await context.newPage();
     await page.setViewport({width: 1024, height: 720, deviceScaleFactor: ratio});
     await page.setRequestInterception(true);
+    // The .wasm arrives 2 s late, and not before the first screenshot and its checks, however
+    // slowly a busy machine takes them.
+    let looked;
+    const firstLook = new Promise((resolve) => { looked = resolve; });
+    const twoSeconds = new Promise((resolve) => setTimeout(resolve, 2000));
     page.on('request', (request) => {
-      if (request.url().endsWith('.wasm')) setTimeout(() => request.continue(), 2000);
+      if (request.url().endsWith('.wasm')) Promise.all([twoSeconds, firstLook]).then(() => request.continue());
       else request.continue();
     });
     await page.goto(url + query, {waitUntil: 'domcontentloaded'});
@@ -383,6 +388,7 @@ for (const [ratio, query] of [[1, ''], [1.5, '?lang=en']]) {
     const {loading, firstPaint} = await page.evaluate(() => ({
       loading: document.getElementById('first-picture') !== null && document.getElementById('canvas').width === 300,
       firstPaint: performance.getEntriesByName('first-contentful-paint')[0]?.startTime}));
+    looked();
     assert.ok(loading, 'the program drew before the .wasm came');
     assert.ok(firstPaint < 2000, `the page's first paint ${firstPaint} ms after navigation, before the .wasm`);
     await waitForProgram(page, 8000);
