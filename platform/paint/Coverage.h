@@ -31,7 +31,8 @@ class Coverage {
   void addOutline(std::span<const DevicePoint> points);
 
   // Calls f(y, first, last, coverage) for every run of pixels of the box in a row that the
-  // outlines cover alike and at all, row by row, left to right; coverage is above 0 and at most
+  // outlines cover alike and at all, row by row, left to right, up to the box's right edge where
+  // the outlines reach beyond it; coverage is above 0 and at most
   // 1. Between the cells that edges reach, a row's coverage stays the same, so that the inside of
   // a large shape comes as one run a row. Leaves the scratch zero.
   template <class F>
@@ -48,7 +49,10 @@ class Coverage {
         int next = x + 1;
         while (next < end && cells[next] == 0) ++next;
         const double covered = sum < 0 ? -sum : sum;
-        if (covered > 1e-9) f(box_.Top + row, box_.Left + x, box_.Left + next - 1, covered > 1 ? 1.0 : covered);
+        // Edges right of the box were never added: what is still covered after the last cell an
+        // edge reached stays covered to the box's right edge.
+        const int stop = next == end && covered > 1e-9 ? width : next;
+        if (covered > 1e-9) f(box_.Top + row, box_.Left + x, box_.Left + stop - 1, covered > 1 ? 1.0 : covered);
         x = next;
       }
       std::fill(cells + first_[row], cells + last_[row] + 1, 0.0);

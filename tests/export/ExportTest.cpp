@@ -265,9 +265,19 @@ TEST(Export, DoesNotReplaceAFileTheUserMayNotWrite) {
   ScratchDirectory dir;
   std::ofstream(dir / "fremd.png") << "alt";
   std::vector<std::string> command{kProgram, "--export", "fremd.png"};
+  // The other user runs a copy of the program that everybody may reach: the build tree may lie
+  // in a home folder that only root can enter.
+  ScratchDirectory reachable;
   if (geteuid() == 0) {
-    std::filesystem::permissions(dir.path(), std::filesystem::perms::all);
-    command.insert(command.begin(), {"runuser", "-u", "nobody", "--"});
+    namespace fs = std::filesystem;
+    fs::permissions(dir.path(), fs::perms::all);
+    fs::permissions(reachable.path(), fs::perms::owner_all | fs::perms::group_exec | fs::perms::others_exec);
+    command[0] = (reachable / "wechselschalter").string();
+    fs::copy_file(kProgram, command[0]);
+    // Leaks are not this test's concern, and the suppressions beside the sources may lie as
+    // far out of the other user's reach.
+    command.insert(command.begin(),
+                   {"runuser", "-u", "nobody", "--", "env", "LSAN_OPTIONS=", "ASAN_OPTIONS=detect_leaks=0"});
   } else {
     std::filesystem::permissions(dir / "fremd.png", std::filesystem::perms::owner_read);
   }

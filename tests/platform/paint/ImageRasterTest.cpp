@@ -152,6 +152,33 @@ TEST_P(SmoothEdges, RectanglesAreWholePixelsTileAndHairlinesAreEven) {
   EXPECT_EQ(widths, std::vector<int>(9, static_cast<int>(std::lround(s)))) << "at scale " << s;
 }
 
+// A window narrower than the picture cuts its shapes at its right edge: what remains of each is
+// the same pixels as in a window wide enough for all of it, insides and all.
+TEST_P(SmoothEdges, ShapesCutByTheRightEdgeAreTheWholeShapesLeftPart) {
+  const double s = GetParam();
+  const TPoint cell[] = {{40, 60}, {170, 60}, {170, 80}, {40, 80}};
+  const auto draw = [](Image& image, const TPoint(&polygon)[4]) {
+    image.raster.line({10, 12}, {190, 12}, 4, kBlack);
+    image.raster.line({30, 24}, {180, 44}, 5, kBlack);
+    image.raster.circle({100, 90, 180, 170}, 4, kBlack, kBlack);
+    image.raster.polygon(polygon, kBlack);
+  };
+  const int height = static_cast<int>(180 * s);
+  Image whole(static_cast<int>(200 * s), height, s);
+  draw(whole, cell);
+  for (const int logicalWidth : {61, 97, 120, 133, 151, 177}) {
+    Image cut(static_cast<int>(logicalWidth * s), height, s);
+    draw(cut, cell);
+    int wrong = 0;
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < cut.width; ++x)
+        if (cut.pixels[static_cast<size_t>(y) * cut.width + x] !=
+            whole.pixels[static_cast<size_t>(y) * whole.width + x])
+          ++wrong;
+    EXPECT_EQ(wrong, 0) << "cut at " << cut.width << " device pixels, scale " << s;
+  }
+}
+
 // At scale 1 nothing is smoothed: every pixel is the shape's or not.
 TEST(AliasedEdges, AtScaleOneEveryPixelIsWhollyOneColour) {
   Image image(100, 100, 1);
