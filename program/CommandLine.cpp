@@ -1,5 +1,8 @@
 #include "program/CommandLine.h"
 
+#include <algorithm>
+#include <set>
+
 #include "platform/backend/DeviceScale.h"
 #include "platform/formats/PictureFormat.h"
 #include "program/ChooseLanguage.h"
@@ -146,6 +149,24 @@ std::string CircuitOption() { return tr("--schaltung"); }
 
 std::string ClearViewOption() { return tr("--deutlich"); }
 
+namespace {
+
+// An option that the catalogue names in each language: every name means it, whichever language
+// the program speaks, so that a command line works wherever it is typed.
+bool isOption(const std::string& name, std::string (*option)()) {
+  const std::vector<std::string> names = InEveryLanguage(option);
+  return std::ranges::find(names, name) != names.end();
+}
+
+// The German name of an option that takes a value, or empty for one that takes none.
+std::string valueOption(const std::string& name) {
+  for (const char* plain : {"--export", "--worksheet", "--positions", "--scale", "--lang"})
+    if (name == plain) return plain;
+  return isOption(name, CircuitOption) ? "--schaltung" : "";
+}
+
+}  // namespace
+
 CommandLine ParseCommandLine(std::span<const std::string> arguments) {
   using Action = CommandLine::Action;
   CommandLine line;
@@ -153,13 +174,16 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
   // --help or --version, whichever comes first, wins over every other option, once all of them
   // have been read: a bad option is an error wherever it stands.
   std::optional<Action> information;
+  // A value given twice would leave one of them unheeded without a word.
+  std::set<std::string> valuesGiven;
   Arguments args(arguments);
   while (!args.done()) {
     const Option option = args.take();
     const auto& name = option.name;
-    const bool takesValue = name == "--export" || name == "--worksheet" || name == "--positions" || name == "--scale" ||
-                            name == "--lang" || name == "--schaltung" || name == CircuitOption();
-    if (!takesValue && option.value) throw UsageError(trf("die Option %1 nimmt keinen Wert", {quoted(name)}));
+    const std::string takesValue = valueOption(name);
+    if (takesValue.empty() && option.value) throw UsageError(trf("die Option %1 nimmt keinen Wert", {quoted(name)}));
+    if (!takesValue.empty() && !valuesGiven.insert(takesValue).second)
+      throw UsageError(trf("die Option %1 darf nur einmal stehen", {quoted(name)}));
     if (name == "--help" || name == "--version") {
       if (!information) information = name == "--help" ? Action::ShowHelp : Action::ShowVersion;
     } else if (name == "--export") {
@@ -176,11 +200,11 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
       line.grey = true;
     } else if (name == "--truth-table") {
       line.truthTable = true;
-    } else if (name == "--vorhersage" || name == PredictionOption()) {
+    } else if (isOption(name, PredictionOption)) {
       line.prediction = true;
-    } else if (name == "--deutlich" || name == ClearViewOption()) {
+    } else if (isOption(name, ClearViewOption)) {
       line.clearView = true;
-    } else if (name == "--schaltung" || name == CircuitOption()) {
+    } else if (takesValue == "--schaltung") {
       line.circuit = readCircuit(args.valueOf(option));
       line.positions = line.circuit->start;
     } else if (name == "--lang") {

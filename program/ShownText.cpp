@@ -27,17 +27,38 @@ size_t sequenceLength(std::string_view text) {
   return length;
 }
 
-// The text as characters, each printable as it stands or escaped.
+// The code point of a well-formed sequence.
+char32_t codePoint(std::string_view sequence) {
+  const auto byte = [&](size_t i) { return static_cast<char32_t>(static_cast<unsigned char>(sequence[i])); };
+  if (sequence.size() == 1) return byte(0);
+  char32_t c = byte(0) & (0x7F >> sequence.size());
+  for (size_t i = 1; i < sequence.size(); ++i) c = c << 6 | (byte(i) & 0x3F);
+  return c;
+}
+
+// Characters that a terminal acts on or that turn the line's direction or hide in it: the C1
+// controls (U+009B starts a terminal's command as ESC [ does), the marks, embeddings, overrides
+// and isolates of bidirectional text, and the invisible separators and joiners.
+bool actsOrHides(char32_t c) {
+  return (c >= 0x80 && c <= 0x9F) || c == 0x061C || (c >= 0x200B && c <= 0x200F) || (c >= 0x2028 && c <= 0x202E) ||
+         (c >= 0x2060 && c <= 0x206F) || c == 0xFEFF;
+}
+
+// The text as characters, each printable as it stands or escaped: a byte that is no text as
+// \xNN, a character that acts or hides as \uNNNN.
 std::vector<std::string> characters(std::string_view text) {
   std::vector<std::string> shown;
   while (!text.empty()) {
     size_t length = sequenceLength(text);
     const unsigned char first = static_cast<unsigned char>(text[0]);
+    char escaped[8];
     if (length == 0 || first < 0x20 || first == 0x7F) {
-      char escaped[5];
       std::snprintf(escaped, sizeof escaped, "\\x%02X", first);
       shown.emplace_back(escaped);
       length = 1;
+    } else if (const char32_t c = codePoint(text.substr(0, length)); actsOrHides(c)) {
+      std::snprintf(escaped, sizeof escaped, "\\u%04X", static_cast<unsigned>(c));
+      shown.emplace_back(escaped);
     } else {
       shown.emplace_back(text.substr(0, length));
     }

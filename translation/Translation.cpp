@@ -14,6 +14,17 @@ Language CurrentLanguage() { return current; }
 
 std::string_view LanguageCode(Language language) { return language == Language::English ? "en" : "de"; }
 
+std::vector<std::string> InEveryLanguage(std::string (*text)()) {
+  const Language chosen = current;
+  std::vector<std::string> said;
+  for (const Language language : kLanguages) {
+    current = language;
+    said.push_back(text());
+  }
+  current = chosen;
+  return said;
+}
+
 std::optional<std::string_view> Translated(std::span<const CatalogueEntry> catalogue, std::string_view german) {
   const std::uint32_t key = TextKey(german);
   for (const CatalogueEntry& entry : catalogue)

@@ -3,6 +3,7 @@
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <vector>
 
 // The languages the program speaks. German is the source: every text is written in German in
 // the code, marked with tr() or trf(), and gettext's tools collect the marked texts into
@@ -14,6 +15,13 @@ void SetLanguage(Language language);
 Language CurrentLanguage();
 // "de", "en": as the command line, the page's address and the system name a language.
 std::string_view LanguageCode(Language language);
+
+// Every language the program speaks, the source first.
+constexpr Language kLanguages[] = {Language::German, Language::English};
+
+// The text as each language says it, the source first: names that the command line takes in
+// any language, whichever the program speaks.
+std::vector<std::string> InEveryLanguage(std::string (*text)());
 
 // The German text in the current language: itself, or its translation from the catalogue.
 std::string tr(std::string_view german);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "translation/Translation.h"
+
 std::vector<Lever> Circuit::levers() const {
   std::vector<Lever> levers;
   for (Lever lever : {Lever::Left, Lever::Middle, Lever::Right})
@@ -46,7 +48,10 @@ const std::vector<const Circuit*>& CircuitFamily() {
 const Circuit& TwoWayCircuit() { return Wechselschaltung(); }
 
 const Circuit* CircuitCalled(const std::string& keyword) {
-  for (const Circuit* circuit : CircuitFamily())
-    if (keyword == circuit->keyword || keyword == circuit->localKeyword()) return circuit;
+  for (const Circuit* circuit : CircuitFamily()) {
+    if (keyword == circuit->keyword) return circuit;
+    for (const std::string& name : InEveryLanguage(circuit->localKeyword))
+      if (keyword == name) return circuit;
+  }
   return nullptr;
 }

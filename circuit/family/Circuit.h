@@ -63,7 +63,7 @@ std::string OptionValue(const std::string& optionAndValue);
 // The circuits in the order of the keys 1 to 5 and of every list.
 const std::vector<const Circuit*>& CircuitFamily();
 const Circuit& TwoWayCircuit();
-// By its German keyword or its name in the current language; nullptr for neither.
+// By its German keyword or its name in any language; nullptr for none.
 const Circuit* CircuitCalled(const std::string& keyword);
 
 // The family, one function per file in circuit/family/.

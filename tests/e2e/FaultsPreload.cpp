@@ -7,13 +7,17 @@
 //   interrupt-before-rename
 //                          SIGINT arrives when a written file is about to take its name, as
 //                          Ctrl+C at the worst moment would
+//   interrupt-after-create SIGINT arrives right after a file is created exclusively, as the
+//                          temporary that a written file starts as is
 // Under AddressSanitizer run with ASAN_OPTIONS=verify_asan_link_order=0.
 #include <X11/Xlib.h>
 #include <X11/extensions/XShm.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/shm.h>
 
+#include <cstdarg>
 #include <cstddef>
 #include <cstdlib>
 #include <cstring>
@@ -63,6 +67,21 @@ extern "C" int renameat(int fromDirectory, const char* from, int toDirectory, co
   static const auto real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "renameat"));
   if (fault("interrupt-before-rename")) raise(SIGINT);
   return real(fromDirectory, from, toDirectory, to);
+}
+
+extern "C" int openat(int directory, const char* path, int flags, ...) {
+  using Open = int (*)(int, const char*, int, ...);
+  static const auto real = reinterpret_cast<Open>(dlsym(RTLD_NEXT, "openat"));
+  mode_t mode = 0;
+  if ((flags & O_CREAT) != 0) {
+    va_list arguments;
+    va_start(arguments, flags);
+    mode = va_arg(arguments, mode_t);
+    va_end(arguments);
+  }
+  const int fd = real(directory, path, flags, mode);
+  if (fd >= 0 && (flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL) && fault("interrupt-after-create")) raise(SIGINT);
+  return fd;
 }
 
 extern "C" Bool XShmAttach(Display* display, XShmSegmentInfo* segment) {

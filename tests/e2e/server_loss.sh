@@ -8,16 +8,15 @@ err=$(mktemp)
 xvfb=""
 trap 'rm -f "$err"; [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null' EXIT
 start_xvfb 1024x768 || { echo "FAIL: no X server"; exit 1; }
-display=$DISPLAY
 "$program" 2>"$err" &
 pid=$!
 find_window 'Simulation eines Wechselschalters' 10 >/dev/null || { echo "FAIL: the window never showed; stderr:"; cat "$err"; exit 1; }
-kill -9 "$xvfb"
-# A server killed so leaves its lock and socket behind. Another test's server may take the
-# display at once (the lock names a dead process): its files stay; only the killed one's go.
+# Ended by SIGTERM, the server closes every connection as a crashed one would and takes its lock
+# and socket with it. Killed, it would leave them to the next server that picks the display, and
+# several servers starting at once can then both take it, one of them another test's.
+kill "$xvfb"
 wait "$xvfb" 2>/dev/null
-lock="/tmp/.X${display#:}-lock"
-if [[ "$(tr -d ' \n' 2>/dev/null <"$lock")" == "$xvfb" ]]; then rm -f "$lock" "/tmp/.X11-unix/X${display#:}"; fi
+xvfb=""
 for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$pid" 2>/dev/null; then
   kill -9 "$pid"

@@ -193,12 +193,18 @@ TEST(Export, WithoutPositionsTheStartingPicture) {
 // Larger by the scale, decimals too; the PNG smoothed at its edges and the picture within them.
 TEST(Export, AtAnyScaleEveryFormatIsThatMuchLargerAndThePngThePictureEnlarged) {
   ScratchDirectory dir;
-  for (const char* name : {"eins.png", "zwei.png", "zwei.svg", "zwei.pdf", "zweieinhalb.png"}) {
-    const std::string scale = name[0] == 'e' ? "1" : std::string(name).starts_with("zweiein") ? "2.5" : "2";
-    ASSERT_EQ(RunCommand(dir.path(), kProgram, {"--export", name, "--scale", scale}).exitCode, 0);
-  }
+  // The scales the command line takes, from its smallest to its largest.
+  const std::pair<const char*, const char*> files[] = {
+      {"eins.png", "1"},          {"zwei.png", "2"}, {"zwei.svg", "2"},  {"zwei.pdf", "2"},
+      {"zweieinhalb.png", "2.5"}, {"acht.png", "8"}, {"halb.png", "0.5"}};
+  for (const auto& [name, scale] : files)
+    ASSERT_EQ(RunCommand(dir.path(), kProgram, {"--export", name, "--scale", scale}).exitCode, 0) << name;
   const Image one = Image::Load(dir / "eins.png");
-  for (const auto& [name, scale] : {std::pair{"zwei.png", 2.0}, std::pair{"zweieinhalb.png", 2.5}}) {
+  const Image half = Image::Load(dir / "halb.png");
+  EXPECT_EQ(half.width, static_cast<int>(std::floor(one.width * 0.5 + 0.5)));
+  EXPECT_EQ(half.height, static_cast<int>(std::floor(one.height * 0.5 + 0.5)));
+  for (const auto& [name, scale] :
+       {std::pair{"zwei.png", 2.0}, std::pair{"zweieinhalb.png", 2.5}, std::pair{"acht.png", 8.0}}) {
     const Image larger = Image::Load(dir / name);
     ASSERT_EQ(larger.width, static_cast<int>(std::floor(one.width * scale + 0.5)));
     ASSERT_EQ(larger.height, static_cast<int>(std::floor(one.height * scale + 0.5)));
@@ -288,20 +294,22 @@ TEST(Export, DoesNotReplaceAFileTheUserMayNotWrite) {
   EXPECT_EQ(dir.files(), std::vector<std::string>{"fremd.png"});
 }
 
-// Ctrl+C as the written file is about to take its name: the temporary goes, the target stays as
-// it was, and the program ends by the signal, not with success.
+// Ctrl+C as the written file is about to take its name, or right after its temporary was made:
+// the temporary goes, the target stays as it was, and the program ends by the signal, not with
+// success.
 TEST(Export, AnInterruptLeavesNoTemporaryFileBehind) {
   ScratchDirectory dir;
   std::ofstream(dir / "bild.png") << "alt";
-  for (const char* action : {"--export", "--worksheet"}) {
-    const std::string target = action == std::string("--export") ? "bild.png" : "blatt.pdf";
-    const CommandRun run =
-        RunCommand(dir.path(), "env",
-                   {"LD_PRELOAD=" FAULTS_PRELOAD_PATH, "WECHSELSCHALTER_FAULT=interrupt-before-rename",
-                    "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0", kProgram, action, target});
-    EXPECT_EQ(run.exitCode, 128 + SIGINT) << action << ": " << run.err;
-    EXPECT_EQ(dir.files(), std::vector<std::string>{"bild.png"}) << action;
-  }
+  for (const char* fault : {"interrupt-before-rename", "interrupt-after-create"})
+    for (const char* action : {"--export", "--worksheet"}) {
+      const std::string target = action == std::string("--export") ? "bild.png" : "blatt.pdf";
+      const CommandRun run =
+          RunCommand(dir.path(), "env",
+                     {"LD_PRELOAD=" FAULTS_PRELOAD_PATH, std::string("WECHSELSCHALTER_FAULT=") + fault,
+                      "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0", kProgram, action, target});
+      EXPECT_EQ(run.exitCode, 128 + SIGINT) << fault << " " << action << ": " << run.err;
+      EXPECT_EQ(dir.files(), std::vector<std::string>{"bild.png"}) << fault << " " << action;
+    }
   EXPECT_EQ(contentOf(dir / "bild.png"), "alt");
 }
 
@@ -563,9 +571,27 @@ TEST(CommandLine, ABadArgumentIsEchoedShortAndEscaped) {
   EXPECT_EQ(longOne.exitCode, 2);
   EXPECT_LT(longOne.err.size(), 200u);
   EXPECT_NE(longOne.err.find("…"), std::string::npos) << longOne.err;
-  const CommandRun raw = RunCommand(dir.path(), kProgram, {"--scale", "\xff\x01"});
-  EXPECT_EQ(raw.exitCode, 2);
-  EXPECT_NE(raw.err.find("„\\xFF\\x01“"), std::string::npos) << raw.err;
+  const struct {
+    std::vector<std::string> args;
+    std::string shown;
+  } escaped[] = {
+      {{"--scale", "\xff\x01"}, "„\\xFF\\x01“"},
+      // A CSI and a next-line control, which a terminal would act on.
+      {{"--schaltung", "\u009b2J\u0085X"}, "„\\u009B2J\\u0085X“"},
+      // A right-to-left override, which would turn the rest of the line round.
+      {{"--scale", "1\u202e5"}, "„1\\u202E5“"},
+      {{"--export", "a\u2066b\u200fc.gif"}, "„a\\u2066b\\u200Fc.gif“"},
+  };
+  for (const auto& bad : escaped) {
+    const CommandRun run = RunCommand(dir.path(), kProgram, bad.args);
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_NE(run.err.find(bad.shown), std::string::npos) << run.err;
+    for (const char* raw : {"\u009b", "\u0085", "\u202e", "\u2066", "\u200f", "\x01", "\xff"})
+      EXPECT_EQ(run.err.find(raw), std::string::npos) << run.err;
+  }
+  // Letters of other scripts stand as they are.
+  const CommandRun letters = RunCommand(dir.path(), kProgram, {"--schaltung", "Ωμ日本"});
+  EXPECT_NE(letters.err.find("„Ωμ日本“"), std::string::npos) << letters.err;
 }
 
 // Each bad command line: exit code 2, one line on stderr, nothing written.
@@ -600,6 +626,11 @@ TEST(CommandLine, BadInputWritesNothing) {
       {"--version=2"},
       {"--export", "fehlt/bild.png"},
       {"--export", "verzeichnis.png"},
+      // A value given twice, of which one would go unheeded.
+      {"--export", "a.png", "--export", "b.png"},
+      {"--export", "a.png", "--scale", "2", "--scale=2"},
+      {"--export", "a.png", "--schaltung", "aus", "--circuit", "one-way"},
+      {"--worksheet", "a.pdf", "--worksheet", "b.pdf"},
   };
   for (const auto& args : cases) {
     ScratchDirectory dir;
@@ -632,9 +663,14 @@ TEST(CommandLine, ChoosesTheCircuitInEitherLanguage) {
   ASSERT_EQ(
       RunCommand(dir.path(), kProgram, {"--positions", "10", "--export", "dark.png", "--schaltung", "reihe"}).exitCode,
       0);
+  // Either name in either language: the program speaks German here.
+  ASSERT_EQ(
+      RunCommand(dir.path(), kProgram, {"--circuit", "series", "--positions", "11", "--export", "alias.png"}).exitCode,
+      0);
   const Image german = Image::Load(dir / "de.png"), english = Image::Load(dir / "en.png");
   ASSERT_GT(german.width, 0);
   EXPECT_EQ(german.pixels, english.pixels) << "the same picture by either name";
+  EXPECT_EQ(german.pixels, Image::Load(dir / "alias.png").pixels) << "the English names in German too";
   EXPECT_EQ(german.at(77, 130), clYellow) << "both switches on light the lamp";
   EXPECT_EQ(Image::Load(dir / "dark.png").at(77, 130), clSilver) << "one switch off leaves it dark";
 

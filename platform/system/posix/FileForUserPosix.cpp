@@ -5,10 +5,12 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <fstream>
 
 #include "platform/system/FileForUser.h"
 #include "platform/system/ReplaceFile.h"
+#include "platform/system/posix/DescriptorPosix.h"
+#include "platform/system/posix/TemporaryFilePosix.h"
+#include "platform/system/posix/UserDirsPosix.h"
 
 namespace {
 
@@ -23,70 +25,50 @@ std::string home() {
   return "/";
 }
 
-// XDG_DOCUMENTS_DIR as xdg-user-dirs writes it into user-dirs.dirs: "$HOME/Dokumente" or an
-// absolute path, in double quotes.
-std::string documentsFromUserDirs(const std::string& home) {
-  const char* config = std::getenv("XDG_CONFIG_HOME");
-  const std::string folder = config != nullptr && config[0] == '/' ? config : home + "/.config";
-  std::ifstream dirs(folder + "/user-dirs.dirs");
-  const std::string key = "XDG_DOCUMENTS_DIR=\"";
-  for (std::string line; std::getline(dirs, line);) {
-    if (!line.starts_with(key) || !line.ends_with("\"")) continue;
-    std::string value = line.substr(key.size(), line.size() - key.size() - 1);
-    if (value.starts_with("$HOME")) value = home + value.substr(5);
-    if (value.starts_with("/")) return value;
-  }
-  return {};
-}
-
 std::string documentsFolder() {
   const std::string homeFolder = home();
-  if (const char* named = std::getenv("XDG_DOCUMENTS_DIR"); named != nullptr && isFolder(named)) return named;
-  if (const std::string fromDirs = documentsFromUserDirs(homeFolder); isFolder(fromDirs)) return fromDirs;
+  if (const char* named = std::getenv("XDG_DOCUMENTS_DIR"); named != nullptr && named[0] == '/' && isFolder(named))
+    return named;
+  const char* config = std::getenv("XDG_CONFIG_HOME");
+  // A relative XDG_CONFIG_HOME is to be ignored, as the XDG rules say.
+  const std::string configFolder = config != nullptr && config[0] == '/' ? config : homeFolder + "/.config";
+  const auto fromDirs = DocumentsFolderIn(ReadUserDirs(configFolder + "/user-dirs.dirs"), homeFolder);
+  if (fromDirs && isFolder(*fromDirs)) return *fromDirs;
   return homeFolder;
 }
 
 // "Name.png", then "Name-2.png", "Name-3.png" and so on.
-std::string candidate(const std::string& folder, const std::string& name, int number) {
-  if (number == 1) return folder + "/" + name;
-  const auto dot = name.rfind('.');
-  const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
-  const std::string extension = dot == std::string::npos ? "" : name.substr(dot);
-  return folder + "/" + stem + "-" + std::to_string(number) + extension;
+std::string name(const std::string& first, int number) {
+  if (number == 1) return first;
+  const auto dot = first.rfind('.');
+  const std::string stem = dot == std::string::npos ? first : first.substr(0, dot);
+  const std::string extension = dot == std::string::npos ? "" : first.substr(dot);
+  return stem + "-" + std::to_string(number) + extension;
 }
 
-void writeNew(int descriptor, const std::string& path, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
-    if (written < 0 && errno == EINTR) continue;
-    if (written <= 0) {
-      const int error = written < 0 ? errno : ENOSPC;
-      ::close(descriptor);
-      ::unlink(path.c_str());
-      throw FileNotWritten(path, error);
-    }
-    done += static_cast<size_t>(written);
-  }
-  if (::close(descriptor) != 0) {
-    const int error = errno;
-    ::unlink(path.c_str());
-    throw FileNotWritten(path, error);
-  }
+std::string candidate(const std::string& folder, const std::string& first, int number) {
+  return folder + "/" + name(first, number);
 }
 
 }  // namespace
 
 std::optional<FileHandedOver> HandFileToUser(const FileForUser& file) {
   const std::string folder = documentsFolder();
+  const Descriptor directory(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (directory.get() < 0) throw FileNotWritten(folder, errno);
+  // Written whole under a temporary name first: a name of the user's never holds a part.
+  TemporaryFile written(directory.get(), folder);
+  if (written.error() != 0) throw FileNotWritten(candidate(folder, file.name, 1), written.error());
+  if (const int error = written.write(file.bytes, std::nullopt); error != 0)
+    throw FileNotWritten(candidate(folder, file.name, 1), error);
   for (int number = 1;; ++number) {
     const std::string path = candidate(folder, file.name, number);
-    // Created only where nothing stands yet: no file of the user's is ever replaced, not even
-    // one that appears between a look and the write.
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor < 0 && errno == EEXIST && number < 10000) continue;
-    if (descriptor < 0) throw FileNotWritten(path, errno);
-    writeNew(descriptor, path, file.bytes);
+    // Taken only where nothing stands yet: no file of the user's is ever replaced, not even one
+    // that appears between a look and the rename.
+    const int error = written.takeFree(name(file.name, number));
+    if (error == EEXIST && number < 10000) continue;
+    if (error != 0) throw FileNotWritten(path, error);
+    if (::fsync(directory.get()) != 0 && errno != EINVAL) throw FileNotWritten(path, errno);
     return FileHandedOver{path, false};
   }
 }

@@ -5,10 +5,10 @@
 
 #include <cerrno>
 #include <optional>
-#include <random>
 
-#include "platform/system/QuitSignals.h"
 #include "platform/system/ReplaceFile.h"
+#include "platform/system/posix/DescriptorPosix.h"
+#include "platform/system/posix/TemporaryFilePosix.h"
 
 namespace {
 
@@ -45,52 +45,6 @@ std::string throughLinks(std::string path) {
   fail(path, ELOOP);
 }
 
-// A descriptor closed with its owner.
-class Descriptor {
- public:
-  explicit Descriptor(int fd) : fd_(fd) {}
-  ~Descriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  Descriptor(const Descriptor&) = delete;
-  Descriptor& operator=(const Descriptor&) = delete;
-  int get() const { return fd_; }
-  // Closes it now; false when the close reports an error, as a late write error is.
-  bool close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
-
-// A new file of a short name unique in the folder, as readable as any new file of the user's.
-int createTemporary(int directory, std::string& name) {
-  static std::mt19937 random{std::random_device{}()};
-  constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    // A dot and eight letters, set in place: appending to "." trips GCC 12's -Wrestrict.
-    name.assign(9, '.');
-    for (std::size_t i = 1; i < name.size(); ++i) name[i] = kLetters[random() % (sizeof kLetters - 1)];
-    const int fd = ::openat(directory, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd >= 0 || errno != EEXIST) return fd;
-  }
-  return -1;
-}
-
-bool writeAll(int fd, const std::string& bytes) {
-  size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) return false;
-    done += static_cast<size_t>(n);
-  }
-  return true;
-}
-
 // What stands at the name already, if anything: a plain file that the user may write, or a
 // refusal. A file the user could not write to is not replaced either, though the folder would
 // let a new one take its name.
@@ -115,21 +69,11 @@ void ReplaceFile(const std::string& asked, const std::string& bytes) {
   const Descriptor directory(::open(place.directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (directory.get() < 0) fail(asked, errno);
   const std::optional<struct stat> existing = existingFile(directory.get(), place, asked);
-  std::string temporary;
-  Descriptor file(createTemporary(directory.get(), temporary));
-  if (file.get() < 0) fail(asked, errno);
-  // A signal meanwhile takes the temporary with it.
-  const std::string temporaryPath = place.directory + "/" + temporary;
-  RemoveOnQuitSignal(temporaryPath.c_str());
+  TemporaryFile file(directory.get(), place.directory);
+  if (file.error() != 0) fail(asked, file.error());
   // The file keeps the permissions it had.
-  bool written = !existing || ::fchmod(file.get(), existing->st_mode & 07777) == 0;
-  written = written && writeAll(file.get(), bytes) && ::fsync(file.get()) == 0;
-  int error = written ? 0 : errno;
-  if (!file.close() && error == 0) error = errno;
-  if (error == 0 && ::renameat(directory.get(), temporary.c_str(), directory.get(), place.name.c_str()) != 0)
-    error = errno;
-  if (error != 0) ::unlinkat(directory.get(), temporary.c_str(), 0);
-  RemoveOnQuitSignal(nullptr);
+  int error = file.write(bytes, existing ? std::optional<mode_t>(existing->st_mode & 07777) : std::nullopt);
+  if (error == 0) error = file.replace(place.name);
   if (error != 0) fail(asked, error);
   // The new name is in the folder for good only once the folder is on the disk.
   if (::fsync(directory.get()) != 0 && errno != EINVAL) fail(asked, errno);
