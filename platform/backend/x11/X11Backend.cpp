@@ -2,6 +2,7 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xatom.h>
+#include <malloc.h>
 #include <poll.h>
 #include <unistd.h>
 
@@ -31,6 +32,11 @@ std::unique_ptr<X11Backend> X11Backend::Open(DisplayLostHandler onDisplayLost, D
 
 X11Backend::X11Backend(Display* display, const X11PixelFormat& format, int quitSignals)
     : display_(display), atoms_(display), format_(format), quitSignals_(quitSignals) {
+  // Pixel buffers of megabytes come and go with every resize and zoom step. glibc raises its
+  // threshold for mapping memory of its own each time such a buffer is freed and puts the next
+  // ones on its heap, which it never gives back whole: held fixed, every large buffer returns to
+  // the system when freed, and the process stays the size of what it shows.
+  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
   Bool supported = False;
   XkbSetDetectableAutoRepeat(display_, True, &supported);
   detectableRepeat_ = supported == True;
