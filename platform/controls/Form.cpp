@@ -134,9 +134,16 @@ void TForm::TogglePresentation() {
   NativeWindow* w = window();
   if (!presenting_) {
     presenting_ = true;
-    presentedFullScreen_ = false;
     scaleBeforePresenting_ = Scale();
     w->setFullScreen(true);
+    // A window that covers the screen already, by the window manager's doing, changes no size
+    // and brings no Resized: it presents now, and its coming back from full screen ends it.
+    presentedFullScreen_ = w->fullScreen();
+    if (presentedFullScreen_) {
+      fitToWindow();
+      updateScrollBars();
+      Repaint();
+    }
     return;
   }
   // The scale first, while the window still covers the screen and keeps its size.

@@ -110,6 +110,26 @@ TEST_F(Presentation, EndedByTheWindowSystemItEndsAndF11PresentsAgain) {
   EXPECT_NEAR(form->Scale(), 1280.0 / 760, 1e-9);
 }
 
+// The window manager holds the window full screen already: F11 presents at once, and when the
+// window manager ends full screen, presenting ends and the zoom keys work again.
+TEST_F(Presentation, F11PresentsAWindowThatCoversTheScreenAlready) {
+  window().beginFullScreen();
+  app().ProcessMessages();
+  ASSERT_FALSE(form->Presenting());
+  ASSERT_EQ(form->Scale(), 1);
+  key(Key::F11);
+  EXPECT_TRUE(form->Presenting());
+  EXPECT_NEAR(form->Scale(), 1280.0 / 760, 1e-9);
+  EXPECT_EQ(contentPixel(probe::kLampOutline), clBlack);
+  window().endFullScreen();
+  app().ProcessMessages();
+  EXPECT_FALSE(form->Presenting());
+  EXPECT_EQ(form->Scale(), 1);
+  post({.type = Event::KeyDown, .key = Key::Plus, .ctrl = true});
+  postAndSettle({.type = Event::KeyUp, .key = Key::Plus, .ctrl = true});
+  EXPECT_EQ(form->Scale(), 1.25);
+}
+
 TEST_F(Presentation, ARestoredWindowComesBackAsItWasWithItsScale) {
   window().restore();
   app().ProcessMessages();

@@ -48,8 +48,9 @@ class OffscreenWindow : public NativeWindow {
   // As the window manager's buttons would, after the window is shown.
   void maximize();
   void restore();
-  // As the window system's user would end full screen: Escape in a browser, a window
-  // manager's command.
+  // As the window system's user would begin or end full screen without the program: a window
+  // manager's command, Escape in a browser.
+  void beginFullScreen() { setFullScreen(true); }
   void endFullScreen() { setFullScreen(false); }
 
   bool visible() const { return visible_; }
