@@ -1,88 +1,11 @@
-#include <cerrno>
-#include <cstdio>
-#include <exception>
+// The entry on Linux, where the arguments are the bytes the system gives.
 #include <string>
 #include <vector>
 
-#include "platform/system/Console.h"
-#include "platform/system/PreferredLanguages.h"
 #include "platform/system/QuitSignals.h"
-#include "program/ChooseLanguage.h"
-#include "program/CommandLine.h"
-#include "program/ExportPicture.h"
-#include "program/FailureMessages.h"
-#include "program/OpenWindow.h"
-#include "program/WindowFiles.h"
-#include "program/Worksheet.h"
-#include "translation/Translation.h"
-
-namespace {
-
-// A bad command line and a file that was not written alike, as the manual says.
-constexpr int kFailed = 2;
-
-constexpr const char* kName = "wechselschalter";
-
-// A failure, in one line on stderr; in a box where the user has no console to read it in.
-void complain(const std::string& message) {
-  if (ConsoleReachesUser())
-    std::fprintf(stderr, "%s: %s\n", kName, message.c_str());
-  else
-    ShowTextBox(kName, message, true);
-}
-
-// Text for the user on stdout, or in a box where there is no console. Output that did not
-// arrive is a failure, as the GNU tools treat it: a full disk or a closed pipe must not look
-// like success.
-int print(const std::string& text) {
-  if (!ConsoleReachesUser()) {
-    ShowTextBox(kName, text, false);
-    return 0;
-  }
-  errno = 0;
-  const bool written = std::fputs(text.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
-  const int error = errno;
-  if (std::fclose(stdout) == 0 && written) return 0;
-  complain(LostOutputMessage(written ? errno : error));
-  return kFailed;
-}
-
-int follow(const CommandLine& line) {
-  using Action = CommandLine::Action;
-  switch (line.action) {
-    case Action::ShowHelp: return print(UsageText());
-    case Action::ShowVersion: return print("wechselschalter " WECHSELSCHALTER_VERSION "\n");
-    case Action::ExportPicture:
-      FailOnQuitSignals();
-      ExportPicture(line);
-      return 0;
-    case Action::WriteWorksheet:
-      FailOnQuitSignals();
-      WriteWorksheet(line);
-      return 0;
-    case Action::OpenWindow:
-      return OpenWindow({.scale = line.scale,
-                         .truthTable = line.truthTable,
-                         .prediction = line.prediction,
-                         .circuit = line.circuit,
-                         .clearView = line.clearView,
-                         .connect = ConnectWindowFiles});
-  }
-  return 0;
-}
-
-}  // namespace
+#include "program/RunProgram.h"
 
 int main(int argc, char** argv) {
   CatchQuitSignals();
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
-  SetLanguage(ChooseLanguage(LanguageAskedFor(arguments), PreferredLanguages()));
-  try {
-    return follow(ParseCommandLine(arguments));
-  } catch (const UsageError& error) {
-    complain(trf("%1 (mehr mit --help)", {error.what()}));
-  } catch (const std::exception& error) {
-    complain(FailureMessage(error));
-  }
-  return kFailed;
+  return RunProgram(std::vector<std::string>(argv + 1, argv + argc));
 }

@@ -83,8 +83,12 @@ case $step in
     status=0
     # Each file's options, the option that takes the file last, and the file's name.
     options=("--worksheet" "--grey --worksheet" "--export" "--export" "--export" "--scale 2.5 --positions 11 --export"
-             "--schaltung kreuz --worksheet" "--schaltung parallel --positions 10 --scale 1.5 --export")
-    names=(sheet.pdf grey.pdf picture.png picture.svg picture.pdf large.png three-places.pdf parallel.png)
+             "--schaltung kreuz --worksheet" "--schaltung parallel --positions 10 --scale 1.5 --export"
+             "--export" "--export" "--worksheet")
+    # Names with letters of the ANSI code page, beyond it and of another script, as teachers name
+    # their files.
+    names=(sheet.pdf grey.pdf picture.png picture.svg picture.pdf large.png three-places.pdf parallel.png
+           Schaltplan-für-Klasse-8.png Ω.svg 日本.pdf)
     pairs=()
     for language in de en; do
       for i in "${!names[@]}"; do
