@@ -155,7 +155,7 @@ namespace {
 // the program speaks, so that a command line works wherever it is typed.
 bool isOption(const std::string& name, std::string (*option)()) {
   const std::vector<std::string> names = InEveryLanguage(option);
-  return std::ranges::find(names, name) != names.end();
+  return std::find(names.begin(), names.end(), name) != names.end();
 }
 
 // The German name of an option that takes a value, or empty for one that takes none.

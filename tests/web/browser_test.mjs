@@ -471,7 +471,7 @@ test('without its .wasm the page says that the program could not be loaded, and 
   fs.rmSync(folder, {recursive: true});
 });
 
-test('a new version keeps its own files for use without a network, not the HTTP cache\'s old ones', async () => {
+test('a page built anew keeps its own files for use without a network, not the old ones nor the HTTP cache\'s', async () => {
   const folder = copyOfPage();
   const monthAgo = new Date(Date.now() - 30 * 24 * 3600 * 1000);
   for (const file of fs.readdirSync(folder, {recursive: true})) fs.utimesSync(path.join(folder, file), monthAgo, monthAgo);
@@ -480,18 +480,20 @@ test('a new version keeps its own files for use without a network, not the HTTP 
   const page = await context.newPage();
   await page.goto(`http://127.0.0.1:${server.address().port}/index.html`);
   await waitFor(page, () => page.evaluate(() => navigator.serviceWorker.controller !== null), 'the service worker', 10000);
-  // Version 2 on the server: its page marked, its service worker keeping under a new name.
   const oldCache = (await page.evaluate(() => caches.keys()))[0];
-  const newCache = oldCache + '-next';
-  fs.appendFileSync(path.join(folder, 'index.html'), '<!-- version 2 -->\n');
-  const worker = path.join(folder, 'sw.js');
-  fs.writeFileSync(worker, fs.readFileSync(worker, 'utf8').replace(oldCache, newCache));
+  // The page changed and built again, the version as it was: the build's service worker names
+  // its cache anew.
+  fs.appendFileSync(path.join(folder, 'index.html'), '<!-- built again -->\n');
+  execFileSync('cmake', [`-DPAGE=${folder}`, `-DTEMPLATE=${process.env.WECHSELSCHALTER_SOURCE}/web/sw.js.in`, '-P',
+    `${process.env.WECHSELSCHALTER_SOURCE}/cmake/ServiceWorker.cmake`]);
+  const newCache = fs.readFileSync(path.join(folder, 'sw.js'), 'utf8').match(/const kCache = "([^"]+)"/)[1];
+  assert.notEqual(newCache, oldCache);
   await page.evaluate(() => navigator.serviceWorker.getRegistration().then((r) => r.update()));
   await waitFor(page, () => page.evaluate((name) => caches.keys().then((keys) => keys.length === 1 && keys[0] === name),
-    newCache), 'the new version\'s cache alone', 10000);
+    newCache), 'the new build\'s cache alone', 10000);
   const kept = await page.evaluate((name) => caches.open(name).then((c) => c.match('index.html')).then((r) => r.text()),
     newCache);
-  assert.ok(kept.includes('<!-- version 2 -->'), 'the new cache holds the old index.html');
+  assert.ok(kept.includes('<!-- built again -->'), 'the new cache holds the old index.html');
   await context.close();
   server.close();
   fs.rmSync(folder, {recursive: true});

@@ -31,7 +31,7 @@ case $step in
     rm -rf "$work/page"
     unzip -q "$build"/wechselschalter-*-web.zip -d "$work/page"
     # The desktop's window drawn off-screen at the canvas's size is what the pictures are held to.
-    WECHSELSCHALTER_URL="http://127.0.0.1:$port/index.html" WECHSELSCHALTER_PAGE="$work/page" \
+    WECHSELSCHALTER_URL="http://127.0.0.1:$port/index.html" WECHSELSCHALTER_PAGE="$work/page" WECHSELSCHALTER_SOURCE="$source_dir" \
       DESKTOP_WINDOW_PNG="$linux_build/tests/desktop_window_png" WECHSELSCHALTER_PROGRAM="$linux_build/wechselschalter" \
       node --test --test-concurrency=1 "$work/browser_test.mjs"
     ;;
