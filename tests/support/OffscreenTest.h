@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -36,8 +38,13 @@ class OffscreenTest : public ::testing::Test {
 
   TColor pixel(int x, int y) { return window().screenPixel(x, y); }
 
-  // Where a test may leave pictures for a person to look at: the working directory.
-  static std::string artifactPath(const std::string& name) { return name; }
+  // Where a test may leave pictures for a person to look at: the folder that ctest names, or the
+  // system's temporary folder for a test run by hand, never the folder it was started in.
+  static std::string artifactPath(const std::string& name) {
+    const char* folder = std::getenv("WECHSELSCHALTER_ARTIFACTS");
+    return ((folder != nullptr ? std::filesystem::path(folder) : std::filesystem::temp_directory_path()) / name)
+        .string();
+  }
 
  private:
   OffscreenBackend* backend_;
