@@ -3,13 +3,15 @@
 # ACTIONS steps as a class would (clicks on both switches, every zoom step in and out, the
 # truth table, presentation on and off, the window restored, resized, scrolled and maximized
 # again), its resident memory read after the first 96 steps and every 480 after.
-# Usage: bench/memory_figures.sh BUILD_DIR [ACTIONS]   (a release build; xdotool and wmctrl)
+# Usage: bench/memory_figures.sh [BUILD_DIR [ACTIONS]]   (the release build, build-release unless
+# named, built here first; xdotool and wmctrl, which the test command installs)
 set -euo pipefail
-build=$(realpath "${1:-build-release}")
+here=$(dirname "$0")
+source "$here/release_build.sh"
+build=$(realpath -m "${1:-build-release}")
 # Whole rounds of 24 steps.
 actions=$(( (${2:-2000} + 23) / 24 * 24 ))
-[[ -x "$build/wechselschalter" ]] || { echo "no $build/wechselschalter: build it first" >&2; exit 1; }
-here=$(dirname "$0")
+release_build "$build" wechselschalter
 exec bash "$here/../tests/e2e/with_x_server.sh" bash -c '
   source "$1/tests/e2e/xvfb.sh"
   program=$2 actions=$3

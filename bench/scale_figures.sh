@@ -2,12 +2,14 @@
 # The redraw at any scale against the whole-number scales as they were drawn before (aliased, the
 # picture at 1 enlarged): this checkout's bench/RedrawBenchmark.cpp, built here and against an
 # earlier commit in a temporary worktree, run one after the other on a 1900 x 1080 screen.
-# Usage: bench/scale_figures.sh BUILD_DIR [EARLIER_COMMIT]   (a release build with redraw_benchmark)
+# Usage: bench/scale_figures.sh [BUILD_DIR [EARLIER_COMMIT]]   (the release build, build-release
+# unless named, with redraw_benchmark, which needs libbenchmark-dev: built here first)
 set -euo pipefail
-build=$(realpath "${1:-build-release}")
-earlier=${2:-196dc37}
 here=$(cd "$(dirname "$0")" && pwd)
-[[ -x "$build/redraw_benchmark" ]] || { echo "no $build/redraw_benchmark: build it first" >&2; exit 1; }
+source "$here/release_build.sh"
+build=$(realpath -m "${1:-build-release}")
+earlier=${2:-196dc37}
+release_build "$build" redraw_benchmark
 work=$(mktemp -d)
 trap 'git -C "$here/.." worktree remove --force "$work/tree" >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
 echo "== Building $earlier's program with this benchmark (a minute or two)"

@@ -1,10 +1,13 @@
 #!/usr/bin/env bash
 # Figures of the browser version: sizes of its files, plain and gzipped, and the load and click
-# times of bench/web_figures.mjs. Usage: bench/web_figures.sh WORK, the folder the browser tests
-# build into (build-test/web after the test command: WORK/build holds the page, WORK/node_modules
-# the test tools).
+# times of bench/web_figures.mjs. Usage: bench/web_figures.sh [WORK], the folder the browser tests
+# build into (build-test/web, the default, after the test command: WORK/build holds the page,
+# WORK/node_modules the test tools).
 set -euo pipefail
-work=$(cd "$1" && pwd)
+work=${1:-build-test/web}
+[[ -f "$work/build/wechselschalter.wasm" && -d "$work/node_modules" ]] ||
+  { echo "no page and test tools in $work: run the test command (bash scripts/test.sh) first" >&2; exit 1; }
+work=$(cd "$work" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 echo "sizes (aim: the .wasm at most 100 KB; everything a first visit fetches at most 150 KB gzipped)"
 total=0

@@ -2,15 +2,15 @@
 # The program against the floor, a bare Xlib window that draws one square (bench/BareWindow.cpp),
 # side by side in one X server with a window manager, medians of 7 starts: exec to the first
 # picture, a click (XTest) to the changed pixel, resident memory and shared libraries mapped
-# once the picture is there. Usage: bench/x11_figures.sh BUILD_DIR [RUNS]
-# (a release build with bare_window and picture_probe, which need libxtst-dev)
+# once the picture is there. Usage: bench/x11_figures.sh [BUILD_DIR [RUNS]]
+# (the release build, build-release unless named, with bare_window and picture_probe, which need
+# libxtst-dev: built here first)
 set -euo pipefail
-build=$(realpath "${1:-build-release}")
-runs=${2:-7}
 here=$(dirname "$0")
-for tool in wechselschalter bare_window picture_probe; do
-  [[ -x "$build/$tool" ]] || { echo "no $build/$tool: build it first" >&2; exit 1; }
-done
+source "$here/release_build.sh"
+build=$(realpath -m "${1:-build-release}")
+runs=${2:-7}
+release_build "$build" wechselschalter bare_window picture_probe
 exec bash "$here/../tests/e2e/with_x_server.sh" bash -c '
   build=$1 runs=$2
   read -r p_first p_click p_rss p_libs < <("$build/picture_probe" "$runs" "$build/wechselschalter")

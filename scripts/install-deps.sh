@@ -9,7 +9,7 @@ if [[ "${1:-}" == "test" ]]; then
   packages+=(libgtest-dev libcairo2-dev libxtst-dev xvfb openbox xdotool wmctrl x11-utils imagemagick dbus-x11 poppler-utils librsvg2-bin
             desktop-file-utils appstream lintian dpkg-dev file man-db
             g++-mingw-w64-x86-64-posix wine wine64 unzip
-            emscripten chromium python3 fonttools gettext)
+            emscripten chromium python3 fonttools gettext libbenchmark-dev)
   # The browser tests' tools come from npm; a machine with a node of its own has its npm already.
   command -v npm >/dev/null || packages+=(npm)
 fi
@@ -36,9 +36,8 @@ echo "Reading Debian's package lists (apt-get update) ..."
 "${sudo[@]}" apt-get update -qq
 # What these pull in besides themselves, counted before anything is fetched.
 count=$("${sudo[@]}" apt-get install -s --no-install-recommends "${missing[@]}" | grep -c '^Inst ' || true)
-# On a fresh Debian 12 the test tools (Emscripten, wine, Chromium, mingw-w64) were 914 packages
-# and 798 MB, fetched and unpacked in 16.6 minutes; the program alone needs a few dozen.
-echo "Installing $count Debian packages. With the test tools on a fresh machine that is some 900"
-echo "packages, 800 MB and a quarter of an hour; apt's progress follows."
+fetch=$("${sudo[@]}" apt-get install -qq --print-uris --no-install-recommends "${missing[@]}" |
+  awk '{ bytes += $3 } END { printf "%.0f", bytes / 1e6 }')
+echo "Installing $count Debian packages, $fetch MB to fetch; apt's progress follows."
 "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive "${command[@]}"
 echo "All $count packages installed."
