@@ -234,13 +234,21 @@ void DesktopWindow::Drag(int fromX, int fromY, int toX, int toY) const {
   pauseForDoubleClickTime();
 }
 
+void DesktopWindow::takeKeyboard() const {
+  Shell("xdotool windowactivate --sync " + id_);
+  // The window manager names the window active at once, but a program that sets the focus
+  // itself when asked to take it, as wine does, gets it only some time later: keys sent before
+  // would go to the window that had it.
+  WaitUntil([&] { return Shell("xdotool getwindowfocus -f") == id_; }, 5s);
+}
+
 void DesktopWindow::Key(const std::string& keys) const {
-  // Keys reach the program only once its window is the active one.
-  Shell("xdotool windowactivate --sync " + id_ + " key " + keys);
+  takeKeyboard();
+  Shell("xdotool key " + keys);
 }
 
 void DesktopWindow::Wheel(int x, int y, int button, int times, bool shift) const {
-  Shell("xdotool windowactivate --sync " + id_);
+  takeKeyboard();
   const std::string clicks = " click --repeat " + std::to_string(times) + " --delay 30 " + std::to_string(button);
   Shell("xdotool " + at(id_, x, y) + (shift ? " keydown shift" + clicks + " keyup shift" : clicks));
 }

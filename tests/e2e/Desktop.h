@@ -83,5 +83,7 @@ class DesktopWindow {
 
  private:
   explicit DesktopWindow(std::string id) : id_(std::move(id)) {}
+  // Makes the window the active one and waits until the keyboard's focus is in it.
+  void takeKeyboard() const;
   std::string id_;
 };
