@@ -23,12 +23,14 @@ done
 command=(apt-get install -y -q --no-install-recommends "${missing[@]}")
 sudo=()
 if [[ $(id -u) -ne 0 ]]; then
-  if ! command -v sudo >/dev/null || ! sudo -n true 2>/dev/null; then
+  # sudo asks for the password where there is a terminal to ask at.
+  if ! command -v sudo >/dev/null || ! { sudo -n true 2>/dev/null || [[ -t 0 ]]; }; then
     echo "Missing packages: ${missing[*]}" >&2
     echo "Install them as root with:  apt-get update && ${command[*]}" >&2
     exit 1
   fi
   sudo=(sudo)
+  echo "Installing them with sudo, which may ask for your password."
 fi
 
 echo "Needed and missing: ${missing[*]}"
