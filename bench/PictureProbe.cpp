@@ -2,7 +2,7 @@
 // from exec to the first picture (black on the lamp's outline point, not black inside the lamp), the resident memory
 // and the shared libraries mapped then, and the time from a click on the left switch (through XTest, as the mouse does
 // it) to the changed pixel of its lever. Needs a window manager that keeps _NET_CLIENT_LIST. Usage: picture_probe RUNS
-// PROGRAM [ARGUMENTS...]
+// PROGRAM [ARGUMENTS...]; PICTURE_PROBE_SCALE tells the scale the program draws at, 1 unless set.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
@@ -54,8 +54,16 @@ Window windowOf(Display* display, pid_t pid) {
   return 0;
 }
 
-// A point of the window's client area on the screen.
-TPoint onScreen(Display* display, Window window, TPoint at) {
+// The scale the program draws at.
+double scale() {
+  const char* set = std::getenv("PICTURE_PROBE_SCALE");
+  return set != nullptr ? std::atof(set) : 1.0;
+}
+
+// A logical point of the window's client area, at the middle of its device pixels, on the screen.
+TPoint onScreen(Display* display, Window window, TPoint logical) {
+  const double s = scale();
+  const TPoint at{static_cast<int>((logical.X + 0.5) * s), static_cast<int>((logical.Y + 0.5) * s)};
   TPoint screen;
   Window child = 0;
   XTranslateCoordinates(display, window, DefaultRootWindow(display), at.X, at.Y, &screen.X, &screen.Y, &child);

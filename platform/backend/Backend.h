@@ -43,15 +43,24 @@ struct WindowOptions {
 //   manager). It may arrive more often than that, never less.
 // - fullScreen() is the state the window is in now, not the one asked for.
 // - scale() is the scale last given to setScale(); the window system never changes it.
+// - Every pixel of the client area shows either what was last presented of the picture area
+//   or the window's colour, after every resize, zoom and change of the picture area too; the
+//   window keeps pixels for the picture area alone.
 class NativeWindow {
  public:
   virtual ~NativeWindow() = default;
   virtual void show(TWindowState state) = 0;
   virtual void hide() = 0;
   virtual void setTitle(const std::string& title) = 0;
-  // Draws on the client area's pixels; null while there are none (a window shrunk to nothing).
-  // Valid until the next Resized event.
+  // Draws on the client area's pixels, in its coordinates, as far as the picture area reaches;
+  // null while there are none (a window shrunk to nothing). Valid until the next Resized event
+  // or change of the picture area.
   virtual Painter* painter() = 0;
+  // The part of the client area that the program draws, in logical pixels, and the window's
+  // colour, which the window system shows everywhere else: the window keeps pixels for that
+  // part alone. The whole client area in the colour of the button faces until it is set; the
+  // caller repaints after a change.
+  virtual void setPictureArea(const TRect& area, TColor colour) = 0;
   // In logical pixels; a last logical pixel that the device pixels cover only in part counts
   // (LogicalExtent).
   virtual int clientWidth() const = 0;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/controls/ControlFaces.h"
+
 TForm::TForm(TFormOwner* owner) : TControl(nullptr), formOwner_(owner) {
   if (formOwner_ != nullptr) formOwner_->FormAdded(*this);
 }
@@ -199,6 +201,18 @@ void TForm::updateScrollBars() {
   const int clientH = h - (horz ? TControlScrollBar::Size : 0);
   HorzScrollBar.Update(horz, extent.X, clientW, {0, h - TControlScrollBar::Size, clientW, h});
   VertScrollBar.Update(vert, extent.Y, clientH, {w - TControlScrollBar::Size, 0, w, clientH});
+  window_->setPictureArea(pictureArea(), Color);
+}
+
+TRect TForm::pictureArea() const {
+  const TRect client{0, 0, window_->clientWidth(), window_->clientHeight()};
+  // The content fills the client area in the direction of a scroll bar, which stands at its far
+  // edge.
+  if (HorzScrollBar.Visible() || VertScrollBar.Visible()) return client;
+  // A focus ring may reach a little beyond the control at the content's edge.
+  constexpr int kReach = 2 * FocusRingWidth;
+  const TPoint from = WindowPoint({0, 0}), to = WindowPoint(ContentExtent());
+  return Intersect({from.X - kReach, from.Y - kReach, to.X + kReach, to.Y + kReach}, client);
 }
 
 TControl* TForm::ControlAt(TPoint content) const {

@@ -141,7 +141,10 @@ class TForm : public TControl, public TControlParent {
  private:
   // The window, created hidden the first time anything needs it.
   NativeWindow* window();
+  // The scroll bars for the window's size, and the part of the client area that the form draws
+  // there, which the window keeps pixels for.
   void updateScrollBars();
+  TRect pictureArea() const;
   void repaintFor(TControlScrollBar::Change change);
   Painter* windowPainter(TPoint origin, const TRect& clip);
   // A painter in the control's coordinates that may touch the rectangle of content.

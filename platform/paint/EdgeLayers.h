@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 // The pixels that smoothed shapes cover only in part, each with the colours that share it and
@@ -49,11 +50,30 @@ class EdgeLayers {
   static void remove(Stack& stack, int layer);
   static void settle(Stack& stack);
 
+  // The stacks' places, by the index of their pixel. A table of its own rather than a place for
+  // every pixel: a window's smoothed edges share a few thousand pixels of millions.
+  class Slots {
+   public:
+    // Where the pixel's stack is; the pixel has one.
+    std::uint32_t& at(int index);
+    void insert(int index, std::uint32_t slot);
+    void erase(int index);
+
+   private:
+    std::size_t home(int index) const;
+    void grow();
+    // Pixel index and slot; an index of -1 marks an empty cell. Open addressing with linear
+    // probing, kept at most half full.
+    std::vector<std::pair<int, std::uint32_t>> cells_;
+    std::size_t count_ = 0;
+    // 32 less the power of two that the cells are.
+    int shift_ = 32;
+  };
+
   int pixels_;
-  // For every pixel, its stack's place plus one, and a bit that says it has one; made at the first
-  // share.
-  std::vector<std::uint32_t> slotOf_;
+  // A bit for every pixel that says it has a stack, made at the first share, and where it is.
   std::vector<std::uint64_t> layered_;
+  Slots slotOf_;
   std::vector<Stack> stacks_;
   std::vector<std::uint32_t> free_;
 };

@@ -6,11 +6,13 @@
 #include "platform/base/Scaling.h"
 #include "platform/paint/StrokeGeometry.h"
 
-ImageRaster::ImageRaster(unsigned char* data, int stride, int width, int height, double scale, Edges edges)
+ImageRaster::ImageRaster(unsigned char* data, int stride, int width, int height, double scale, Edges edges,
+                         TPoint origin)
     : data_(data),
       stride_(stride),
       width_(width),
       height_(height),
+      area_{origin.X, origin.Y, origin.X + width, origin.Y + height},
       scale_(scale),
       whole_(static_cast<int>(std::lround(scale))),
       edges_(edges),
@@ -19,10 +21,11 @@ ImageRaster::ImageRaster(unsigned char* data, int stride, int width, int height,
 void ImageRaster::setViewport(TPoint origin, const TRect& clip) {
   origin_ = origin;
   clip_ = clip;
-  logicalClip_ = Intersect(clip, {0, 0, LogicalExtent(width_, scale_), LogicalExtent(height_, scale_)});
+  logicalClip_ = Intersect(clip, {LogicalPixel(area_.Left, scale_), LogicalPixel(area_.Top, scale_),
+                                  LogicalExtent(area_.Right, scale_), LogicalExtent(area_.Bottom, scale_)});
   deviceClip_ = Intersect({DeviceEdge(clip.Left, scale_), DeviceEdge(clip.Top, scale_), DeviceEdge(clip.Right, scale_),
                            DeviceEdge(clip.Bottom, scale_)},
-                          {0, 0, width_, height_});
+                          area_);
   // A smoothed shape that touches the clip's edge, as a switch's contacts touch their box, keeps
   // the part of the device pixel that the edge falls within.
   shapeClip_ =
@@ -31,7 +34,7 @@ void ImageRaster::setViewport(TPoint origin, const TRect& clip) {
           : Intersect(
                 {static_cast<int>(std::floor(clip.Left * scale_)), static_cast<int>(std::floor(clip.Top * scale_)),
                  static_cast<int>(std::ceil(clip.Right * scale_)), static_cast<int>(std::ceil(clip.Bottom * scale_))},
-                {0, 0, width_, height_});
+                area_);
 }
 
 TRect ImageRaster::deviceRect(const TRect& bounds) const {
@@ -52,9 +55,9 @@ TPoint ImageRaster::devicePoint(TPoint p) const {
 void ImageRaster::deviceSpan(int y, int first, int last, std::uint32_t rgb) {
   first = std::max(first, deviceClip_.Left);
   last = std::min(last, deviceClip_.Right - 1);
-  std::uint32_t* pixels = row(y);
-  for (int x = first; x <= last; ++x) pixels[x] = rgb;
-  if (edges_ == Edges::Smooth) layers_.plain(y * width_ + first, last - first + 1);
+  if (first > last) return;
+  std::fill(at(first, y), at(last, y) + 1, rgb);
+  if (edges_ == Edges::Smooth) layers_.plain(indexOf(first, y), last - first + 1);
 }
 
 void ImageRaster::rect(const TRect& bounds, std::uint32_t rgb) {
@@ -73,8 +76,8 @@ void ImageRaster::rect(const TRect& bounds, std::uint32_t rgb) {
 
 void ImageRaster::wroteBehind(const TRect& device) {
   if (edges_ != Edges::Smooth) return;
-  const TRect r = Intersect(device, {0, 0, width_, height_});
-  for (int y = r.Top; y < r.Bottom; ++y) layers_.plain(y * width_ + r.Left, r.Width());
+  const TRect r = Intersect(device, area_);
+  for (int y = r.Top; y < r.Bottom; ++y) layers_.plain(indexOf(r.Left, y), r.Width());
 }
 
 void ImageRaster::line(TPoint from, TPoint to, int width, std::uint32_t rgb) {

@@ -20,8 +20,11 @@ class ImageRaster {
  public:
   // Pixels as 0x00RRGGBB (or with alpha above), rows stride bytes apart, width x height device
   // pixels, a logical pixel scale device pixels wide. Aliased edges need a whole-number scale.
-  // Nothing may be touched until a viewport is set.
-  ImageRaster(unsigned char* data, int stride, int width, int height, double scale, Edges edges);
+  // The pixels may hold a part of a larger picture, as a window's hold only what the program
+  // draws of its client area: origin is the device pixel of the picture at which they begin, and
+  // every coordinate here is the picture's, so that the part shows the very pixels that the
+  // whole would. Nothing may be touched until a viewport is set.
+  ImageRaster(unsigned char* data, int stride, int width, int height, double scale, Edges edges, TPoint origin = {});
 
   // A colour as the opaque pixel the images keep.
   static std::uint32_t Pixel(TColor c) {
@@ -36,7 +39,7 @@ class ImageRaster {
   // What a shape within the logical bounds (relative to the origin) may have touched, in device
   // pixels within the viewport's clip.
   TRect deviceRect(const TRect& bounds) const;
-  // The viewport's clip in device pixels, within the image.
+  // The viewport's clip in device pixels of the picture, within the image's part of it.
   const TRect& deviceClip() const { return deviceClip_; }
   // The device pixel edge nearest to a logical point relative to the origin.
   TPoint devicePoint(TPoint p) const;
@@ -81,7 +84,11 @@ class ImageRaster {
   double deviceX(double x) const { return (origin_.X + x) * scale_; }
   double deviceY(double y) const { return (origin_.Y + y) * scale_; }
 
-  std::uint32_t* row(int y) const { return reinterpret_cast<std::uint32_t*>(data_ + static_cast<long>(y) * stride_); }
+  // The pixel at a device pixel of the picture, and its index among the image's.
+  std::uint32_t* at(int x, int y) const {
+    return reinterpret_cast<std::uint32_t*>(data_ + static_cast<long>(y - area_.Top) * stride_) + (x - area_.Left);
+  }
+  int indexOf(int x, int y) const { return (y - area_.Top) * width_ + (x - area_.Left); }
   // Fills device pixels wholly: a row, from column first to column last, both included.
   void deviceSpan(int y, int first, int last, std::uint32_t rgb);
 
@@ -89,6 +96,8 @@ class ImageRaster {
   int stride_;
   int width_;
   int height_;
+  // The device pixels of the picture that the image holds.
+  TRect area_;
   double scale_;
   // The whole-number scale of aliased edges.
   int whole_;

@@ -49,8 +49,9 @@ void ImageRaster::drawRuns(const std::vector<CoverageRun>& runs, std::uint32_t r
       deviceSpan(run.y, run.first, run.last, rgb);
       continue;
     }
-    std::uint32_t* pixels = row(run.y);
-    for (int x = run.first; x <= run.last; ++x) pixels[x] = layers_.draw(pixels[x], run.y * width_ + x, rgb, run.share);
+    std::uint32_t* pixel = at(run.first, run.y);
+    for (int x = run.first; x <= run.last; ++x, ++pixel)
+      *pixel = layers_.draw(*pixel, indexOf(x, run.y), rgb, run.share);
   }
 }
 

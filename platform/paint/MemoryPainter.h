@@ -11,6 +11,9 @@ class MemoryPainter : public RasterPainter {
   // The pixels stay the caller's and must outlive the painter; rows are stride bytes apart.
   MemoryPainter(std::uint32_t* pixels, int width, int height, int stride, double scale)
       : RasterPainter(reinterpret_cast<unsigned char*>(pixels), stride, width, height, scale) {}
+  // The pixels of a part of the picture, from its device pixel origin on (ImageRaster.h).
+  MemoryPainter(std::uint32_t* pixels, int width, int height, int stride, double scale, TPoint origin)
+      : RasterPainter(reinterpret_cast<unsigned char*>(pixels), stride, width, height, scale, EdgesAt(scale), origin) {}
   MemoryPainter(std::uint32_t* pixels, int width, int height, int stride, double scale, Edges edges)
       : RasterPainter(reinterpret_cast<unsigned char*>(pixels), stride, width, height, scale, edges) {}
 };

@@ -20,10 +20,12 @@ GlyphCache& glyphs() {
 RasterPainter::RasterPainter(unsigned char* data, int stride, int width, int height, double scale)
     : RasterPainter(data, stride, width, height, scale, EdgesAt(scale)) {}
 
-RasterPainter::RasterPainter(unsigned char* data, int stride, int width, int height, double scale, Edges edges)
-    : raster_(data, stride, width, height, scale, edges),
+RasterPainter::RasterPainter(unsigned char* data, int stride, int width, int height, double scale, Edges edges,
+                             TPoint origin)
+    : raster_(data, stride, width, height, scale, edges, origin),
       pixels_(reinterpret_cast<std::uint32_t*>(data)),
-      pixelsPerRow_(stride / 4) {}
+      pixelsPerRow_(stride / 4),
+      pixelsAt_(origin) {}
 
 void RasterPainter::setViewport(TPoint origin, const TRect& clip) {
   raster_.setViewport(origin, clip);

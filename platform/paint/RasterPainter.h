@@ -29,9 +29,10 @@ class RasterPainter : public Painter {
   std::vector<TRect> takeDrawnRects() { return drawn_.take(); }
 
  protected:
-  // Smoothed or not as EdgesAt(scale) says, or as asked.
+  // Smoothed or not as EdgesAt(scale) says, or as asked; the pixels a part of a larger picture
+  // that begins at its device pixel origin, as ImageRaster says.
   RasterPainter(unsigned char* data, int stride, int width, int height, double scale);
-  RasterPainter(unsigned char* data, int stride, int width, int height, double scale, Edges edges);
+  RasterPainter(unsigned char* data, int stride, int width, int height, double scale, Edges edges, TPoint origin = {});
 
   const ImageRaster& raster() const { return raster_; }
   void noteDrawn(const TRect& device) { drawn_.add(device); }
@@ -46,11 +47,15 @@ class RasterPainter : public Painter {
   void aliasedEllipse(const TRect& box, int penWidth, TColor pen, TColor fill);
   // Blends the colour over the pixels by the glyph's shares, within the clip.
   void blend(const FontFace::Coverage& glyph, int x, int y, std::uint32_t rgb);
-  std::uint32_t& pixel(int x, int y) { return pixels_[static_cast<size_t>(y) * pixelsPerRow_ + x]; }
+  std::uint32_t& pixel(int x, int y) {
+    return pixels_[static_cast<size_t>(y - pixelsAt_.Y) * pixelsPerRow_ + (x - pixelsAt_.X)];
+  }
 
   ImageRaster raster_;
   DrawnRects drawn_;
   std::uint32_t* pixels_;
   int pixelsPerRow_;
+  // Where the pixels begin in the picture, in device pixels.
+  TPoint pixelsAt_;
   TPoint origin_;
 };

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs a command inside a fresh X server with a window manager, as on a desktop: a screen of
-# 1280 x 800, or of the size XVFB_SCREEN gives.
+# 1280 x 800, or of the size XVFB_SCREEN gives; XVFB_OPTIONS go to the server (as
+# "-extension MIT-SHM", a remote display's want of shared memory).
 set -euo pipefail
 
 source "$(dirname "$0")/xvfb.sh"
@@ -11,7 +12,8 @@ cleanup() {
   wait 2>/dev/null || true
 }
 trap cleanup EXIT
-start_xvfb "${XVFB_SCREEN:-1280x800}"
+# shellcheck disable=SC2086
+start_xvfb "${XVFB_SCREEN:-1280x800}" ${XVFB_OPTIONS:-}
 
 # The window manager is ready once it has announced itself on the root window. On a loaded
 # machine it has been seen to give up at start, so a second one is tried before failing.

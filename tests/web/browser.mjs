@@ -48,20 +48,37 @@ function logicalPixel(device, scale) {
 }
 const logicalExtent = (device, scale) => (device <= 0 ? 0 : logicalPixel(device - 1, scale) + 1);
 
-// Where the page shows the program: the canvas's place in CSS pixels and its device pixels, the
-// scale at which the layout fits them, and the layout's origin in logical pixels of the canvas,
-// centred as the program centres it.
+// Where the page shows the program: the room it gives the window (the stage from its first whole
+// device pixel, as the program takes it) in CSS pixels and its device pixels, the scale at which
+// the layout fits them, and the layout's origin in logical pixels of the room, centred as the
+// program centres it. The canvas within holds the picture, the room's colour is around it.
 export async function layout(page) {
   const g = await page.evaluate(() => {
-    const canvas = document.getElementById('canvas');
-    const box = canvas.getBoundingClientRect();
-    return {left: box.left, top: box.top, cssWidth: box.width, cssHeight: box.height, width: canvas.width,
-      height: canvas.height, ratio: window.devicePixelRatio};
+    const stage = document.getElementById('stage');
+    const box = stage.getBoundingClientRect();
+    const shift = (window.Module && Module.canvasShift) || {x: 0, y: 0};
+    const ratio = window.devicePixelRatio;
+    return {left: box.left + shift.x, top: box.top + shift.y, ratio,
+      width: Math.max(0, Math.floor((stage.clientWidth - shift.x) * ratio)),
+      height: Math.max(0, Math.floor((stage.clientHeight - shift.y) * ratio))};
   });
   const scale = Math.min(g.width / kLayout.width, g.height / kLayout.height);
   const origin = {x: Math.max(0, Math.floor((logicalExtent(g.width, scale) - kLayout.width) / 2)),
     y: Math.max(0, Math.floor((logicalExtent(g.height, scale) - kLayout.height) / 2))};
   return {...g, scale, origin};
+}
+
+// The canvas's place in device pixels of the room and its size: the part of the room that the
+// program keeps pixels for.
+export async function canvasInRoom(page) {
+  const l = await layout(page);
+  const c = await page.evaluate(() => {
+    const canvas = document.getElementById('canvas');
+    const box = canvas.getBoundingClientRect();
+    return {left: box.left, top: box.top, width: canvas.width, height: canvas.height};
+  });
+  return {left: Math.round((c.left - l.left) * l.ratio), top: Math.round((c.top - l.top) * l.ratio), width: c.width,
+    height: c.height};
 }
 
 // The CSS point in the middle of a logical pixel of the layout, for the mouse and touch.
@@ -133,8 +150,8 @@ export async function click(page, x, y, options = {}) {
   await new Promise((r) => setTimeout(r, 600));
 }
 
-// What the desktop's window shows off-screen at the canvas's device size, fitted as the page
-// fits it: the reference for the page's pixels.
+// What the desktop's window shows off-screen at the room's device size, fitted as the page fits
+// it: the reference for the page's pixels.
 export async function desktopReference(page, {positions = '01', language = 'de', circuit = 'wechsel'} = {}) {
   const l = await layout(page);
   const folder = mkdtempSync(join(tmpdir(), 'wechselschalter-reference-'));
@@ -146,8 +163,23 @@ export async function desktopReference(page, {positions = '01', language = 'de',
   return picture;
 }
 
-// The pixels of the screenshot where the canvas shows the logical rectangle, against the same
-// pixels of a desktop reference of the canvas's size: how many differ, and the first.
+// Every pixel of the room in the screenshot against the desktop reference of the room's size:
+// how many differ, and the first.
+export function compareRoom(l, shot, reference) {
+  const x0 = Math.round(l.left * l.ratio), y0 = Math.round(l.top * l.ratio);
+  let differing = 0, first = '';
+  for (let y = 0; y < l.height; ++y)
+    for (let x = 0; x < l.width; ++x) {
+      const a = shot.at(x0 + x, y0 + y), b = reference.at(x, y);
+      if (a === b) continue;
+      if (!differing) first = ` first at (${x}, ${y}): ${a.toString(16)} instead of ${b.toString(16)}`;
+      ++differing;
+    }
+  return {differing, first};
+}
+
+// The pixels of the screenshot where the room shows the logical rectangle, against the same
+// pixels of a desktop reference of the room's size: how many differ, and the first.
 export function compareRegion(l, shot, reference, [left, top, right, bottom]) {
   const x0 = Math.round(l.left * l.ratio), y0 = Math.round(l.top * l.ratio);
   let differing = 0, first = '';

@@ -9,7 +9,9 @@ import {execFileSync} from 'node:child_process';
 import os from 'node:os';
 import path from 'node:path';
 import {launchBrowser, openProgram, waitForProgram, screenshot, circuit, click, waitFor, pixel, Picture, kStart, kBlack, kFocusRing,
-  kSilver, kWhite, layout, cssPoint, shotPoint, desktopReference, compareRegion, kLayout} from './browser.mjs';
+  kSilver, kWhite, layout, cssPoint, shotPoint, desktopReference, compareRegion, compareRoom, canvasInRoom, kLayout,
+  deviceEdge}
+  from './browser.mjs';
 
 const url = process.env.WECHSELSCHALTER_URL;
 let browser;
@@ -39,6 +41,29 @@ for (const ratio of [1, 2]) {
   });
 }
 
+// The canvas holds the picture alone, not the room: the page shows the window's colour around it,
+// and every pixel of the room is the desktop window's, fitted alike, on screens of several sizes
+// and ratios, after each change of size.
+test('the canvas is the picture\'s size and the room around it has the window\'s colour', async () => {
+  const page = await openProgram(browser, url, {width: 1366, height: 768});
+  for (const [width, height, ratio] of [[1366, 768, 1], [1920, 1080, 1], [1024, 720, 2], [700, 900, 1.5], [900, 400, 1]]) {
+    const what = `${width} x ${height} at ratio ${ratio}`;
+    await page.setViewport({width, height, deviceScaleFactor: ratio});
+    await waitFor(page, async () => {
+      const l = await layout(page);
+      const c = await canvasInRoom(page);
+      return c.width <= deviceEdge(kLayout.width + 8, l.scale) + 4 && c.height <= deviceEdge(kLayout.height + 8, l.scale) + 4 &&
+        c.width >= deviceEdge(kLayout.width, l.scale) - 1;
+    }, `the canvas the picture's size, ${what}`);
+    await waitFor(page, async () => {
+      const l = await layout(page);
+      return compareRoom(l, await screenshot(page), await desktopReference(page)).differing === 0;
+    }, `the room as the desktop's window, ${what}`);
+  }
+  assert.deepEqual(page.messages, []);
+  await page.close();
+});
+
 // Browser zoom at 200 %: half as many CSS pixels, each two device pixels wide. The toolbar grows,
 // and the picture fits the room that is left.
 test('the picture follows browser zoom, which changes the device pixel ratio', async () => {
@@ -49,15 +74,7 @@ test('the picture follows browser zoom, which changes the device pixel ratio', a
   await narrow.close();
   const page = await openProgram(browser, url, {ratio: 1});
   await page.setViewport({width: 512, height: 360, deviceScaleFactor: 2});
-  // The canvas takes the stage's device pixels, each CSS pixel two of them.
-  const roomNow = () => page.evaluate(() => {
-    const stage = document.getElementById('stage'), canvas = document.getElementById('canvas');
-    return [canvas.width, canvas.height, Math.floor(stage.clientWidth * 2), Math.floor(stage.clientHeight * 2)];
-  });
-  await waitFor(page, async () => {
-    const [w, h, roomW, roomH] = await roomNow();
-    return w === roomW && h === roomH;
-  }, 'the canvas filling the zoomed room');
+  // The room has the stage's device pixels, each CSS pixel two of them.
   assert.equal((await layout(page)).width, 1024);
   assert.ok(Math.abs(await page.$eval('#toolbar', (t) => t.getBoundingClientRect().height) - toolbarBefore) <= 1);
   await waitFor(page, async () => {
@@ -193,14 +210,14 @@ test('F11 presents in full screen through the Fullscreen API, and Escape comes b
   const page = await openProgram(browser, url, {width: 1600, height: 1000});
   await click(page, 300, 200);
   await page.keyboard.press('F11');
-  await waitFor(page, () => page.evaluate(() => document.fullscreenElement?.id === 'canvas'), 'full screen');
-  // The canvas covers the screen, the picture fits it.
-  await waitFor(page, async () => (await layout(page)).top === 0, 'the canvas at the top of the screen');
+  await waitFor(page, () => page.evaluate(() => document.fullscreenElement?.id === 'stage'), 'full screen');
+  // The room covers the screen, the picture fits it.
+  await waitFor(page, async () => (await layout(page)).top === 0, 'the room at the top of the screen');
   assert.equal((await layout(page)).scale, Math.min(1600 / 760, 1000 / 432));
   await waitFor(page, async () => (await pixel(page, 37, 150)) === kBlack, 'the picture fitted to the screen');
   await page.keyboard.press('Escape');
   await waitFor(page, () => page.evaluate(() => document.fullscreenElement === null), 'the page again');
-  await waitFor(page, async () => (await layout(page)).top > 0, 'the canvas below the toolbar');
+  await waitFor(page, async () => (await layout(page)).top > 0, 'the room below the toolbar');
   await waitFor(page, async () => (await pixel(page, 37, 150)) === kBlack, 'the picture in the page');
   assert.deepEqual(page.messages, []);
   await page.close();
@@ -610,13 +627,13 @@ test('the toolbar shows the truth table, presents and changes the language, by t
   // Presenting: the picture on the whole screen, and back.
   await page.focus('#present-button');
   await page.keyboard.press('Space');
-  await waitFor(page, () => page.evaluate(() => document.fullscreenElement?.id === 'canvas'), 'full screen');
+  await waitFor(page, () => page.evaluate(() => document.fullscreenElement?.id === 'stage'), 'full screen');
   // The picture has the keyboard while it presents.
   assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas');
   await page.keyboard.press('Escape');
   await waitFor(page, () => page.evaluate(() => document.fullscreenElement === null), 'the page again');
   await tapOn('#present-button');
-  await waitFor(page, () => page.evaluate(() => document.fullscreenElement?.id === 'canvas'), 'full screen by a tap');
+  await waitFor(page, () => page.evaluate(() => document.fullscreenElement?.id === 'stage'), 'full screen by a tap');
   await page.evaluate(() => document.exitFullscreen());
   // The other language: the page in English, its buttons named in English.
   await Promise.all([page.waitForNavigation(), tapOn('#language-button')]);

@@ -1,5 +1,6 @@
 #include "platform/backend/offscreen/OffscreenBackend.h"
 
+#include "platform/backend/PictureArea.h"
 #include "platform/formats/PngFile.h"
 
 OffscreenWindow::OffscreenWindow(OffscreenBackend& backend, const WindowOptions& options)
@@ -18,8 +19,30 @@ OffscreenWindow::~OffscreenWindow() {
 void OffscreenWindow::allocate(int width, int height) {
   width_ = width;
   height_ = height;
-  surface_ = PixelSurface::Create(width, height, scale_);
   screen_ = PixelSurface::Create(width, height, scale_);
+  surface_.reset();
+  placePicture();
+}
+
+void OffscreenWindow::setPictureArea(const TRect& area, TColor colour) {
+  pictureArea_ = area;
+  colour_ = colour;
+  placePicture();
+}
+
+void OffscreenWindow::placePicture() {
+  const TRect area =
+      pictureArea_ ? DevicePictureArea(*pictureArea_, scale_, {width_, height_}) : TRect{0, 0, width_, height_};
+  if (surface_ != nullptr && surface_->area() == area) return;
+  surface_ = PixelSurface::Create(area.Width(), area.Height(), scale_, {area.Left, area.Top});
+  // The window system shows its colour wherever no pixels of the picture are, and what the
+  // screen showed of the picture before where they still are, until they are presented anew.
+  const TRect all{0, 0, width_, height_};
+  for (const TRect& strip :
+       {TRect{0, 0, width_, area.Top}, TRect{0, area.Bottom, width_, height_},
+        TRect{0, area.Top, area.Left, area.Bottom}, TRect{area.Right, area.Top, width_, area.Bottom}})
+    screen_->fill(Intersect(strip, all), colour_);
+  if (area.IsEmpty()) screen_->fill(all, colour_);
 }
 
 void OffscreenWindow::show(TWindowState state) {

@@ -6,6 +6,7 @@
 // being drawn, as on a real screen, and only what the painter reports as drawn is presented.
 // Any number of windows; events without a window go to the last one created. Sizes and
 // pixels are device pixels; events are posted in logical pixels, as a back-end delivers them.
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,8 +28,12 @@ class OffscreenWindow : public NativeWindow {
   void show(TWindowState state) override;
   void hide() override { visible_ = false; }
   void setTitle(const std::string& title) override { title_ = title; }
-  // A window shrunk to nothing has no pixels.
-  Painter* painter() override { return width_ > 0 && height_ > 0 ? &surface_->painter() : nullptr; }
+  // A window shrunk to nothing, or whose picture area lies outside its client area, has no
+  // pixels.
+  Painter* painter() override {
+    return surface_->width() > 0 && surface_->height() > 0 ? &surface_->painter() : nullptr;
+  }
+  void setPictureArea(const TRect& area, TColor colour) override;
   int clientWidth() const override { return LogicalExtent(width_, scale_); }
   int clientHeight() const override { return LogicalExtent(height_, scale_); }
   double scale() const override { return scale_; }
@@ -58,14 +63,20 @@ class OffscreenWindow : public NativeWindow {
   const std::string& title() const { return title_; }
   bool mouseCaptured() const { return captured_; }
   int presentCount() const { return presentCount_; }
-  // What the screen shows at a device pixel of the client area, as of the last present.
+  // What the screen shows at a device pixel of the client area, as of the last present: the
+  // picture area's pixels, or the window's colour.
   TColor screenPixel(int x, int y) const;
-  // What has been drawn at a device pixel, presented or not.
+  // What has been drawn at a device pixel, presented or not; -1 outside the picture area.
   TColor drawnPixel(int x, int y) const;
+  // The device pixels that the window keeps, those of its picture area.
+  TRect pictureArea() const { return surface_->area(); }
   bool saveScreen(const std::string& pngPath) const;
 
  private:
   void allocate(int width, int height);
+  // The pixels for the picture area at the window's size and scale, and the window's colour
+  // around them on the screen, as the window system paints it.
+  void placePicture();
   // The device size for the logical client size asked for at creation.
   int normalWidth() const { return DeviceEdge(options_.clientWidth, scale_); }
   int normalHeight() const { return DeviceEdge(options_.clientHeight, scale_); }
@@ -73,9 +84,12 @@ class OffscreenWindow : public NativeWindow {
   OffscreenBackend& backend_;
   WindowOptions options_;
   std::string title_;
-  // What is drawn, and what the screen shows of it.
+  // What is drawn of the picture area, and what the screen shows of the whole client area.
   std::unique_ptr<PixelSurface> surface_;
   std::unique_ptr<PixelSurface> screen_;
+  // The picture area in logical pixels, none for the whole client area, and the colour around.
+  std::optional<TRect> pictureArea_;
+  TColor colour_ = clBtnFace;
   int width_ = 0;
   int height_ = 0;
   double scale_ = 1;

@@ -1,9 +1,10 @@
 #pragma once
 
-// The window system in the browser. Implements: one window, the page's <canvas id="canvas">,
-// whose pixels are memory that reaches the canvas by putImageData for the rectangles drawn since
-// the last present; a maximized window takes the room of the page's element "stage" (else the
-// viewport) and follows it. Input through
+// The window system in the browser. Implements: one window, the room of the page's element
+// "stage" (else the viewport) when maximized, following it; in it the page's <canvas
+// id="canvas"> as large as the picture area, on whole CSS pixels, the room's background the
+// window's colour; the canvas's pixels are memory that reaches it by putImageData for the
+// rectangles drawn since the last present; full screen is the room's. Input through
 // <emscripten/html5.h>: mouse presses on the canvas, moves and releases on the canvas or, while
 // a press holds the mouse, anywhere; a touch or a pen as the left button; the wheel, keys and
 // focus on the canvas; the page's

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/backend/PictureArea.h"
 #include "platform/backend/web/WebBackend.h"
 #include "platform/base/Scaling.h"
 #include "platform/paint/web/WebCanvasBytes.h"
@@ -36,9 +37,10 @@ EM_JS(void, pageRoom, (int* size), {
   HEAP32[(size >> 2) + 1] = Math.max(0, Math.floor(height * ratio));
 });
 
-// The canvas gets as many pixels as the window has device pixels, and a CSS size and place that
-// put each of them on one pixel of the screen.
-EM_JS(void, sizeCanvas, (int width, int height), {
+// The canvas gets as many pixels as the window's picture area has device pixels, and a CSS size
+// and place in the room that put each of them on one pixel of the screen; the room shows the
+// window's colour around it.
+EM_JS(void, placeCanvas, (int left, int top, int width, int height, int red, int green, int blue), {
   const canvas = document.getElementById("canvas");
   const ratio = window.devicePixelRatio || 1;
   canvas.width = width;
@@ -46,8 +48,10 @@ EM_JS(void, sizeCanvas, (int width, int height), {
   canvas.style.width = (width / ratio) + "px";
   canvas.style.height = (height / ratio) + "px";
   const shift = Module.canvasShift || {x: 0, y: 0};
-  canvas.style.left = shift.x + "px";
-  canvas.style.top = shift.y + "px";
+  canvas.style.left = (shift.x + left / ratio) + "px";
+  canvas.style.top = (shift.y + top / ratio) + "px";
+  const stage = document.getElementById("stage");
+  if (stage) stage.style.backgroundColor = `rgb(${red}, ${green}, ${blue})`;
 });
 
 EM_JS(void, showCanvas, (int shown), {
@@ -58,16 +62,20 @@ EM_JS(void, showCanvas, (int shown), {
 
 EM_JS(void, setPageTitle, (const char* title), { document.title = UTF8ToString(title); });
 
-// The Fullscreen API: the canvas covers the screen; the page's resize follows.
+// The Fullscreen API: the room covers the screen, with the canvas in it as large as its
+// picture (the browser would stretch a canvas that covered the screen itself); the page's resize
+// follows.
 EM_JS(void, requestCanvasFullScreen, (int on), {
   if (on) {
-    const canvas = document.getElementById("canvas");
-    if (canvas.requestFullscreen) canvas.requestFullscreen().catch(() => {});
+    const room = document.getElementById("stage") || document.getElementById("canvas");
+    if (room.requestFullscreen) room.requestFullscreen().catch(() => {});
   } else if (document.fullscreenElement) {
     document.exitFullscreen().catch(() => {});
   }
 });
 EM_JS(int, canvasIsFullScreen, (), { return document.fullscreenElement ? 1 : 0; });
+
+EM_JS(double, pageRatio, (), { return window.devicePixelRatio || 1; });
 
 // Puts a rectangle of the canvas's bytes (RGBA, the whole canvas's width a row) on the canvas;
 // the image is a view of the memory, and only the rectangle is copied.
@@ -110,13 +118,49 @@ WebWindow::~WebWindow() {
 void WebWindow::allocate(int width, int height) {
   width_ = std::max(width, 0);
   height_ = std::max(height, 0);
+  placePicture();
+}
+
+void WebWindow::setPictureArea(const TRect& area, TColor colour) {
+  pictureArea_ = area;
+  colour_ = colour;
+  if (shown_) placePicture();
+}
+
+namespace {
+
+// Where the canvas may begin and end in the room: on a whole CSS pixel, the nearest device pixel
+// at or before the one given (at or after it, as far as the room reaches, for the end); else on
+// the browser's grid of 1/64 CSS pixel. A canvas whose edges lie between those the browser puts
+// its boxes on is moved or stretched a little, and its picture resampled.
+int canvasEdge(int device, double ratio, int step, int room) {
+  for (const double grid : {1.0, 64.0})
+    for (int at = device; at >= 0 && at <= room && std::abs(at - device) < 192; at += step) {
+      const double units = at / ratio * grid;
+      if (std::abs(units - std::round(units)) < 1e-6) return at;
+    }
+  return device;
+}
+
+}  // namespace
+
+void WebWindow::placePicture() {
+  TRect area =
+      pictureArea_ ? DevicePictureArea(*pictureArea_, scale_, {width_, height_}) : TRect{0, 0, width_, height_};
+  const double ratio = pageRatio();
+  area = {canvasEdge(area.Left, ratio, -1, width_), canvasEdge(area.Top, ratio, -1, height_),
+          canvasEdge(area.Right, ratio, 1, width_), canvasEdge(area.Bottom, ratio, 1, height_)};
+  if (painter_ != nullptr && area == area_) return;
+  area_ = area;
   painter_.reset();
-  const size_t count = static_cast<size_t>(width_) * height_;
+  const size_t count = static_cast<size_t>(area.Width()) * area.Height();
   // Every pixel is painted before it is presented: neither buffer needs filling first.
   pixels_.reset(new std::uint32_t[count]);
   canvasBytes_.reset(new unsigned char[count * 4]);
-  if (count > 0) painter_ = std::make_unique<MemoryPainter>(pixels_.get(), width_, height_, width_ * 4, scale_);
-  sizeCanvas(width_, height_);
+  if (count > 0)
+    painter_ = std::make_unique<MemoryPainter>(pixels_.get(), area.Width(), area.Height(), area.Width() * 4, scale_,
+                                               TPoint{area.Left, area.Top});
+  placeCanvas(area.Left, area.Top, area.Width(), area.Height(), RedOf(colour_), GreenOf(colour_), BlueOf(colour_));
 }
 
 void WebWindow::setFullScreen(bool on) { requestCanvasFullScreen(on ? 1 : 0); }
@@ -174,11 +218,14 @@ void WebWindow::followPage() {
 
 void WebWindow::present() {
   if (!painter_) return;
+  const int width = area_.Width();
   for (const TRect& r : painter_->takeDrawnRects()) {
-    const TRect c = Intersect(r, {0, 0, width_, height_});
-    if (c.IsEmpty()) continue;
-    ToCanvasBytes(pixels_.get(), width_, c, {canvasBytes_.get(), width_, {c.Left, c.Top}});
-    putCanvasBytes(canvasBytes_.get(), width_, height_, c.Left, c.Top, c.Right, c.Bottom);
+    const TRect a = Intersect(r, area_);
+    if (a.IsEmpty()) continue;
+    // In the canvas's own pixels.
+    const TRect c{a.Left - area_.Left, a.Top - area_.Top, a.Right - area_.Left, a.Bottom - area_.Top};
+    ToCanvasBytes(pixels_.get(), width, c, {canvasBytes_.get(), width, {c.Left, c.Top}});
+    putCanvasBytes(canvasBytes_.get(), width, area_.Height(), c.Left, c.Top, c.Right, c.Bottom);
   }
   if (!presented_) removeFirstPicture();
   presented_ = true;
@@ -187,14 +234,14 @@ void WebWindow::present() {
 TPoint WebWindow::logicalPoint(double clientX, double clientY) const {
   double point[2];
   canvasPoint(clientX, clientY, point);
-  return {LogicalPixel(static_cast<int>(std::floor(point[0])), scale_),
-          LogicalPixel(static_cast<int>(std::floor(point[1])), scale_)};
+  return {LogicalPixel(area_.Left + static_cast<int>(std::floor(point[0])), scale_),
+          LogicalPixel(area_.Top + static_cast<int>(std::floor(point[1])), scale_)};
 }
 
 bool WebWindow::insideCanvas(double clientX, double clientY) const {
   double point[2];
   canvasPoint(clientX, clientY, point);
-  return point[0] >= 0 && point[1] >= 0 && point[0] < width_ && point[1] < height_;
+  return point[0] >= 0 && point[1] >= 0 && point[0] < area_.Width() && point[1] < area_.Height();
 }
 
 bool WebWindow::takeFocusPassed() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "platform/backend/Backend.h"
 #include "platform/paint/MemoryPainter.h"
@@ -23,6 +24,7 @@ class WebWindow : public NativeWindow {
   void hide() override;
   void setTitle(const std::string& title) override;
   Painter* painter() override { return painter_.get(); }
+  void setPictureArea(const TRect& area, TColor colour) override;
   int clientWidth() const override;
   int clientHeight() const override;
   double scale() const override { return scale_; }
@@ -46,8 +48,11 @@ class WebWindow : public NativeWindow {
   bool takeFocusPassed();
 
  private:
-  // New pixels of the size, shown by the canvas at that many device pixels.
+  // The room's new size in device pixels, and pixels for the picture area in it.
   void allocate(int width, int height);
+  // New pixels for the picture area, where it changed, shown by the canvas at that many device
+  // pixels at its place in the room.
+  void placePicture();
   // The device size for the state: the page's room when maximized, else the logical size asked
   // for at creation, as far as the room allows.
   void fitToState();
@@ -56,8 +61,14 @@ class WebWindow : public NativeWindow {
   WindowOptions options_;
   TWindowState state_ = wsNormal;
   double scale_;
+  // The room's size, the window's client area, in device pixels.
   int width_ = 0;
   int height_ = 0;
+  // The picture area in logical pixels, none for the whole room; the colour around it; and the
+  // room's device pixels that the canvas shows.
+  std::optional<TRect> pictureArea_;
+  TColor colour_ = clBtnFace;
+  TRect area_;
   // No pixels until the window is first shown: a page shows nothing drawn before.
   bool shown_ = false;
   // Whether the canvas has had pixels: until then the page's own first picture may stand in.

@@ -3,7 +3,9 @@
 #include <windowsx.h>
 
 #include <memory>
+#include <optional>
 
+#include "platform/backend/PictureArea.h"
 #include "platform/backend/RestoredPlacement.h"
 #include "platform/base/Scaling.h"
 #include "platform/paint/gdi/GdiDibSection.h"
@@ -89,6 +91,13 @@ class Win32Window : public NativeWindow {
   void hide() override { ShowWindow(hwnd_, SW_HIDE); }
   void setTitle(const std::string& title) override { SetWindowTextW(hwnd_, Widen(title).c_str()); }
   Painter* painter() override { return buffer_ ? &buffer_->painter() : nullptr; }
+
+  void setPictureArea(const TRect& area, TColor colour) override {
+    pictureArea_ = area;
+    colour_ = colour;
+    aroundToFill_ = true;
+    if (devicePictureArea() != bufferArea_) allocate();
+  }
   int clientWidth() const override { return LogicalExtent(deviceWidth_, scale_); }
   int clientHeight() const override { return LogicalExtent(deviceHeight_, scale_); }
   double scale() const override { return scale_; }
@@ -129,13 +138,13 @@ class Win32Window : public NativeWindow {
   }
 
   void present() override {
-    if (!buffer_) return;
-    const std::vector<TRect> drawn = buffer_->painter().takeDrawnRects();
-    if (drawn.empty()) return;
+    const std::vector<TRect> drawn = buffer_ ? buffer_->painter().takeDrawnRects() : std::vector<TRect>{};
+    if (drawn.empty() && !aroundToFill_) return;
     GdiFlush();
     HDC screen = GetDC(hwnd_);
-    for (const TRect& r : drawn)
-      BitBlt(screen, r.Left, r.Top, r.Width(), r.Height(), buffer_->dc(), r.Left, r.Top, SRCCOPY);
+    if (aroundToFill_) fillAround(screen, {0, 0, deviceWidth_, deviceHeight_});
+    aroundToFill_ = false;
+    for (const TRect& r : drawn) copyToScreen(screen, r);
     ReleaseDC(hwnd_, screen);
   }
 
@@ -177,7 +186,7 @@ class Win32Window : public NativeWindow {
                  SWP_NOZORDER | SWP_NOACTIVATE);
   }
 
-  // A back buffer the size of the client area; none while it has no pixels.
+  // A back buffer for the picture area of the client area; none while it has no pixels.
   void allocate() {
     dropBuffer();
     RECT client{};
@@ -185,8 +194,42 @@ class Win32Window : public NativeWindow {
     deviceWidth_ = client.right;
     deviceHeight_ = client.bottom;
     unpainted_ = true;
-    if (deviceWidth_ > 0 && deviceHeight_ > 0)
-      buffer_ = std::make_unique<GdiDibSection>(deviceWidth_, deviceHeight_, scale_);
+    aroundToFill_ = true;
+    bufferArea_ = devicePictureArea();
+    if (!bufferArea_.IsEmpty())
+      buffer_ = std::make_unique<GdiDibSection>(bufferArea_.Width(), bufferArea_.Height(), scale_,
+                                                TPoint{bufferArea_.Left, bufferArea_.Top});
+  }
+
+  TRect devicePictureArea() const {
+    return pictureArea_ ? DevicePictureArea(*pictureArea_, scale_, {deviceWidth_, deviceHeight_})
+                        : TRect{0, 0, deviceWidth_, deviceHeight_};
+  }
+
+  // The window's colour wherever the rectangle lies outside the picture area: no pixels of the
+  // program's go there.
+  void fillAround(HDC screen, const TRect& rect) {
+    const TRect& a = bufferArea_;
+    HBRUSH brush = CreateSolidBrush(colour_);
+    const auto fill = [&](const TRect& r) {
+      const RECT area{r.Left, r.Top, r.Right, r.Bottom};
+      if (!r.IsEmpty()) FillRect(screen, &area, brush);
+    };
+    if (a.IsEmpty())
+      fill(rect);
+    else
+      for (const TRect& strip : {TRect{0, 0, deviceWidth_, a.Top}, TRect{0, a.Bottom, deviceWidth_, deviceHeight_},
+                                 TRect{0, a.Top, a.Left, a.Bottom}, TRect{a.Right, a.Top, deviceWidth_, a.Bottom}})
+        fill(Intersect(strip, rect));
+    DeleteObject(brush);
+  }
+
+  // The rectangle of the client area from the back buffer, as far as that holds it.
+  void copyToScreen(HDC screen, const TRect& rect) {
+    const TRect r = Intersect(rect, bufferArea_);
+    if (r.IsEmpty()) return;
+    BitBlt(screen, r.Left, r.Top, r.Width(), r.Height(), buffer_->dc(), r.Left - bufferArea_.Left,
+           r.Top - bufferArea_.Top, SRCCOPY);
   }
 
   void dropBuffer() { buffer_.reset(); }
@@ -233,8 +276,15 @@ class Win32Window : public NativeWindow {
   int deviceWidth_ = 0;
   int deviceHeight_ = 0;
   std::unique_ptr<GdiDibSection> buffer_;
+  // The client area's device pixels that the buffer holds.
+  TRect bufferArea_;
   // Nothing drawn since the buffer was made: the form must paint before it can be shown.
   bool unpainted_ = true;
+  // The picture area in logical pixels, none for the whole client area; the colour around it;
+  // whether that colour is yet to be shown round it since the window changed.
+  std::optional<TRect> pictureArea_;
+  TColor colour_ = clBtnFace;
+  bool aroundToFill_ = true;
 };
 
 LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -282,7 +332,8 @@ LRESULT Win32Window::handle(UINT message, WPARAM wParam, LPARAM lParam) {
       } else {
         GdiFlush();
         const RECT& r = paint.rcPaint;
-        BitBlt(screen, r.left, r.top, r.right - r.left, r.bottom - r.top, buffer_->dc(), r.left, r.top, SRCCOPY);
+        fillAround(screen, {r.left, r.top, r.right, r.bottom});
+        copyToScreen(screen, {r.left, r.top, r.right, r.bottom});
       }
       EndPaint(hwnd_, &paint);
       return 0;

@@ -1,7 +1,8 @@
 #pragma once
 
 // The real window system on Windows, through Win32 and GDI: each window draws into a DIB
-// section that is its back buffer, and presenting copies what changed to the screen. Events
+// section that is its back buffer for the picture area, presenting copies what changed to the
+// screen, and a brush of the window's colour fills the rest of the client area. Events
 // come from a blocking GetMessageW loop, in logical pixels at the window's scale; the error box
 // is MessageBoxW.
 #include <windows.h>

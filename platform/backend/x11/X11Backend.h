@@ -1,7 +1,7 @@
 #pragma once
 
-// The real window system on Linux, straight on Xlib, with the Cairo image painter drawing into
-// each window's pixels (X11Pixels: shared memory where the server can reach it).
+// The real window system on Linux, straight on Xlib, with the rasteriser every target shares
+// drawing into each window's pixels (X11Pixels: shared memory where the server can reach it).
 //
 // Implements: any number of top-level windows, each with title, icon, WM_CLASS, _NET_WM_PID and
 // WM_DELETE_WINDOW; maximized and full screen through the window manager's _NET_WM_STATE, or
@@ -10,7 +10,8 @@
 // repeats told apart; focus, enter, leave, exposure and size changes; the scale from Xft.dpi,
 // the work area from _NET_WORKAREA; SIGTERM and SIGINT as a request to end, after which the
 // process ends with the backend, without waiting for the server.
-// Pixels to TrueColor screens of 15, 16, 24 and 30 bits (converted where not 24).
+// Pixels to TrueColor screens of 15, 16, 24 and 30 bits (converted where not 24), kept for the
+// picture area alone; the server fills the rest of the window with its colour.
 // Lacks: an error box of its own (the application builds one of its controls), screens with
 // colour maps (8 bits), input methods.
 #include <map>

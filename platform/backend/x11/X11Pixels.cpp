@@ -10,8 +10,8 @@
 
 #include "platform/backend/x11/X11Session.h"
 
-X11Pixels::X11Pixels(Display* display, const X11PixelFormat& format, int width, int height)
-    : display_(display), format_(format) {
+X11Pixels::X11Pixels(Display* display, const X11PixelFormat& format, int width, int height, TPoint origin)
+    : display_(display), format_(format), origin_(origin) {
   if (!share(width, height)) allocate(width, height);
   if (!format_.drawnAsIs()) drawn_.assign(static_cast<std::size_t>(width) * height, 0);
 }
@@ -100,12 +100,13 @@ void X11Pixels::convert(const TRect& rect) {
 }
 
 void X11Pixels::put(Window window, GC gc, const TRect& rect) {
-  const TRect r = Intersect(rect, {0, 0, width(), height()});
-  if (r.IsEmpty()) return;
+  const TRect at = Intersect(rect, area());
+  if (at.IsEmpty()) return;
+  const TRect r{at.Left - origin_.X, at.Top - origin_.Y, at.Right - origin_.X, at.Bottom - origin_.Y};
   if (!drawn_.empty()) convert(r);
   const unsigned w = r.Width(), h = r.Height();
   if (shared_)
-    XShmPutImage(display_, window, gc, image_, r.Left, r.Top, r.Left, r.Top, w, h, False);
+    XShmPutImage(display_, window, gc, image_, r.Left, r.Top, at.Left, at.Top, w, h, False);
   else
-    XPutImage(display_, window, gc, image_, r.Left, r.Top, r.Left, r.Top, w, h);
+    XPutImage(display_, window, gc, image_, r.Left, r.Top, at.Left, at.Top, w, h);
 }

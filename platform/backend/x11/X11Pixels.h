@@ -12,11 +12,11 @@
 // of 24 bits takes them as they are; for any other TrueColor screen they are converted into its
 // format when they are sent. Where the server offers MIT-SHM and can reach our memory (a local
 // display) it reads them from memory that we share with it; otherwise they travel through the
-// connection.
+// connection. They may be those of a part of the window, from its device pixel origin on.
 class X11Pixels {
  public:
   // Throws std::bad_alloc when there is no memory for the pixels.
-  X11Pixels(Display* display, const X11PixelFormat& format, int width, int height);
+  X11Pixels(Display* display, const X11PixelFormat& format, int width, int height, TPoint origin = {});
   ~X11Pixels();
   X11Pixels(const X11Pixels&) = delete;
   X11Pixels& operator=(const X11Pixels&) = delete;
@@ -28,7 +28,9 @@ class X11Pixels {
   int stride() const;
   bool shared() const { return shared_; }
 
-  // Sends the rectangle (clipped to the pixels) to the same place in the window.
+  // The window's device pixels that these are.
+  TRect area() const { return {origin_.X, origin_.Y, origin_.X + width(), origin_.Y + height()}; }
+  // Sends the rectangle of the window (as far as the pixels hold it) to its place there.
   void put(Window window, GC gc, const TRect& rect);
 
  private:
@@ -41,6 +43,7 @@ class X11Pixels {
 
   Display* display_;
   X11PixelFormat format_;
+  TPoint origin_;
   // In the screen's format: what is sent.
   XImage* image_ = nullptr;
   XShmSegmentInfo segment_{};

@@ -7,9 +7,11 @@
 #include <climits>
 #include <vector>
 
+#include "platform/backend/PictureArea.h"
 #include "platform/backend/x11/X11Backend.h"
 #include "platform/backend/x11/X11Session.h"
 #include "platform/base/Scaling.h"
+#include "platform/paint/ImageRaster.h"
 #include "platform/system/ExecutableName.h"
 
 namespace {
@@ -174,13 +176,42 @@ Painter* X11Window::painter() {
     dropPixels();
     return nullptr;
   }
-  if (painter_ == nullptr || pixels_->width() != size_.X || pixels_->height() != size_.Y) {
+  const TRect area = devicePictureArea();
+  if (area.IsEmpty()) {
     dropPixels();
-    pixels_ = std::make_unique<X11Pixels>(display_, backend_.pixelFormat(), size_.X, size_.Y);
-    painter_ = std::make_unique<MemoryPainter>(reinterpret_cast<std::uint32_t*>(pixels_->data()), size_.X, size_.Y,
-                                               pixels_->stride(), scale_);
+    return nullptr;
+  }
+  if (painter_ == nullptr || pixels_->area() != area) {
+    dropPixels();
+    pixels_ = std::make_unique<X11Pixels>(display_, backend_.pixelFormat(), area.Width(), area.Height(),
+                                          TPoint{area.Left, area.Top});
+    painter_ = std::make_unique<MemoryPainter>(reinterpret_cast<std::uint32_t*>(pixels_->data()), area.Width(),
+                                               area.Height(), pixels_->stride(), scale_, TPoint{area.Left, area.Top});
   }
   return painter_.get();
+}
+
+void X11Window::setPictureArea(const TRect& area, TColor colour) {
+  pictureArea_ = area;
+  colour_ = colour;
+  aroundToFill_ = true;
+}
+
+TRect X11Window::devicePictureArea() const {
+  return pictureArea_ ? DevicePictureArea(*pictureArea_, scale_, size_) : TRect{0, 0, size_.X, size_.Y};
+}
+
+void X11Window::fillAround(const TRect& rect) {
+  const TRect area = devicePictureArea();
+  const std::uint32_t xrgb = ImageRaster::Pixel(colour_) & 0xFFFFFF;
+  XSetForeground(display_, gc_, backend_.pixelFormat().convert(xrgb));
+  for (const TRect& strip :
+       {TRect{0, 0, size_.X, area.Top}, TRect{0, area.Bottom, size_.X, size_.Y},
+        TRect{0, area.Top, area.Left, area.Bottom}, TRect{area.Right, area.Top, size_.X, area.Bottom}}) {
+    const TRect r = Intersect(strip, rect);
+    if (!r.IsEmpty()) XFillRectangle(display_, id_, gc_, r.Left, r.Top, r.Width(), r.Height());
+  }
+  if (area.IsEmpty()) XFillRectangle(display_, id_, gc_, rect.Left, rect.Top, rect.Width(), rect.Height());
 }
 
 void X11Window::dropPixels() {
@@ -197,6 +228,7 @@ TPoint X11Window::logical(int x, int y) const { return {LogicalPixel(x, scale_),
 bool X11Window::configured(int width, int height) {
   if (width == size_.X && height == size_.Y) return false;
   size_ = {width, height};
+  aroundToFill_ = true;
   return true;
 }
 
@@ -253,6 +285,11 @@ TPoint X11Window::originOnScreen() const {
 }
 
 void X11Window::present() {
+  if (aroundToFill_ && mapped_) {
+    fillAround({0, 0, size_.X, size_.Y});
+    aroundToFill_ = false;
+    XFlush(display_);
+  }
   if (painter_ == nullptr) return;
   const std::vector<TRect> drawn = painter_->takeDrawnRects();
   if (drawn.empty()) return;
@@ -262,7 +299,11 @@ void X11Window::present() {
 }
 
 bool X11Window::exposedFromPixels(const TRect& area) {
-  if (!shown_ || pixels_ == nullptr || pixels_->width() != size_.X || pixels_->height() != size_.Y) return false;
+  if (!shown_ || pixels_ == nullptr || pixels_->area() != devicePictureArea()) {
+    aroundToFill_ = true;
+    return false;
+  }
+  fillAround(area);
   pixels_->put(id_, gc_, area);
   return true;
 }

@@ -24,6 +24,7 @@ class X11Window : public NativeWindow {
   void hide() override;
   void setTitle(const std::string& title) override;
   Painter* painter() override;
+  void setPictureArea(const TRect& area, TColor colour) override;
   int clientWidth() const override;
   int clientHeight() const override;
   double scale() const override { return scale_; }
@@ -61,6 +62,11 @@ class X11Window : public NativeWindow {
   TRect frameExtents() const;
   TPoint originOnScreen() const;
   void dropPixels();
+  // The window's device pixels that it keeps pixels for.
+  TRect devicePictureArea() const;
+  // Fills the part of the rectangle that lies outside the picture area with the window's
+  // colour, on the server: no pixels of ours are sent for it.
+  void fillAround(const TRect& rect);
 
   X11Backend& backend_;
   Display* display_;
@@ -82,4 +88,9 @@ class X11Window : public NativeWindow {
   std::optional<TRect> uncovered_;
   std::unique_ptr<X11Pixels> pixels_;
   std::unique_ptr<MemoryPainter> painter_;
+  // The picture area in logical pixels, none for the whole client area; the colour around it;
+  // whether the window's colour is yet to be shown round it since the window changed.
+  std::optional<TRect> pictureArea_;
+  TColor colour_ = clBtnFace;
+  bool aroundToFill_ = true;
 };

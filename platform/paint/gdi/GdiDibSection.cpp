@@ -1,6 +1,7 @@
 #include "platform/paint/gdi/GdiDibSection.h"
 
-GdiDibSection::GdiDibSection(int width, int height, double scale) : width_(width), dc_(CreateCompatibleDC(nullptr)) {
+GdiDibSection::GdiDibSection(int width, int height, double scale, TPoint origin)
+    : width_(width), dc_(CreateCompatibleDC(nullptr)) {
   BITMAPINFO info{};
   info.bmiHeader.biSize = sizeof(info.bmiHeader);
   info.bmiHeader.biWidth = width > 0 ? width : 1;
@@ -12,7 +13,7 @@ GdiDibSection::GdiDibSection(int width, int height, double scale) : width_(width
   bitmap_ = CreateDIBSection(dc_, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
   old_ = SelectObject(dc_, bitmap_);
   bits_ = static_cast<std::uint32_t*>(bits);
-  painter_ = std::make_unique<MemoryPainter>(bits_, width, height, width * 4, scale);
+  painter_ = std::make_unique<MemoryPainter>(bits_, width, height, width * 4, scale, origin);
 }
 
 GdiDibSection::~GdiDibSection() {

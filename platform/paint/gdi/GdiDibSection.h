@@ -8,10 +8,11 @@
 #include "platform/paint/MemoryPainter.h"
 
 // A 32-bit top-down DIB section selected into a memory DC, its bits drawn on as memory by the
-// painter every target shares: a window's back buffer, or an image in memory.
+// painter every target shares: a window's back buffer, or an image in memory; a part of a larger
+// picture from its device pixel origin on, as ImageRaster.h says.
 class GdiDibSection {
  public:
-  GdiDibSection(int width, int height, double scale);
+  GdiDibSection(int width, int height, double scale, TPoint origin = {});
   ~GdiDibSection();
   GdiDibSection(const GdiDibSection&) = delete;
   GdiDibSection& operator=(const GdiDibSection&) = delete;

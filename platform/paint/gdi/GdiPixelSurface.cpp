@@ -6,7 +6,8 @@ namespace {
 
 class GdiPixelSurface : public PixelSurface {
  public:
-  GdiPixelSurface(int width, int height, double scale) : PixelSurface(width, height), pixels_(width, height, scale) {}
+  GdiPixelSurface(int width, int height, double scale, TPoint origin)
+      : PixelSurface(width, height, origin), pixels_(width, height, scale, origin) {}
 
   RasterPainter& painter() override { return pixels_.painter(); }
 
@@ -19,6 +20,6 @@ class GdiPixelSurface : public PixelSurface {
 
 }  // namespace
 
-std::unique_ptr<PixelSurface> PixelSurface::Create(int width, int height, double scale) {
-  return std::make_unique<GdiPixelSurface>(width, height, scale);
+std::unique_ptr<PixelSurface> PixelSurface::Create(int width, int height, double scale, TPoint origin) {
+  return std::make_unique<GdiPixelSurface>(width, height, scale, origin);
 }

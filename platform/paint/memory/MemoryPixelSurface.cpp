@@ -8,10 +8,10 @@ namespace {
 
 class MemoryPixelSurface : public PixelSurface {
  public:
-  MemoryPixelSurface(int width, int height, double scale)
-      : PixelSurface(width, height),
+  MemoryPixelSurface(int width, int height, double scale, TPoint origin)
+      : PixelSurface(width, height, origin),
         pixels_(static_cast<size_t>(width) * height, 0xFF000000u),
-        painter_(pixels_.data(), width, height, width * 4, scale) {}
+        painter_(pixels_.data(), width, height, width * 4, scale, origin) {}
 
   RasterPainter& painter() override { return painter_; }
 
@@ -25,6 +25,6 @@ class MemoryPixelSurface : public PixelSurface {
 
 }  // namespace
 
-std::unique_ptr<PixelSurface> PixelSurface::Create(int width, int height, double scale) {
-  return std::make_unique<MemoryPixelSurface>(width, height, scale);
+std::unique_ptr<PixelSurface> PixelSurface::Create(int width, int height, double scale, TPoint origin) {
+  return std::make_unique<MemoryPixelSurface>(width, height, scale, origin);
 }

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "platform/base/Scaling.h"
+#include "platform/paint/MemoryPainter.h"
 #include "platform/paint/PixelBufferPainter.h"
 
 namespace {
@@ -39,6 +42,46 @@ TEST(PixelBufferPainter, DrawsTextWithinTheExtentItMeasures) {
       EXPECT_LE(ink.Bottom, DeviceEdge(20 + extent.Height, scale) + 2);
       EXPECT_GT(ink.Width(), DeviceEdge(extent.Width, scale) / 2) << "most of the line drawn";
     }
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// A window keeps pixels for the part of its client area that the program draws: drawn there,
+// every shape, letter and fill shows the very pixels it would in pixels of the whole client area.
+TEST(MemoryPainter, APartOfThePictureShowsThePixelsOfTheWhole) {
+  const TFont font{.Name = "Arial", .Height = -18, .Color = clBlack, .Style = {}};
+  const auto draw = [&](Painter& p) {
+    p.setViewport({3, 5}, {0, 0, 300, 200});
+    p.fillRect({0, 0, 300, 200}, clSilver);
+    p.fillRect({41, 17, 97, 18}, clBlack);
+    p.line({10, 12}, {290, 150}, 4, clRed);
+    p.ellipse({60, 40, 140, 120}, 4, clBlack, clYellow);
+    p.ellipse({150, 30, 250, 80}, 2, clBlack, clWhite);
+    const TPoint corners[] = {{200, 100}, {280, 110}, {230, 190}};
+    p.polygon(corners, clBlack);
+    p.text({20, 150}, font, "Leuchtet nicht – Prüfen");
+  };
+  for (const double scale : {1.0, 1.25, 1.684, 2.5}) {
+    SCOPED_TRACE(::testing::Message() << "scale " << scale);
+    const int width = DeviceEdge(303, scale), height = DeviceEdge(205, scale);
+    std::vector<std::uint32_t> whole(static_cast<size_t>(width) * height, 0);
+    MemoryPainter all(whole.data(), width, height, width * 4, scale);
+    draw(all);
+    const TRect part{37, 23, width - 19, height - 11};
+    std::vector<std::uint32_t> pixels(static_cast<size_t>(part.Width()) * part.Height(), 0);
+    MemoryPainter some(pixels.data(), part.Width(), part.Height(), part.Width() * 4, scale, {part.Left, part.Top});
+    draw(some);
+    int differing = 0;
+    for (int y = part.Top; y < part.Bottom; ++y)
+      for (int x = part.Left; x < part.Right; ++x)
+        differing += pixels[static_cast<size_t>(y - part.Top) * part.Width() + (x - part.Left)] !=
+                     whole[static_cast<size_t>(y) * width + x];
+    EXPECT_EQ(differing, 0);
+    // What it notes as drawn lies in the picture's pixels, within the part.
+    for (const TRect& r : some.takeDrawnRects()) EXPECT_EQ(Intersect(r, part), r);
   }
 }
 
