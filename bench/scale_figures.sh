@@ -26,7 +26,7 @@ for figure in FullRedraw ClickToScreen; do
   for scale in 100 200 250 300; do
     now=$(run "$build/redraw_benchmark" "^$figure/$scale\$" | awk '{ printf "%.0f", $2 }')
     before=$(run "$work/build/redraw_benchmark" "^$figure/$scale\$" | awk '{ printf "%.0f", $2 }')
-    [[ $scale == 250 ]] && before="-"
+    [[ -z $before ]] && before="-"
     aim=""
     [[ $figure == FullRedraw && $scale == 250 ]] && aim="within 16667 (one 60 Hz frame)"
     [[ $figure == ClickToScreen && $scale == 250 ]] && aim="no slower than $earlier at 300"

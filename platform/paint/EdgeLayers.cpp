@@ -41,51 +41,14 @@ void EdgeLayers::plain(int index, int count) {
   }
 }
 
-std::size_t EdgeLayers::Slots::home(int index) const {
-  // Fibonacci hashing, from the product's high bits: pixels a row apart land apart too, whatever
-  // the row's width.
-  return static_cast<std::size_t>((static_cast<std::uint32_t>(index) * 2654435769u) >> shift_);
-}
-
-void EdgeLayers::Slots::grow() {
-  std::vector<std::pair<int, std::uint32_t>> old(std::max<std::size_t>(1024, cells_.size() * 2), {-1, 0});
-  old.swap(cells_);
-  shift_ = 32;
-  for (std::size_t size = cells_.size(); size > 1; size >>= 1) --shift_;
-  count_ = 0;
-  for (const auto& [index, slot] : old)
-    if (index >= 0) insert(index, slot);
-}
-
 std::uint32_t& EdgeLayers::Slots::at(int index) {
-  std::size_t i = home(index);
-  while (cells_[i].first != index) i = (i + 1) & (cells_.size() - 1);
-  return cells_[i].second;
-}
-
-void EdgeLayers::Slots::insert(int index, std::uint32_t slot) {
-  if (2 * (count_ + 1) > cells_.size()) grow();
-  std::size_t i = home(index);
-  while (cells_[i].first >= 0) i = (i + 1) & (cells_.size() - 1);
-  cells_[i] = {index, slot};
-  ++count_;
-}
-
-void EdgeLayers::Slots::erase(int index) {
-  const std::size_t mask = cells_.size() - 1;
-  std::size_t hole = home(index);
-  while (cells_[hole].first != index) hole = (hole + 1) & mask;
-  // Later cells of the run move back into the hole where their home lies at or before it, so
-  // that every lookup still finds its cell without tombstones.
-  for (std::size_t next = (hole + 1) & mask; cells_[next].first >= 0; next = (next + 1) & mask) {
-    const std::size_t want = home(cells_[next].first);
-    if (((next - want) & mask) >= ((next - hole) & mask)) {
-      cells_[hole] = cells_[next];
-      hole = next;
-    }
+  const auto block = static_cast<std::size_t>(index / kBlock);
+  if (block >= blockOf_.size()) blockOf_.resize(block + 1, 0);
+  if (blockOf_[block] == 0) {
+    blockOf_[block] = static_cast<std::uint32_t>(places_.size()) + 1;
+    places_.resize(places_.size() + kBlock, 0);
   }
-  cells_[hole] = {-1, 0};
-  --count_;
+  return places_[blockOf_[block] - 1 + static_cast<std::size_t>(index % kBlock)];
 }
 
 EdgeLayers::Stack& EdgeLayers::stackFor(int index, std::uint32_t shown) {
@@ -100,7 +63,7 @@ EdgeLayers::Stack& EdgeLayers::stackFor(int index, std::uint32_t shown) {
       stacks_.emplace_back();
     }
     stacks_[slot] = Stack{{shown}, {kWhole}, 1, shown};
-    slotOf_.insert(index, slot);
+    slotOf_.at(index) = slot;
     layered_[static_cast<std::size_t>(index) >> 6] |= std::uint64_t{1} << (index & 63);
     return stacks_[slot];
   }
@@ -109,7 +72,6 @@ EdgeLayers::Stack& EdgeLayers::stackFor(int index, std::uint32_t shown) {
 
 void EdgeLayers::release(int index) {
   free_.push_back(slotOf_.at(index));
-  slotOf_.erase(index);
   layered_[static_cast<std::size_t>(index) >> 6] &= ~(std::uint64_t{1} << (index & 63));
 }
 

@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <utility>
 #include <vector>
 
 // The pixels that smoothed shapes cover only in part, each with the colours that share it and
@@ -50,24 +49,18 @@ class EdgeLayers {
   static void remove(Stack& stack, int layer);
   static void settle(Stack& stack);
 
-  // The stacks' places, by the index of their pixel. A table of its own rather than a place for
-  // every pixel: a window's smoothed edges share a few thousand pixels of millions.
+  // The stacks' places, by the index of their pixel, in blocks of a row's 64 pixels made
+  // as a stack first needs one: a window's smoothed edges reach into few of its blocks, so most
+  // of its pixels need no place kept.
   class Slots {
    public:
-    // Where the pixel's stack is; the pixel has one.
     std::uint32_t& at(int index);
-    void insert(int index, std::uint32_t slot);
-    void erase(int index);
 
    private:
-    std::size_t home(int index) const;
-    void grow();
-    // Pixel index and slot; an index of -1 marks an empty cell. Open addressing with linear
-    // probing, kept at most half full.
-    std::vector<std::pair<int, std::uint32_t>> cells_;
-    std::size_t count_ = 0;
-    // 32 less the power of two that the cells are.
-    int shift_ = 32;
+    static constexpr int kBlock = 64;
+    // For every block, where it begins in places_ plus one; 0 where none is made.
+    std::vector<std::uint32_t> blockOf_;
+    std::vector<std::uint32_t> places_;
   };
 
   int pixels_;

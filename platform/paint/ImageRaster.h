@@ -86,9 +86,9 @@ class ImageRaster {
 
   // The pixel at a device pixel of the picture, and its index among the image's.
   std::uint32_t* at(int x, int y) const {
-    return reinterpret_cast<std::uint32_t*>(data_ + static_cast<long>(y - area_.Top) * stride_) + (x - area_.Left);
+    return reinterpret_cast<std::uint32_t*>(data_ + (static_cast<long>(y) * stride_ + x * 4L + byteBias_));
   }
-  int indexOf(int x, int y) const { return (y - area_.Top) * width_ + (x - area_.Left); }
+  int indexOf(int x, int y) const { return y * width_ + x + indexBias_; }
   // Fills device pixels wholly: a row, from column first to column last, both included.
   void deviceSpan(int y, int first, int last, std::uint32_t rgb);
 
@@ -96,8 +96,11 @@ class ImageRaster {
   int stride_;
   int width_;
   int height_;
-  // The device pixels of the picture that the image holds.
+  // The device pixels of the picture that the image holds, and how far a pixel's byte and index
+  // in the image lie from those it would have in the whole picture's rows.
   TRect area_;
+  long byteBias_;
+  int indexBias_;
   double scale_;
   // The whole-number scale of aliased edges.
   int whole_;
