@@ -1,7 +1,7 @@
 #pragma once
 
 #include "circuit/family/Circuit.h"
-#include "circuit/netlist/CurrentPaths.h"
+#include "circuit/netlist/CurrentFlow.h"
 #include "platform/controls/Canvas.h"
 
 // The clear view, for pupils who see red poorly and for apprentices, drawn over the picture on

@@ -13,7 +13,7 @@
 #include "circuit/LessonTexts.h"
 #include "circuit/PaperPrint.h"
 #include "circuit/UnansweredPrint.h"
-#include "circuit/netlist/CurrentPaths.h"
+#include "circuit/netlist/CurrentFlow.h"
 #include "platform/formats/PdfDocument.h"
 #include "platform/system/ReplaceFile.h"
 #include "platform/text/WordWrap.h"

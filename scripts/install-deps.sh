@@ -3,8 +3,8 @@
 set -euo pipefail
 
 # dpkg-dev and file: cpack's .deb takes its Depends from dpkg-shlibdeps, which asks file.
-packages=(cmake g++ make pkg-config libx11-dev libxext-dev fonts-liberation fonts-dejavu-core libstb-dev fonttools
-          dpkg-dev file)
+packages=(cmake g++ make pkg-config libx11-dev libxext-dev fonts-liberation fonts-dejavu-core libstb-dev libeigen3-dev
+          fonttools dpkg-dev file)
 if [[ "${1:-}" == "test" ]]; then
   packages+=(libgtest-dev libcairo2-dev libxtst-dev xvfb openbox xdotool wmctrl x11-utils imagemagick dbus-x11 poppler-utils librsvg2-bin
             desktop-file-utils appstream lintian dpkg-dev file man-db

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "circuit/netlist/CurrentPaths.h"
+#include "circuit/netlist/CurrentFlow.h"
 
 void PredictionRounds::play(const Circuit& circuit) {
   circuit_ = &circuit;

@@ -2,7 +2,7 @@
 
 #include "circuit/LessonTexts.h"
 #include "circuit/Positions.h"
-#include "circuit/netlist/CurrentPaths.h"
+#include "circuit/netlist/CurrentFlow.h"
 
 namespace truth_table {
 

@@ -8,7 +8,7 @@
 #include "platform/base/Geometry.h"
 
 // A circuit as data: its parts, where they stand, and the wires between their terminals.
-// Whether the lamp lights follows from the connections (CurrentPaths.h), not from a rule per
+// Whether the lamp lights follows from the connections (CurrentFlow.h), not from a rule per
 // circuit.
 enum class PartKind {
   // The source: terminal 0 the short thick plate above (−), 1 the long thin one below (+).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "circuit/netlist/CurrentPaths.h"
+#include "circuit/netlist/CurrentFlow.h"
 #include "platform/controls/Canvas.h"
 
 // A netlist drawn in the two-way circuit's style: 4 px wires and levers, 16 px terminal discs,

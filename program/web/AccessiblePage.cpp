@@ -9,7 +9,7 @@
 #include "circuit/LessonTexts.h"
 #include "circuit/Positions.h"
 #include "circuit/SwitchPositions.h"
-#include "circuit/netlist/CurrentPaths.h"
+#include "circuit/netlist/CurrentFlow.h"
 #include "platform/controls/Application.h"
 #include "translation/Translation.h"
 #include "window/Form1.h"

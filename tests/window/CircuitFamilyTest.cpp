@@ -5,7 +5,7 @@
 
 #include "circuit/LessonTexts.h"
 #include "circuit/Positions.h"
-#include "circuit/netlist/CurrentPaths.h"
+#include "circuit/netlist/CurrentFlow.h"
 #include "support/ProgramTest.h"
 
 namespace {

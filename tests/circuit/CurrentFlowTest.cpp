@@ -5,7 +5,7 @@
 
 #include "circuit/SwitchPositions.h"
 #include "circuit/family/Circuit.h"
-#include "circuit/netlist/CurrentPaths.h"
+#include "circuit/netlist/CurrentFlow.h"
 #include "circuit/netlist/NetlistDrawing.h"
 #include "platform/paint/PixelBufferPainter.h"
 
@@ -68,7 +68,7 @@ const Case kCases[] = {
     {Parallelschaltung, "11", true, {0, 1, 2, 3, 4, 5, 6}},
 };
 
-TEST(CurrentPaths, EverySettingOfEveryCircuitLightsTheLampAndCarriesCurrentWhereExpected) {
+TEST(CurrentFlow, EverySettingOfEveryCircuitLightsTheLampAndCarriesCurrentWhereExpected) {
   for (const Case& c : kCases) {
     const Circuit& circuit = c.circuit();
     const Current current = FindCurrent(circuit.netlist, positionsOf(circuit, c.positions));
@@ -85,7 +85,7 @@ TEST(CurrentPaths, EverySettingOfEveryCircuitLightsTheLampAndCarriesCurrentWhere
 
 // The two-way circuit is drawn by its own routines, which colour by the lighting rule; the
 // connections must say the same in all four positions.
-TEST(CurrentPaths, TheTwoWayCircuitAgreesWithItsDrawingRules) {
+TEST(CurrentFlow, TheTwoWayCircuitAgreesWithItsDrawingRules) {
   const Circuit& circuit = Wechselschaltung();
   enum { kUpperTraveller = 3, kLowerTraveller = 4, kLeftSwitch = 2, kRightSwitch = 3 };
   for (int left : {0, 1})

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "circuit/netlist/Netlist.h"
+#include "circuit/netlist/NodalAnalysis.h"
 
-// Where current flows in a netlist with its switches in given positions. A wire, a lever or a
-// terminal carries current when it lies on a path from one plate of the cell to the other that
-// visits no terminal twice. A path that avoids the lamp short-circuits the cell: then all the
-// current takes that way, the lamp stays dark, and only the short's parts are live.
+// What the picture colours as carrying current, from the netlist's solution (NodalAnalysis.h):
+// each wire, lever and terminal that current flows through, and which way. In a short circuit
+// only the short's way is live and the lamp stays dark.
 struct Current {
   bool lampLit = false;
   bool shortCircuit = false;
@@ -23,6 +23,7 @@ struct Current {
   std::vector<std::array<bool, kMostInnerLinks>> linkLive;
 };
 
+Current CurrentOf(const Netlist& netlist, const Solution& solution, const Positions& positions);
 Current FindCurrent(const Netlist& netlist, const Positions& positions);
 
 // Nothing live: how a netlist looks with no cell, or while the current is hidden.
