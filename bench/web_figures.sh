@@ -11,7 +11,7 @@ work=$(cd "$work" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
 echo "sizes (aim: the .wasm at most 100 KB; everything a first visit fetches at most 150 KB gzipped)"
 total=0
-for file in index.html wechselschalter.js wechselschalter.wasm wechselschalter.png \
+for file in index.html page.js wechselschalter.js wechselschalter.wasm wechselschalter.png \
             manifest.webmanifest sw.js; do
   gzipped=$(gzip -9c "$work/build/$file" | wc -c)
   total=$((total + gzipped))

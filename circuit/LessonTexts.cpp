@@ -70,6 +70,8 @@ std::string Heading(const Circuit& circuit, Lever lever) {
 }
 
 std::string EndedNote() { return tr("Das Programm ist beendet."); }
+std::string Credit() { return tr("Projektteam, 2026"); }
+
 std::string RestartButton() { return tr("Neu starten"); }
 
 std::string LampHeading() { return tr("Lampe"); }

@@ -30,6 +30,8 @@ std::string Heading(const Circuit& circuit, Lever lever);
 // The page's note when the program has ended, and its button that starts it again.
 std::string EndedNote();
 std::string RestartButton();
+// The credit line under the picture.
+std::string Credit();
 
 std::string LampHeading();
 

@@ -16,7 +16,3 @@ struct Positions {
 
 std::int32_t& At(Positions& positions, Lever lever);
 std::int32_t At(const Positions& positions, Lever lever);
-
-// The program-wide positions, as one value.
-Positions ShownPositions();
-void SetShownPositions(const Positions& positions);

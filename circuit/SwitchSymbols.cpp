@@ -5,7 +5,6 @@
 #include "circuit/SwitchSymbols.h"
 
 #include "circuit/Drawing.h"
-#include "circuit/SwitchPositions.h"
 
 namespace {
 
@@ -14,19 +13,19 @@ constexpr TPoint kRightCommon{50, 30}, kRightUpper{10, 10}, kRightLower{10, 50};
 
 }  // namespace
 
-void DrawLeftSwitch(TCanvas& c) {
+void DrawLeftSwitch(TCanvas& c, const TwoWayScene& scene) {
   SetColors(c, clSilver);
   Line(c, kLeftCommon, kLeftUpper);
   Line(c, kLeftCommon, kLeftLower);
 
-  if (!LampShownLit()) {
+  if (!scene.LampShownLit()) {
     c.Pen.Width = 4;
     SetColors(c, clBlack);
     Terminal(c, kLeftUpper);
     Terminal(c, kLeftCommon);
     Terminal(c, kLeftLower);
-    Line(c, kLeftCommon, Stellung_l == 1 ? kLeftUpper : kLeftLower);
-  } else if (Stellung_l == 1) {
+    Line(c, kLeftCommon, scene.Stellung_l == 1 ? kLeftUpper : kLeftLower);
+  } else if (scene.Stellung_l == 1) {
     SetColors(c, clRed);
     c.Pen.Width = 4;
     Terminal(c, kLeftUpper);
@@ -45,19 +44,19 @@ void DrawLeftSwitch(TCanvas& c) {
   }
 }
 
-void DrawRightSwitch(TCanvas& c) {
+void DrawRightSwitch(TCanvas& c, const TwoWayScene& scene) {
   SetColors(c, clSilver);
   Line(c, kRightUpper, kRightCommon);
   Line(c, kRightLower, kRightCommon);
 
-  if (!LampShownLit()) {
+  if (!scene.LampShownLit()) {
     c.Pen.Width = 4;
     SetColors(c, clBlack);
     Terminal(c, kRightUpper);
     Terminal(c, kRightCommon);
     Terminal(c, kRightLower);
-    Line(c, Stellung_r == 1 ? kRightUpper : kRightLower, kRightCommon);
-  } else if (Stellung_r == 1) {
+    Line(c, scene.Stellung_r == 1 ? kRightUpper : kRightLower, kRightCommon);
+  } else if (scene.Stellung_r == 1) {
     SetColors(c, clRed);
     c.Pen.Width = 4;
     Line(c, kRightUpper, kRightCommon);

@@ -1,7 +1,8 @@
 #pragma once
 
+#include "circuit/TwoWayRules.h"
 #include "platform/controls/Canvas.h"
 
 // The two changeover switches, each on its own 60 x 60 canvas, coloured by the positions.
-void DrawLeftSwitch(TCanvas& c);
-void DrawRightSwitch(TCanvas& c);
+void DrawLeftSwitch(TCanvas& c, const TwoWayScene& scene);
+void DrawRightSwitch(TCanvas& c, const TwoWayScene& scene);

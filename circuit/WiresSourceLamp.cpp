@@ -3,12 +3,11 @@
 #include "circuit/WiresSourceLamp.h"
 
 #include "circuit/Drawing.h"
-#include "circuit/SwitchPositions.h"
 
-void DrawTravellerWires(TCanvas& c, int X1, int Y1, int X2, int Y2) {
+void DrawTravellerWires(TCanvas& c, int X1, int Y1, int X2, int Y2, const TwoWayScene& scene) {
   c.Pen.Width = 4;
-  const TColor upper = UpperWireShownLive() ? clRed : clBlack;
-  const TColor lower = LowerWireShownLive() ? clRed : clBlack;
+  const TColor upper = scene.UpperWireShownLive() ? clRed : clBlack;
+  const TColor lower = scene.LowerWireShownLive() ? clRed : clBlack;
   // From the left switch's contacts to the right switch's.
   c.Pen.Color = upper;
   Line(c, {X1 + 50, Y1 + 10}, {X2 + 10, Y2 + 10});
@@ -16,8 +15,8 @@ void DrawTravellerWires(TCanvas& c, int X1, int Y1, int X2, int Y2) {
   Line(c, {X1 + 50, Y1 + 50}, {X2 + 10, Y2 + 50});
 }
 
-void DrawSupplyLoopAndLamp(TCanvas& c, int X, int Y, int R) {
-  if (LampShownLit()) {
+void DrawSupplyLoopAndLamp(TCanvas& c, int X, int Y, int R, const TwoWayScene& scene) {
+  if (scene.LampShownLit()) {
     c.Pen.Color = clRed;
     c.Brush.Color = clYellow;
   } else {
@@ -52,7 +51,7 @@ void DrawSupplyLoopAndLamp(TCanvas& c, int X, int Y, int R) {
   c.Ellipse(X - R, Y - R, X + R, Y + R);
   Line(c, {X - R + 13, Y - R + 13}, {X + R - 13, Y + R - 13});
   Line(c, {X + R - 13, Y - R + 13}, {X - R + 13, Y + R - 13});
-  if (CurrentHidden) CoverLamp(c, X, Y, R);
+  if (scene.currentHidden) CoverLamp(c, X, Y, R);
 }
 
 void CoverLamp(TCanvas& c, int X, int Y, int R) {

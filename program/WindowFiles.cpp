@@ -41,7 +41,7 @@ FileForUser WorksheetForUser(const PictureOfWindow& picture) {
 }
 
 void SavePictureFromWindow(TForm1& form) {
-  if (const auto where = handOver(PictureForUser(PictureOf(form), ShownPositions())))
+  if (const auto where = handOver(PictureForUser(PictureOf(form), TheModel().ShownPositions())))
     Application->ShowMessage(trf("Das Bild ist gespeichert: %1", {*where}));
 }
 

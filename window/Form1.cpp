@@ -1,6 +1,8 @@
 #include "window/Form1.h"
 
-#include "circuit/SwitchPositions.h"
+#include <utility>
+
+#include "circuit/LessonTexts.h"
 #include "translation/Translation.h"
 
 TForm1* Form1 = nullptr;
@@ -17,12 +19,14 @@ T* place(TForm* form, int left, int top, int width, int height) {
 }  // namespace
 
 TForm1::~TForm1() {
+  TheModel().Ignore(listening_);
   if (Form1 == this) Form1 = nullptr;
 }
 
 TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
-  // A new window predicts nothing yet, whatever an earlier one left.
-  CurrentHidden = false;
+  // A new main window starts as the program does, whatever an earlier one left.
+  TheModel().Reset();
+  const Circuit* circuit_ = &TheModel().ShownCircuit();
   // The window.
   SetCaption(circuit_->caption());
   SetBounds(192, 107, 544, 375);
@@ -59,7 +63,7 @@ TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
   Anweisung->SetCaption(circuit_->instruction());
 
   Autor = place<TLabel>(this, 624, 416, 136, 13);
-  Autor->SetCaption(tr("Projektteam, 2026"));
+  Autor->SetCaption(lesson::Credit());
 
   Ende = place<TButton>(this, 624, 144, 75, 25);
   Ende->Caption = tr("Ende");
@@ -72,6 +76,22 @@ TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
 
   placePredictionPanel();
   placeLesson();
+  listening_ = TheModel().Listen([this](unsigned changed) { modelChanged(changed); });
+}
+
+TForm1::Focusable TForm1::FocusedControl() const {
+  const std::pair<const TControl*, Focusable> controls[] = {{Ende, Focusable::Ende},
+                                                            {Schalter_l, Focusable::LeftSwitch},
+                                                            {Schalter_m, Focusable::MiddleSwitch},
+                                                            {Schalter_r, Focusable::RightSwitch},
+                                                            {SaysLit, Focusable::SaysLit},
+                                                            {SaysDark, Focusable::SaysDark},
+                                                            {Check, Focusable::Check},
+                                                            {Next, Focusable::Next},
+                                                            {OtherTask, Focusable::OtherTask}};
+  for (const auto& [control, focusable] : controls)
+    if (control == ActiveControl()) return focusable;
+  return Focusable::None;
 }
 
 TRect TForm1::PictureArea() const {

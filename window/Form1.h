@@ -1,18 +1,19 @@
 #pragma once
 
 #include <optional>
-#include <random>
 
+#include "circuit/TwoWayRules.h"
 #include "circuit/family/Circuit.h"
+#include "model/Model.h"
 #include "platform/controls/Button.h"
 #include "platform/controls/Form.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/PaintBox.h"
-#include "window/PredictionRounds.h"
 #include "window/TruthTable.h"
 
 // The program's one window: the schematic on three paint boxes, an instruction line, a credit
-// line and the button that ends the program.
+// line and the button that ends the program. It shows what the program's model holds
+// (model/Model.h), follows its every change, and hands what the user does on to it.
 class TForm1 : public TForm {
  public:
   // The layout and its event wiring: Form1.cpp.
@@ -35,22 +36,12 @@ class TForm1 : public TForm {
   TLabel* Autor;
   // Beside the picture, hidden at start; T shows and hides it.
   TTruthTable* TruthTable;
-  // Raised after a switch has flipped and the picture shows it, whoever flipped it.
-  TNotifyEvent OnFlip;
   // What the circuit shown teaches, in lines beside the picture above "Ende".
   static constexpr int kLessonLines = 9;
   TLabel* Lesson[kLessonLines];
   // The clear view over the picture (D): thicker path with arrows, names, marks and a legend.
   void ShowClearView(bool shown);
-  bool ClearViewShown() const { return clearView_; }
-  // For a question on paper: the clear view's names and legend without the current's path.
-  bool ClearViewWithoutCurrent = false;
-  // Raised after the clear view has been shown or hidden.
-  TNotifyEvent OnClearView;
-  // Raised after another circuit has been chosen and drawn.
-  TNotifyEvent OnCircuit;
-  // Raised after the truth table has been shown or hidden.
-  TNotifyEvent OnTruthTable;
+  bool ClearViewShown() const { return TheModel().ClearViewShown(); }
   // The prediction mode's panel, in the truth table's place and hidden outside the mode: the
   // question or task, the two answers or the check, the verdict and its reason, the next round,
   // the other task and the score. Form1Prediction.cpp.
@@ -63,15 +54,25 @@ class TForm1 : public TForm {
   TButton* Next;
   TButton* OtherTask;
   TLabel* ScoreLine;
-  // Raised whenever the panel changes: the mode entered or left, a round asked or answered.
-  TNotifyEvent OnPrediction;
   // Ctrl+S and Ctrl+P: the picture as it is now, and the worksheet, for whoever makes files.
   TNotifyEvent OnSavePicture;
   TNotifyEvent OnMakeWorksheet;
 
+  // The controls that can have the picture's focus, for a page that names them for a screen
+  // reader (web/page.js lists them in this order); None for any other.
+  enum class Focusable { None, Ende, LeftSwitch, MiddleSwitch, RightSwitch, SaysLit, SaysDark, Check, Next, OtherTask };
+  Focusable FocusedControl() const;
+
   // The part of the client area that the paint boxes cover: the picture, without the labels and
   // the button.
   TRect PictureArea() const;
+  // The picture for a file, in other positions than the model's and, for a question on paper,
+  // without the current: what the next drawings show until it is given back (nullopt).
+  struct ForFile {
+    Positions positions;
+    bool withCurrent = true;
+  };
+  void DrawForFile(std::optional<ForFile> file) { forFile_ = file; }
 
   // The handlers, each setting or flipping the positions and drawing everything: Form1Events.cpp.
   void zeichneClick(TObject* Sender);
@@ -88,9 +89,9 @@ class TForm1 : public TForm {
 
   // The circuit shown, with its levers where it starts them: Form1Circuit.cpp.
   void ShowCircuit(const Circuit& circuit);
-  const Circuit& ShownCircuit() const { return *circuit_; }
+  const Circuit& ShownCircuit() const { return TheModel().ShownCircuit(); }
   // Whether the lamp of the circuit shown lights in the positions it has now.
-  bool CircuitLampLit() const;
+  bool CircuitLampLit() const { return TheModel().LampLit(); }
   // The paint box of a lever's switch.
   TPaintBox* SwitchBox(Lever lever) const;
 
@@ -98,10 +99,10 @@ class TForm1 : public TForm {
   void TogglePrediction();
   void StartPrediction(PredictionRounds::Task task);
   void LeavePrediction();
-  bool Predicting() const { return task_.has_value(); }
+  bool Predicting() const { return TheModel().Predicting(); }
   // A round waits for its answer or check; the lamp is covered.
-  bool Asking() const { return Predicting() && !answered_; }
-  PredictionRounds::Task Task() const { return *task_; }
+  bool Asking() const { return TheModel().Asking(); }
+  PredictionRounds::Task Task() const { return TheModel().PredictionTask(); }
   void SaysLitClick(TObject* Sender);
   void SaysDarkClick(TObject* Sender);
   void CheckClick(TObject* Sender);
@@ -115,6 +116,12 @@ class TForm1 : public TForm {
   void zeichneStromkreis(int X, int Y, int R);
 
  private:
+  // What the model changed, followed: Form1Events.cpp.
+  void modelChanged(unsigned changed);
+  // The positions and whether the current is hidden, as the drawings show them now.
+  Positions drawnPositions() const;
+  bool drawnCurrentHidden() const;
+  TwoWayScene twoWayScene() const;
   // Both switches, the traveller wires, the supply loop, the source and the lamp, in this order;
   // another circuit than the two-way one from its netlist.
   void zeichneAlles();
@@ -125,31 +132,21 @@ class TForm1 : public TForm {
   void drawClearView();
   void placeLesson();
   void showLesson();
-  void flip(Lever lever);
+  // The switch boxes where the circuit's switches stand, its title, lesson and table.
+  void followCircuit();
+  // The instruction line: the circuit's, or the prediction's task.
+  std::string instruction() const;
   bool circuitKey(TKeyPress& Key);
   void shortcut(TKeyPress& Key);
   // The prediction mode's keys; false for a key it does not take.
   bool predictionKey(TKeyPress& Key);
-  // Whether a click or key on a switch flips it: always outside the mode, in the mode only while
-  // the pupil sets the levers to make the lamp light.
-  bool switchesFlip() const;
   void placePredictionPanel();
-  void showPanel(bool shown);
-  void showRound();
-  void showVerdict(bool right, bool lit);
+  // The panel as the model's prediction stands, the focus on what the pupil does next.
+  void followPrediction();
   void showResult(const std::string& text);
-  void panelChanged();
 
-  const Circuit* circuit_ = &TwoWayCircuit();
-  bool clearView_ = false;
-  std::mt19937 random_{std::random_device{}()};
-  PredictionRounds rounds_{[this](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }};
-  std::optional<PredictionRounds::Task> task_;
-  bool answered_ = false;
-  // The instruction line outside the mode, while the mode shows its own.
-  std::string clickInstruction_;
-  // After a flip: the truth table shows the new positions, and OnFlip is raised.
-  void positionsFlipped();
+  int listening_ = -1;
+  std::optional<ForFile> forFile_;
 };
 
 extern TForm1* Form1;

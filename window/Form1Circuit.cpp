@@ -1,6 +1,5 @@
 // Which circuit of the family the window shows: its switch boxes where its switches stand, its
 // title and instruction, its levers where it starts them, and everything drawn anew.
-#include "circuit/SwitchPositions.h"
 #include "circuit/netlist/NetlistDrawing.h"
 #include "platform/text/WordWrap.h"
 #include "window/Form1.h"
@@ -31,16 +30,17 @@ void TForm1::placeLesson() {
 
 void TForm1::showLesson() {
   const TFont& font = Lesson[0]->Font();
-  const std::string text = circuit_->teaches() + " " + circuit_->staircase();
+  const Circuit& circuit = ShownCircuit();
+  const std::string text = circuit.teaches() + " " + circuit.staircase();
   const std::vector<std::string> lines =
       WrapWords(text, kLessonArea.Width(), [&](const std::string& line) { return MeasureText(font, line).Width; });
   for (int i = 0; i < kLessonLines; ++i) Lesson[i]->SetCaption(i < static_cast<int>(lines.size()) ? lines[i] : "");
 }
 
-bool TForm1::CircuitLampLit() const { return FindCurrent(circuit_->netlist, ShownPositions()).lampLit; }
+void TForm1::ShowCircuit(const Circuit& circuit) { TheModel().ChooseCircuit(circuit); }
 
-void TForm1::ShowCircuit(const Circuit& circuit) {
-  circuit_ = &circuit;
+void TForm1::followCircuit() {
+  const Circuit& circuit = ShownCircuit();
   for (Lever lever : {Lever::Left, Lever::Middle, Lever::Right}) {
     TPaintBox* box = SwitchBox(lever);
     const Part* part = circuit.switchOn(lever);
@@ -50,30 +50,23 @@ void TForm1::ShowCircuit(const Circuit& circuit) {
   if (ActiveControl() != nullptr && !ActiveControl()->Visible) SetActiveControl(Ende);
   SetCaption(circuit.caption());
   showLesson();
-  if (Predicting())
-    clickInstruction_ = circuit.instruction();
-  else
-    Anweisung->SetCaption(circuit.instruction());
+  Anweisung->SetCaption(instruction());
   TruthTable->circuit = &circuit;
   TruthTable->SetBounds(760 - truth_table::WidthFor(circuit), TruthTable->Top, truth_table::WidthFor(circuit),
                         truth_table::HeightFor(circuit));
-  SetShownPositions(circuit.start);
-  rounds_.play(circuit);
-  // A round of the prediction starts afresh in the new circuit.
-  if (Predicting()) StartPrediction(Task());
-  Repaint();
-  OnCircuit(this);
 }
 
 void TForm1::drawFromNetlist() {
-  const Positions positions = ShownPositions();
-  const Current current = CurrentHidden ? NoCurrent(circuit_->netlist) : FindCurrent(circuit_->netlist, positions);
-  const auto& parts = circuit_->netlist.parts;
+  const Circuit& circuit = ShownCircuit();
+  const Positions positions = drawnPositions();
+  const bool hidden = drawnCurrentHidden();
+  const Current current = forFile_ ? FindCurrent(circuit.netlist, positions) : TheModel().ShownCurrent();
+  const auto& parts = circuit.netlist.parts;
   for (int p = 0; p < static_cast<int>(parts.size()); ++p)
     if (IsSwitch(parts[p].kind))
-      DrawSwitchPart(*SwitchBox(parts[p].lever)->Canvas(), circuit_->netlist, p, positions, current);
+      DrawSwitchPart(*SwitchBox(parts[p].lever)->Canvas(), circuit.netlist, p, positions, current);
   const TRect picture = PB1->BoundsRect();
-  DrawWiresCellAndLamp(*PB1->Canvas(), {picture.Left, picture.Top}, circuit_->netlist, current, CurrentHidden);
+  DrawWiresCellAndLamp(*PB1->Canvas(), {picture.Left, picture.Top}, circuit.netlist, current, hidden);
 }
 
 bool TForm1::circuitKey(TKeyPress& Key) {
@@ -81,6 +74,6 @@ bool TForm1::circuitKey(TKeyPress& Key) {
   const auto& family = CircuitFamily();
   const size_t index = static_cast<size_t>(Key.letter - '1');
   if (index >= family.size()) return false;
-  if (family[index] != circuit_) ShowCircuit(*family[index]);
+  if (family[index] != &ShownCircuit()) ShowCircuit(*family[index]);
   return true;
 }

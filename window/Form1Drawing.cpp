@@ -1,36 +1,31 @@
 // Each drawing routine on the paint box it belongs to.
 #include "circuit/ClearView.h"
 #include "circuit/Positions.h"
-#include "circuit/SwitchPositions.h"
 #include "circuit/SwitchSymbols.h"
 #include "circuit/WiresSourceLamp.h"
 #include "window/Form1.h"
 
-void TForm1::zeichneSchalter_l() { DrawLeftSwitch(*Schalter_l->Canvas()); }
+void TForm1::zeichneSchalter_l() { DrawLeftSwitch(*Schalter_l->Canvas(), twoWayScene()); }
 
-void TForm1::zeichneSchalter_r() { DrawRightSwitch(*Schalter_r->Canvas()); }
+void TForm1::zeichneSchalter_r() { DrawRightSwitch(*Schalter_r->Canvas(), twoWayScene()); }
 
-void TForm1::zeichneLeitungen(int X1, int Y1, int X2, int Y2) { DrawTravellerWires(*PB1->Canvas(), X1, Y1, X2, Y2); }
+void TForm1::zeichneLeitungen(int X1, int Y1, int X2, int Y2) {
+  DrawTravellerWires(*PB1->Canvas(), X1, Y1, X2, Y2, twoWayScene());
+}
 
-void TForm1::zeichneStromkreis(int X, int Y, int R) { DrawSupplyLoopAndLamp(*PB1->Canvas(), X, Y, R); }
+void TForm1::zeichneStromkreis(int X, int Y, int R) { DrawSupplyLoopAndLamp(*PB1->Canvas(), X, Y, R, twoWayScene()); }
 
 void TForm1::drawClearView() {
   const TRect picture = PB1->BoundsRect();
-  DrawClearView(*PB1->Canvas(), {picture.Left, picture.Top}, *circuit_, ShownPositions(),
-                CurrentHidden || ClearViewWithoutCurrent);
+  DrawClearView(*PB1->Canvas(), {picture.Left, picture.Top}, ShownCircuit(), drawnPositions(),
+                drawnCurrentHidden() || (forFile_ && !forFile_->withCurrent));
 }
 
 void TForm1::redraw() {
-  if (clearView_)
+  if (ClearViewShown())
     RepaintArea(PictureArea());
   else
     zeichneAlles();
 }
 
-void TForm1::ShowClearView(bool shown) {
-  if (clearView_ == shown) return;
-  clearView_ = shown;
-  // Taking the clear view away needs the picture drawn afresh beneath it.
-  RepaintArea(PictureArea());
-  OnClearView(this);
-}
+void TForm1::ShowClearView(bool shown) { TheModel().ShowClearView(shown); }

@@ -1,9 +1,33 @@
-// Setting and flipping the switch positions, each followed by drawing the whole schematic.
-#include "circuit/SwitchPositions.h"
+// Setting and flipping the switch positions, each followed by drawing the whole schematic; and
+// what the window does when the model changes.
 #include "window/Form1.h"
 
+void TForm1::modelChanged(unsigned changed) {
+  if ((changed & Model::Changes::Circuit) != 0) followCircuit();
+  if ((changed & (Model::Changes::Circuit | Model::Changes::Prediction)) != 0) followPrediction();
+  if ((changed & Model::Changes::TruthTable) != 0) TruthTable->Visible = TheModel().TruthTableShown();
+  // A circuit of other parts: everything anew.
+  if ((changed & Model::Changes::Circuit) != 0) return Repaint();
+  if ((changed & Model::Changes::TruthTable) != 0) RepaintArea(TruthTable->BoundsRect());
+  // Taking a view away needs the picture drawn afresh beneath it.
+  if ((changed & (Model::Changes::ClearView | Model::Changes::Voltage)) != 0)
+    RepaintArea(PictureArea());
+  else if ((changed & (Model::Changes::Levers | Model::Changes::Probes)) != 0)
+    redraw();
+  if ((changed & Model::Changes::Levers) != 0) TruthTable->Repaint();
+}
+
+Positions TForm1::drawnPositions() const { return forFile_ ? forFile_->positions : TheModel().ShownPositions(); }
+
+bool TForm1::drawnCurrentHidden() const { return forFile_ ? false : TheModel().CurrentHidden(); }
+
+TwoWayScene TForm1::twoWayScene() const {
+  const Positions positions = drawnPositions();
+  return {.Stellung_l = positions.left, .Stellung_r = positions.right, .currentHidden = drawnCurrentHidden()};
+}
+
 void TForm1::zeichneAlles() {
-  if (circuit_->drawnByTwoWayRoutines) {
+  if (ShownCircuit().drawnByTwoWayRoutines) {
     zeichneSchalter_l();
     zeichneSchalter_r();
     // The switch boxes' places in the window, taken as coordinates of the picture beneath.
@@ -12,45 +36,25 @@ void TForm1::zeichneAlles() {
   } else {
     drawFromNetlist();
   }
-  if (clearView_) drawClearView();
+  if (ClearViewShown()) drawClearView();
 }
 
 void TForm1::zeichneClick(TObject*) {
-  Stellung_r = circuit_->start.right;
-  Stellung_l = circuit_->start.left;
-  Stellung_m = circuit_->start.middle;
+  TheModel().SetPositions(ShownCircuit().start);
   zeichneAlles();
 }
 
 // A repaint shows what the user has switched; only creating the window starts afresh.
 void TForm1::FormPaint(TObject*) { zeichneAlles(); }
 
-void TForm1::Schalter_lClick(TObject*) { flip(Lever::Left); }
+// Each flip draws at once, while the model tells of it.
+void TForm1::Schalter_lClick(TObject*) { TheModel().Flip(Lever::Left); }
 
-void TForm1::Schalter_rClick(TObject*) { flip(Lever::Right); }
+void TForm1::Schalter_rClick(TObject*) { TheModel().Flip(Lever::Right); }
 
-void TForm1::Schalter_mClick(TObject*) { flip(Lever::Middle); }
+void TForm1::Schalter_mClick(TObject*) { TheModel().Flip(Lever::Middle); }
 
-void TForm1::flip(Lever lever) {
-  if (!switchesFlip() || circuit_->switchOn(lever) == nullptr) return;
-  std::int32_t& position = lever == Lever::Left ? Stellung_l : lever == Lever::Right ? Stellung_r : Stellung_m;
-  position = position == 0 ? 1 : 0;
-  redraw();
-  positionsFlipped();
-}
-
-void TForm1::positionsFlipped() {
-  TruthTable->Repaint();
-  OnFlip(this);
-}
-
-void TForm1::ShowTruthTable(bool shown) {
-  // While pupils predict, the table would give the answer away.
-  if (TruthTable->Visible == shown || (shown && Predicting())) return;
-  TruthTable->Visible = shown;
-  RepaintArea(TruthTable->BoundsRect());
-  OnTruthTable(this);
-}
+void TForm1::ShowTruthTable(bool shown) { TheModel().ShowTruthTable(shown); }
 
 void TForm1::EndeClick(TObject*) { Close(); }
 
@@ -81,8 +85,8 @@ void TForm1::FormKeyDown(TObject* Sender, TKeyPress& Key) {
   Key.handled = true;
   // A key held down acts once, not on every repeat.
   if (Key.repeat) return;
-  if (table) return ShowTruthTable(!TruthTable->Visible);
-  if (clear) return ShowClearView(!clearView_);
+  if (table) return ShowTruthTable(!TheModel().TruthTableShown());
+  if (clear) return ShowClearView(!ClearViewShown());
   if (left)
     Schalter_lClick(Sender);
   else if (right)

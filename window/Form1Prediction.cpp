@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "circuit/LessonTexts.h"
-#include "circuit/Positions.h"
-#include "circuit/SwitchPositions.h"
+#include "model/ShownTexts.h"
 #include "platform/text/WordWrap.h"
 #include "window/Form1.h"
 
@@ -61,10 +60,6 @@ void TForm1::placePredictionPanel() {
   ScoreLine = place<TLabel>(this, kPanelLeft, top, kPanelWidth, 13);
 }
 
-bool TForm1::switchesFlip() const {
-  return !Predicting() || (Task() == PredictionRounds::Task::MakeItLight && !answered_);
-}
-
 void TForm1::TogglePrediction() {
   if (Predicting())
     LeavePrediction();
@@ -72,66 +67,31 @@ void TForm1::TogglePrediction() {
     StartPrediction(PredictionRounds::Task::Predict);
 }
 
-void TForm1::StartPrediction(PredictionRounds::Task task) {
-  // The table would give the answer away.
-  ShowTruthTable(false);
-  if (!Predicting()) clickInstruction_ = Anweisung->Caption();
-  Anweisung->SetCaption(task == PredictionRounds::Task::Predict ? lesson::PredictInstruction()
-                                                                : lesson::MakeItLightInstruction());
-  task_ = task;
-  showPanel(true);
-  showRound();
-}
+void TForm1::StartPrediction(PredictionRounds::Task task) { TheModel().StartPrediction(task); }
 
-void TForm1::LeavePrediction() {
-  if (!Predicting()) return;
-  task_.reset();
-  CurrentHidden = false;
-  Anweisung->SetCaption(clickInstruction_);
-  showPanel(false);
-  redraw();
-  TruthTable->Repaint();
-  panelChanged();
-}
+void TForm1::LeavePrediction() { TheModel().LeavePrediction(); }
 
-void TForm1::showPanel(bool shown) {
-  for (TControl* c : std::initializer_list<TControl*>{Question, SaysLit, SaysDark, Check, Next, OtherTask, ScoreLine})
-    c->Visible = shown;
-  for (TLabel* line : Result) line->Visible = shown;
-  if (!shown && ActiveControl() != nullptr && !ActiveControl()->Visible) SetActiveControl(Ende);
-  RepaintArea(kPanel);
-}
+std::string TForm1::instruction() const { return shown::Instruction(TheModel()); }
 
-void TForm1::showRound() {
-  const PredictionRounds::Pair pair = rounds_.nextRound(*task_);
-  SetShownPositions(pair);
-  answered_ = false;
-  CurrentHidden = true;
-  const bool predict = *task_ == PredictionRounds::Task::Predict;
-  Question->SetCaption(predict ? lesson::PredictionQuestion() : lesson::MakeItLightTask());
+void TForm1::followPrediction() {
+  const Model& model = TheModel();
+  const bool on = model.Predicting();
+  Anweisung->SetCaption(instruction());
+  for (TControl* c : std::initializer_list<TControl*>{Question, Next, OtherTask, ScoreLine}) c->Visible = on;
+  for (TLabel* line : Result) line->Visible = on;
+  const bool predict = on && Task() == PredictionRounds::Task::Predict;
   SaysLit->Visible = SaysDark->Visible = predict;
-  Check->Visible = !predict;
-  Next->Enabled = false;
-  showResult("");
-  ScoreLine->SetCaption(lesson::Score(rounds_.right(), rounds_.played()));
-  redraw();
-  TruthTable->Repaint();
-  SetActiveControl(predict ? SaysLit : Check);
+  Check->Visible = on && !predict;
+  if (on) {
+    Question->SetCaption(shown::Question(model));
+    Next->Enabled = !model.Asking();
+    showResult(shown::Verdict(model));
+    ScoreLine->SetCaption(shown::Score(model));
+    SetActiveControl(model.Asking() ? (predict ? SaysLit : Check) : Next);
+  } else if (ActiveControl() != nullptr && !ActiveControl()->Visible) {
+    SetActiveControl(Ende);
+  }
   RepaintArea(kPanel);
-  panelChanged();
-}
-
-void TForm1::showVerdict(bool right, bool lit) {
-  answered_ = true;
-  CurrentHidden = false;
-  redraw();
-  showResult(lesson::Verdict(right) + " " + lesson::LampSentence(lit) + " " +
-             (lit ? circuit_->litBecause() : circuit_->darkBecause()));
-  ScoreLine->SetCaption(lesson::Score(rounds_.right(), rounds_.played()));
-  Next->Enabled = true;
-  SetActiveControl(Next);
-  RepaintArea(kPanel);
-  panelChanged();
 }
 
 void TForm1::showResult(const std::string& text) {
@@ -141,32 +101,15 @@ void TForm1::showResult(const std::string& text) {
   for (int i = 0; i < kResultLines; ++i) Result[i]->SetCaption(i < static_cast<int>(lines.size()) ? lines[i] : "");
 }
 
-void TForm1::panelChanged() { OnPrediction(this); }
+void TForm1::SaysLitClick(TObject*) { TheModel().SayLit(true); }
 
-void TForm1::SaysLitClick(TObject*) {
-  if (!Asking() || Task() != PredictionRounds::Task::Predict) return;
-  showVerdict(rounds_.answer(true, ShownPositions()), CircuitLampLit());
-}
+void TForm1::SaysDarkClick(TObject*) { TheModel().SayLit(false); }
 
-void TForm1::SaysDarkClick(TObject*) {
-  if (!Asking() || Task() != PredictionRounds::Task::Predict) return;
-  showVerdict(rounds_.answer(false, ShownPositions()), CircuitLampLit());
-}
+void TForm1::CheckClick(TObject*) { TheModel().CheckLevers(); }
 
-void TForm1::CheckClick(TObject*) {
-  if (!Asking() || Task() != PredictionRounds::Task::MakeItLight) return;
-  showVerdict(rounds_.check(ShownPositions()), CircuitLampLit());
-}
+void TForm1::NextClick(TObject*) { TheModel().NextRound(); }
 
-void TForm1::NextClick(TObject*) {
-  if (Predicting() && answered_) showRound();
-}
-
-void TForm1::OtherTaskClick(TObject*) {
-  if (!Predicting()) return;
-  StartPrediction(Task() == PredictionRounds::Task::Predict ? PredictionRounds::Task::MakeItLight
-                                                            : PredictionRounds::Task::Predict);
-}
+void TForm1::OtherTaskClick(TObject*) { TheModel().OtherTask(); }
 
 bool TForm1::predictionKey(TKeyPress& Key) {
   if (Key.key == ::Key::Escape && Predicting()) {

@@ -3,6 +3,7 @@
 #include "circuit/LessonTexts.h"
 #include "circuit/Positions.h"
 #include "circuit/netlist/CurrentFlow.h"
+#include "model/Model.h"
 
 namespace truth_table {
 
@@ -50,6 +51,6 @@ void Draw(Painter& p, const Look& look) {
 void TTruthTable::Paint(Painter& p) {
   truth_table::Draw(p, {.font = Owner()->ParentFont(),
                         .background = Owner()->ParentColor(),
-                        .highlightedRow = circuit->rowOf(ShownPositions()),
+                        .highlightedRow = circuit->rowOf(TheModel().ShownPositions()),
                         .circuit = circuit});
 }

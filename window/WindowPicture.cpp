@@ -1,6 +1,5 @@
 #include "window/WindowPicture.h"
 
-#include "circuit/Positions.h"
 #include "platform/backend/offscreen/OffscreenBackend.h"
 #include "window/Form1.h"
 
@@ -8,12 +7,9 @@ PictureOfWindow PictureOf(TForm1& form) {
   const TRect area = form.PictureArea();
   return {area.Width(), area.Height(), &form.ShownCircuit(),
           [&form](Painter& painter, const Positions& positions, bool withCurrent) {
-            const Positions shown = ShownPositions();
-            SetShownPositions(positions);
-            form.ClearViewWithoutCurrent = !withCurrent;
+            form.DrawForFile(TForm1::ForFile{positions, withCurrent});
             form.PaintTo(painter, form.PictureArea());
-            form.ClearViewWithoutCurrent = false;
-            SetShownPositions(shown);
+            form.DrawForFile(std::nullopt);
           }};
 }
 

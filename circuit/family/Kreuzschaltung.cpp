@@ -1,6 +1,6 @@
 // Three places: an intermediate switch between two changeover switches, which passes the two
 // traveller wires straight through or crosses them.
-#include "circuit/SwitchPositions.h"
+#include "circuit/TwoWayRules.h"
 #include "circuit/family/Circuit.h"
 #include "circuit/family/Layout.h"
 #include "translation/Translation.h"

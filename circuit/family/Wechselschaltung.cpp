@@ -1,7 +1,7 @@
 // The two-way circuit: one lamp switched from two places by two changeover switches, joined by
 // the two traveller wires. It is drawn by its own routines (SwitchSymbols, WiresSourceLamp); the
 // netlist lays out the same picture, for the solver and the switch boxes.
-#include "circuit/SwitchPositions.h"
+#include "circuit/TwoWayRules.h"
 #include "circuit/family/Circuit.h"
 #include "circuit/family/Layout.h"
 #include "translation/Translation.h"

@@ -5,8 +5,9 @@
 
 #include <algorithm>
 
-#include "circuit/SwitchPositions.h"
+#include "model/Model.h"
 #include "platform/controls/Application.h"
+#include "program/web/PageApi.h"
 #include "translation/Translation.h"
 #include "window/Form1.h"
 
@@ -50,9 +51,10 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_file_not_made() {
 
 void MakeFileInPage(bool worksheet) {
   const auto& family = CircuitFamily();
-  const auto shown = std::find(family.begin(), family.end(), &Form1->ShownCircuit());
+  const Model& model = TheModel();
+  const auto shown = std::find(family.begin(), family.end(), &model.ShownCircuit());
   makeInFilesModule(worksheet ? 1 : 0, static_cast<int>(CurrentLanguage()), static_cast<int>(shown - family.begin()),
-                    Stellung_l, Stellung_r, Stellung_m, Form1->ClearViewShown() ? 1 : 0);
+                    model.Stellung_l(), model.Stellung_r(), model.Stellung_m(), model.ClearViewShown() ? 1 : 0);
 }
 
 void ConnectPageFiles(TForm1& form) {

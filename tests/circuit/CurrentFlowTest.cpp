@@ -3,7 +3,7 @@
 #include <set>
 #include <string>
 
-#include "circuit/SwitchPositions.h"
+#include "circuit/TwoWayRules.h"
 #include "circuit/family/Circuit.h"
 #include "circuit/netlist/CurrentFlow.h"
 #include "circuit/netlist/NetlistDrawing.h"
@@ -90,15 +90,14 @@ TEST(CurrentFlow, TheTwoWayCircuitAgreesWithItsDrawingRules) {
   enum { kUpperTraveller = 3, kLowerTraveller = 4, kLeftSwitch = 2, kRightSwitch = 3 };
   for (int left : {0, 1})
     for (int right : {0, 1}) {
-      Stellung_l = left;
-      Stellung_r = right;
+      const TwoWayScene rules{.Stellung_l = left, .Stellung_r = right};
       const Current current = FindCurrent(circuit.netlist, {.left = left, .right = right});
-      EXPECT_EQ(current.lampLit, LampLit()) << left << right;
-      EXPECT_EQ(current.wireLive[kUpperTraveller], UpperWireLive()) << left << right;
-      EXPECT_EQ(current.wireLive[kLowerTraveller], LowerWireLive()) << left << right;
+      EXPECT_EQ(current.lampLit, rules.LampLit()) << left << right;
+      EXPECT_EQ(current.wireLive[kUpperTraveller], rules.UpperWireLive()) << left << right;
+      EXPECT_EQ(current.wireLive[kLowerTraveller], rules.LowerWireLive()) << left << right;
       // The levers are red exactly when the lamp is lit, as the switch symbols draw them.
-      EXPECT_EQ(current.linkLive[kLeftSwitch][0], LampLit()) << left << right;
-      EXPECT_EQ(current.linkLive[kRightSwitch][0], LampLit()) << left << right;
+      EXPECT_EQ(current.linkLive[kLeftSwitch][0], rules.LampLit()) << left << right;
+      EXPECT_EQ(current.linkLive[kRightSwitch][0], rules.LampLit()) << left << right;
     }
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The layers include one way only, downwards, and no target's code reaches another target's:
-#   base < system < text < paint < formats < backend < controls < translation < circuit < window < program
+#   base < system < text < paint < formats < backend < controls < translation < circuit < model < window < program
 # controls/ sees of the layers below only the seams, translation/ nothing below it, circuit/ only
 # base, the Painter, the Canvas and the translations. Usage: includes_test.sh SOURCE_DIR
 set -uo pipefail
@@ -12,7 +12,8 @@ layer_of() {
   case $1 in
     platform/base/*) echo 0 ;; platform/system/*) echo 1 ;; platform/text/*) echo 2 ;; platform/paint/*) echo 3 ;;
     platform/formats/*) echo 4 ;; platform/backend/*) echo 5 ;; platform/controls/*) echo 6 ;;
-    translation/*) echo 7 ;; circuit/*) echo 8 ;; window/*) echo 9 ;; program/*) echo 10 ;; *) echo "" ;;
+    translation/*) echo 7 ;; circuit/*) echo 8 ;; model/*) echo 9 ;; window/*) echo 10 ;; program/*) echo 11 ;;
+    *) echo "" ;;
   esac
 }
 
@@ -26,7 +27,7 @@ target_of() {
   esac
 }
 
-for file in $(git ls-files platform translation circuit window program | grep -E '\.(h|cpp)$'); do
+for file in $(git ls-files platform translation circuit model window program | grep -E '\.(h|cpp)$'); do
   layer=$(layer_of "$file")
   target=$(target_of "$(dirname "$file")")
   [[ "$file" == platform/* && "$file" != platform/*/* ]] && fail "$file stands outside a subfolder"
@@ -55,6 +56,11 @@ for file in $(git ls-files platform translation circuit window program | grep -E
           translation/*) ;;
           *) fail "$file includes $included: the translations stand on their own" ;;
         esac ;;
+      model/*)
+        case $included in
+          model/* | circuit/* | translation/* | platform/base/*) ;;
+          *) fail "$file includes $included: the model sees only the circuits, the translations and base types" ;;
+        esac ;;
     esac
   done < <(sed -n 's/^#include "\(.*\)"/\1/p' "$file")
 done
@@ -65,6 +71,12 @@ while read -r file; do
   grep -qE '#include <(X11/|cairo|windows\.h|emscripten)' "$file" && [[ -z "$target" ]] &&
     fail "$file calls a target's library outside that target's folder"
 done < <(git ls-files platform | grep -E '\.(h|cpp)$')
+
+# The page's elements are named in the page (web/) and, for the canvas the layer draws in, in
+# one header of the web back-end; the program's code names none.
+if git grep -n -E 'getElementById|querySelector' -- program; then
+  fail "the program names the page's elements: they are web/page.js's"
+fi
 
 # The layer speaks no words of the program's.
 if git grep -n -iE '"[^"]*(wechselschalter|[äöüß]|nicht |keine )' -- platform; then

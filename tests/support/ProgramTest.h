@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "circuit/SwitchPositions.h"
+#include "model/Model.h"
 #include "support/CircuitProbes.h"
 #include "support/OffscreenProgram.h"
 #include "support/OffscreenTest.h"
@@ -17,10 +17,10 @@ class ProgramTest : public OffscreenTest {
 
   // Clicks the switches from wherever they are to the wanted positions.
   void switchTo(int left, int right) {
-    if (Stellung_l != left) clickLeft();
-    if (Stellung_r != right) clickRight();
-    ASSERT_EQ(Stellung_l, left);
-    ASSERT_EQ(Stellung_r, right);
+    if (TheModel().Stellung_l() != left) clickLeft();
+    if (TheModel().Stellung_r() != right) clickRight();
+    ASSERT_EQ(TheModel().Stellung_l(), left);
+    ASSERT_EQ(TheModel().Stellung_r(), right);
   }
 
   TColor pixel(TPoint at) { return OffscreenTest::pixel(at.X, at.Y); }

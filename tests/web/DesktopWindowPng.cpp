@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "circuit/Positions.h"
-#include "circuit/SwitchPositions.h"
+#include "model/Model.h"
 #include "support/OffscreenProgram.h"
 #include "translation/Translation.h"
 
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
   const std::vector<Lever> levers = circuit->levers();
   if (positions.size() == levers.size()) {
     for (size_t i = 0; i < levers.size(); ++i) {
-      if (At(ShownPositions(), levers[i]) == positions[i] - '0') continue;
+      if (At(TheModel().ShownPositions(), levers[i]) == positions[i] - '0') continue;
       TPaintBox* box = form->SwitchBox(levers[i]);
       box->OnClick(box);
     }

@@ -23,11 +23,11 @@ class CircuitFamilyWindow : public ProgramTest {
   // Clicks each switch whose lever is not where it should be, in the middle of its box.
   void clickTo(const Circuit& circuit, const Positions& wanted) {
     for (const Lever lever : circuit.levers()) {
-      if (At(ShownPositions(), lever) == At(wanted, lever)) continue;
+      if (At(TheModel().ShownPositions(), lever) == At(wanted, lever)) continue;
       const Part& part = *circuit.switchOn(lever);
       click(part.at.X + 30, part.at.Y + 30);
     }
-    ASSERT_EQ(ShownPositions(), wanted);
+    ASSERT_EQ(TheModel().ShownPositions(), wanted);
   }
 
   std::vector<TColor> picture() {
@@ -71,12 +71,12 @@ TEST_F(CircuitFamilyWindow, KeysChooseTheCircuitAndReachEverySwitch) {
   choose(3);
   EXPECT_EQ(form->Caption(), Kreuzschaltung().caption());
   ASSERT_TRUE(form->Schalter_m->Visible);
-  const Positions before = ShownPositions();
+  const Positions before = TheModel().ShownPositions();
   press(Key::Letter, 'm');
-  EXPECT_EQ(Stellung_m, 1 - before.middle);
+  EXPECT_EQ(TheModel().Stellung_m(), 1 - before.middle);
   press(Key::Letter, 'l');
   press(Key::Letter, 'r');
-  EXPECT_EQ(ShownPositions(), (Positions{1 - before.left, 1 - before.right, 1 - before.middle}));
+  EXPECT_EQ(TheModel().ShownPositions(), (Positions{1 - before.left, 1 - before.right, 1 - before.middle}));
   for (TControl* next : {static_cast<TControl*>(form->Schalter_l), static_cast<TControl*>(form->Schalter_m),
                          static_cast<TControl*>(form->Schalter_r), static_cast<TControl*>(form->Ende)}) {
     press(Key::Tab);
@@ -88,13 +88,13 @@ TEST_F(CircuitFamilyWindow, KeysChooseTheCircuitAndReachEverySwitch) {
   EXPECT_FALSE(form->Schalter_r->Visible);
   press(Key::Letter, 'r');
   press(Key::Letter, 'm');
-  EXPECT_EQ(ShownPositions(), Ausschaltung().start) << "the one switch is the left one";
+  EXPECT_EQ(TheModel().ShownPositions(), Ausschaltung().start) << "the one switch is the left one";
   press(Key::Letter, 'l');
   EXPECT_EQ(pixel(probe::kLampFill), clYellow);
 
   choose(2);
   EXPECT_EQ(form->Caption(), Wechselschaltung().caption());
-  EXPECT_EQ(ShownPositions(), Wechselschaltung().start);
+  EXPECT_EQ(TheModel().ShownPositions(), Wechselschaltung().start);
   EXPECT_EQ(picture(), start);
 }
 
@@ -111,7 +111,7 @@ TEST_F(CircuitFamilyWindow, TheTruthTableOfThreeSwitchesHasEightRows) {
   EXPECT_LE(table.Bottom, 432);
   for (char flip : {'m', 'l', 'r'}) {
     press(Key::Letter, flip);
-    const int row = Kreuzschaltung().rowOf(ShownPositions());
+    const int row = Kreuzschaltung().rowOf(TheModel().ShownPositions());
     const TRect cell = truth_table::Cell(row, 0);
     EXPECT_EQ(pixel(table.Left + cell.Left + 2, table.Top + cell.Top + 2), clWhite) << "row " << row;
   }
@@ -127,7 +127,7 @@ TEST_F(CircuitFamilyWindow, PredictionPlaysTheCircuitShown) {
   Positions last{-1, -1, -1};
   // At random: 120 rounds miss one of the eight settings about once in ten million runs.
   for (int round = 0; round < 120; ++round) {
-    const Positions shown = ShownPositions();
+    const Positions shown = TheModel().ShownPositions();
     EXPECT_NE(shown, last);
     seen.insert(Kreuzschaltung().rowOf(shown));
     EXPECT_EQ(pixel(probe::kLampCover), clGray);

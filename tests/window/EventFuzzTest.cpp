@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "circuit/SwitchPositions.h"
+#include "model/Model.h"
 #include "support/OffscreenProgram.h"
 
 namespace {
@@ -231,9 +231,9 @@ TEST(EventFuzz, PositionsFollowTheClickRulesAndThePictureFollowsThePositions) {
       model = ClickModel();
       ++runs;
     }
-    ASSERT_TRUE(Stellung_l == 0 || Stellung_l == 1) << "event " << i;
-    ASSERT_EQ(Stellung_l, model.left) << "event " << i;
-    ASSERT_EQ(Stellung_r, model.right) << "event " << i;
+    ASSERT_TRUE(TheModel().Stellung_l() == 0 || TheModel().Stellung_l() == 1) << "event " << i;
+    ASSERT_EQ(TheModel().Stellung_l(), model.left) << "event " << i;
+    ASSERT_EQ(TheModel().Stellung_r(), model.right) << "event " << i;
   }
 
   // Whatever press is left under way ends; then the picture at a size that needs no bars.
@@ -248,8 +248,8 @@ TEST(EventFuzz, PositionsFollowTheClickRulesAndThePictureFollowsThePositions) {
   const auto fuzzed = settle(*program);
   program.reset();
   OffscreenProgram fresh;
-  if (Stellung_l != model.left) fresh.form->Schalter_lClick(nullptr);
-  if (Stellung_r != model.right) fresh.form->Schalter_rClick(nullptr);
+  if (TheModel().Stellung_l() != model.left) fresh.form->Schalter_lClick(nullptr);
+  if (TheModel().Stellung_r() != model.right) fresh.form->Schalter_rClick(nullptr);
   EXPECT_EQ(settle(fresh), fuzzed) << "after " << events << " events in " << runs << " runs";
 }
 

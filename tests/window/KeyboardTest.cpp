@@ -63,16 +63,16 @@ TEST_F(Keyboard, SpaceAndEnterFlipTheFocusedSwitchAsAClickWould) {
   tab();
   post({.type = Event::KeyDown, .key = Key::Space});
   app().ProcessMessages();
-  EXPECT_EQ(Stellung_l, 0) << "Space clicks on release, as on a button";
+  EXPECT_EQ(TheModel().Stellung_l(), 0) << "Space clicks on release, as on a button";
   postAndSettle({.type = Event::KeyUp, .key = Key::Space});
-  EXPECT_EQ(Stellung_l, 1);
+  EXPECT_EQ(TheModel().Stellung_l(), 1);
   EXPECT_EQ(pixel(probe::kLampFill), clYellow);
   press(Key::Enter);
-  EXPECT_EQ(Stellung_l, 0);
+  EXPECT_EQ(TheModel().Stellung_l(), 0);
   tab();
   press(Key::Space);
-  EXPECT_EQ(Stellung_r, 0);
-  EXPECT_EQ(Stellung_l, 0);
+  EXPECT_EQ(TheModel().Stellung_r(), 0);
+  EXPECT_EQ(TheModel().Stellung_l(), 0);
   EXPECT_EQ(pixel(probe::kLampFill), clYellow);
   press(Key::Escape);
   EXPECT_FALSE(app().Terminated());
@@ -86,8 +86,8 @@ TEST_F(Keyboard, SpaceHeldOnASwitchIsLetGoWhenTheFocusMoves) {
   postAndSettle({.type = Event::KeyUp, .key = Key::Space});
   tab(true);
   press(Key::Other);
-  EXPECT_EQ(Stellung_l, 0);
-  EXPECT_EQ(Stellung_r, 1);
+  EXPECT_EQ(TheModel().Stellung_l(), 0);
+  EXPECT_EQ(TheModel().Stellung_r(), 1);
 }
 
 TEST_F(Keyboard, LetterAndArrowKeysFlipTheirSwitchWhereverTheFocusIs) {
@@ -101,8 +101,8 @@ TEST_F(Keyboard, LetterAndArrowKeysFlipTheirSwitchWhereverTheFocusIs) {
                        Case{Key::Right, 0, 0, 0}, Case{Key::Letter, 'x', 0, 1}}) {
     switchTo(0, 1);
     press(c.key, false, c.letter);
-    EXPECT_EQ(Stellung_l, c.left) << c.letter;
-    EXPECT_EQ(Stellung_r, c.right) << c.letter;
+    EXPECT_EQ(TheModel().Stellung_l(), c.left) << c.letter;
+    EXPECT_EQ(TheModel().Stellung_r(), c.right) << c.letter;
     EXPECT_FALSE(app().Terminated());
   }
   // From a switch, and held down: one flip, not one per repeat.
@@ -111,8 +111,8 @@ TEST_F(Keyboard, LetterAndArrowKeysFlipTheirSwitchWhereverTheFocusIs) {
   post({.type = Event::KeyDown, .key = Key::Letter, .letter = 'r'});
   for (int i = 0; i < 5; ++i) post({.type = Event::KeyDown, .key = Key::Letter, .letter = 'r', .repeat = true});
   postAndSettle({.type = Event::KeyUp, .key = Key::Letter, .letter = 'r'});
-  EXPECT_EQ(Stellung_r, 0);
-  EXPECT_EQ(Stellung_l, 0);
+  EXPECT_EQ(TheModel().Stellung_r(), 0);
+  EXPECT_EQ(TheModel().Stellung_l(), 0);
   EXPECT_EQ(pixel(probe::kLampFill), clYellow);
 }
 

@@ -6,9 +6,9 @@
 #include <random>
 #include <set>
 
-#include "circuit/SwitchPositions.h"
+#include "model/Model.h"
+#include "model/PredictionRounds.h"
 #include "support/ProgramTest.h"
-#include "window/PredictionRounds.h"
 
 namespace {
 
@@ -96,13 +96,13 @@ TEST_F(Prediction, ACoveredRoundGivesNothingAwayAndTheAnswerShowsTheTruth) {
   ASSERT_TRUE(form->Predicting());
   std::set<std::pair<int, int>> seen;
   for (int round = 1; round <= 40; ++round) {
-    const Pair shown{Stellung_l, Stellung_r};
+    const Pair shown{TheModel().Stellung_l(), TheModel().Stellung_r()};
     seen.insert({shown.left, shown.right});
     EXPECT_EQ(tellingPixels(), 0) << "round " << round << " in " << shown.left << shown.right;
     EXPECT_EQ(pixel(probe::kLampCover), clGray) << "the lamp covered";
     clickLeft();
     clickRight();
-    EXPECT_TRUE((Pair{Stellung_l, Stellung_r} == shown)) << "a switch flipped during a round";
+    EXPECT_TRUE((Pair{TheModel().Stellung_l(), TheModel().Stellung_r()} == shown)) << "a switch flipped during a round";
     const bool lit = LampLitWith(shown.left, shown.right);
     letter(round % 2 == 0 ? 'j' : 'n');
     const bool right = (round % 2 == 0) == lit;
@@ -110,7 +110,7 @@ TEST_F(Prediction, ACoveredRoundGivesNothingAwayAndTheAnswerShowsTheTruth) {
     EXPECT_EQ(tellingPixels() > 0, lit);
     EXPECT_EQ(result().rfind(right ? "Richtig!" : "Leider falsch.", 0), 0u) << result();
     letter('w');
-    EXPECT_FALSE((Pair{Stellung_l, Stellung_r} == shown)) << "the same pair again";
+    EXPECT_FALSE((Pair{TheModel().Stellung_l(), TheModel().Stellung_r()} == shown)) << "the same pair again";
   }
   EXPECT_EQ(seen.size(), 4u);
   EXPECT_NE(form->ScoreLine->Caption().find("von 40 richtig"), std::string::npos) << form->ScoreLine->Caption();
@@ -118,10 +118,10 @@ TEST_F(Prediction, ACoveredRoundGivesNothingAwayAndTheAnswerShowsTheTruth) {
   escape();
   EXPECT_FALSE(form->Predicting());
   EXPECT_FALSE(form->Question->Visible);
-  const int left = Stellung_l;
+  const int left = TheModel().Stellung_l();
   clickLeft();
-  EXPECT_NE(Stellung_l, left) << "the switches flip again after the mode";
-  EXPECT_EQ(pixel(probe::kLampCover), LampLit() ? clYellow : clSilver);
+  EXPECT_NE(TheModel().Stellung_l(), left) << "the switches flip again after the mode";
+  EXPECT_EQ(pixel(probe::kLampCover), TheModel().LampLit() ? clYellow : clSilver);
 }
 
 // The second task: the lamp stays covered while the pupil flips; the check scores what was set.
@@ -129,9 +129,9 @@ TEST_F(Prediction, MakingTheLampLightChecksTheSwitchesThePupilSet) {
   letter('p');
   letter('a');
   ASSERT_EQ(form->Task(), Task::MakeItLight);
-  EXPECT_FALSE(LampLit()) << "a round starts dark";
+  EXPECT_FALSE(TheModel().LampLit()) << "a round starts dark";
   clickLeft();
-  EXPECT_TRUE(LampLit());
+  EXPECT_TRUE(TheModel().LampLit());
   EXPECT_EQ(tellingPixels(), 0) << "still covered after a flip";
   letter('k');
   EXPECT_EQ(result().rfind("Richtig!", 0), 0u) << result();

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <vector>
 
-#include "circuit/SwitchPositions.h"
+#include "model/Model.h"
 #include "platform/base/Scaling.h"
 #include "support/CircuitProbes.h"
 #include "support/OffscreenProgram.h"
@@ -62,7 +62,7 @@ TEST_F(Presentation, F11FillsTheScreenAtTheLargestScaleThatFitsCentredAndComesBa
   // Clicks reach the switches where they are shown.
   const TPoint left = form->WindowPoint(probe::kLeftSwitch);
   click(left.X, left.Y);
-  EXPECT_EQ(Stellung_l, 1);
+  EXPECT_EQ(TheModel().Stellung_l(), 1);
   EXPECT_EQ(contentPixel(probe::kLampFill), clYellow);
   click(left.X, left.Y);
   key(Key::F11);

@@ -7,8 +7,8 @@ namespace {
 class RedrawCycle : public ProgramTest {};
 
 TEST_F(RedrawCycle, StartsWithLeftDownRightUpAndTheLampDark) {
-  EXPECT_EQ(Stellung_l, 0);
-  EXPECT_EQ(Stellung_r, 1);
+  EXPECT_EQ(TheModel().Stellung_l(), 0);
+  EXPECT_EQ(TheModel().Stellung_r(), 1);
   EXPECT_EQ(pixel(probe::kLampFill), clSilver);
   EXPECT_EQ(pixel(130, 340), clBlack);
   EXPECT_EQ(pixel(probe::kRightLeverUp), clBlack);
@@ -22,8 +22,8 @@ TEST_F(RedrawCycle, ClicksFlipOneSwitchEach) {
   for (const Case c : {Case{"l", 1, 1}, Case{"r", 0, 0}, Case{"lr", 1, 0}, Case{"rl", 1, 0}, Case{"ll", 0, 1}}) {
     form->zeichneClick(nullptr);
     for (const char* k = c.clicks; *k != 0; ++k) *k == 'l' ? clickLeft() : clickRight();
-    EXPECT_EQ(Stellung_l, c.left) << c.clicks;
-    EXPECT_EQ(Stellung_r, c.right) << c.clicks;
+    EXPECT_EQ(TheModel().Stellung_l(), c.left) << c.clicks;
+    EXPECT_EQ(TheModel().Stellung_r(), c.right) << c.clicks;
   }
 }
 
@@ -64,8 +64,8 @@ TEST_F(RedrawCycle, RepaintKeepsThePositionsTheUserSet) {
   const auto lit = screenshot();
   window().expose();
   app().ProcessMessages();
-  EXPECT_EQ(Stellung_l, 0);
-  EXPECT_EQ(Stellung_r, 0);
+  EXPECT_EQ(TheModel().Stellung_l(), 0);
+  EXPECT_EQ(TheModel().Stellung_r(), 0);
   EXPECT_EQ(screenshot(), lit);
 
   // Restored to the stored size and maximized again: still lit, the next click goes on from there.
@@ -75,7 +75,7 @@ TEST_F(RedrawCycle, RepaintKeepsThePositionsTheUserSet) {
   app().ProcessMessages();
   EXPECT_EQ(screenshot(), lit);
   clickLeft();
-  EXPECT_EQ(Stellung_l, 1);
+  EXPECT_EQ(TheModel().Stellung_l(), 1);
   EXPECT_EQ(pixel(probe::kLampFill), clSilver);
 }
 

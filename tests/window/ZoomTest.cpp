@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "circuit/SwitchPositions.h"
+#include "model/Model.h"
 #include "platform/base/Scaling.h"
 #include "support/CircuitProbes.h"
 #include "support/OffscreenProgram.h"
@@ -74,8 +74,8 @@ TEST_F(Zoom, AtEveryScaleTheInsidesOfShapesKeepTheirColourAndOnlyEdgesBlend) {
           }
           for (int dy = DeviceEdge(y, s); dy < DeviceEdge(y + 1, s); ++dy)
             for (int dx = DeviceEdge(x, s); dx < DeviceEdge(x + 1, s); ++dx)
-              ASSERT_EQ(pixel(dx, dy), c)
-                  << "logical (" << x << ", " << y << ") at scale " << s << ", positions " << Stellung_l << Stellung_r;
+              ASSERT_EQ(pixel(dx, dy), c) << "logical (" << x << ", " << y << ") at scale " << s << ", positions "
+                                          << TheModel().Stellung_l() << TheModel().Stellung_r();
         }
       EXPECT_GT(blended, 0);
     }
@@ -115,13 +115,13 @@ TEST_F(Zoom, ClicksHitTheSwitchesAtTheBoxEdgesAtEveryScale) {
     const auto logicalOf = [&](int device) { return LogicalPixel(device, s); };
     for (const int outside : {DeviceEdge(100, s) - 1, DeviceEdge(160, s)}) click({logicalOf(outside), 330});
     for (const int outside : {DeviceEdge(300, s) - 1, DeviceEdge(360, s)}) click({130, logicalOf(outside)});
-    EXPECT_EQ(Stellung_l, 0) << s;
+    EXPECT_EQ(TheModel().Stellung_l(), 0) << s;
     for (const int inside : {DeviceEdge(100, s), DeviceEdge(101, s) - 1, DeviceEdge(159, s), DeviceEdge(160, s) - 1}) {
       click({logicalOf(inside), 330});
-      EXPECT_EQ(Stellung_l, 1) << "device column " << inside << " at scale " << s;
+      EXPECT_EQ(TheModel().Stellung_l(), 1) << "device column " << inside << " at scale " << s;
       EXPECT_EQ(at(probe::kLampFill), clYellow);
       click({130, logicalOf(DeviceEdge(360, s) - 1)});
-      EXPECT_EQ(Stellung_l, 0);
+      EXPECT_EQ(TheModel().Stellung_l(), 0);
       EXPECT_EQ(at(probe::kLampFill), clSilver);
     }
   }
@@ -134,7 +134,7 @@ TEST_F(Zoom, TheLoopMeetsTheLeftSwitchWithoutAGapAtEveryScale) {
   for (const double s : {1.25, 1.5, 1.684, 2.5, 4.0}) {
     form->SetScale(s);
     for (const bool lit : {false, true}) {
-      if (lit != (Stellung_l == Stellung_r)) click(probe::kLeftSwitch);
+      if (lit != (TheModel().Stellung_l() == TheModel().Stellung_r())) click(probe::kLeftSwitch);
       const TColor wire = lit ? clRed : clBlack;
       // The wire lies between logical rows 328 and 332; rows wholly within a pixel of its edges.
       for (int y = static_cast<int>(std::ceil(328.5 * s)); y < static_cast<int>(331.5 * s); ++y)

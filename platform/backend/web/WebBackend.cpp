@@ -3,13 +3,14 @@
 #include <emscripten.h>
 #include <emscripten/em_js.h>
 
+#include "platform/backend/web/WebElements.h"
 #include "platform/backend/web/WebInput.h"
 #include "platform/backend/web/WebWindow.h"
 
 namespace {
 
 // clang-format off
-EM_JS(int, pageHasCanvas, (), { return document.getElementById("canvas") ? 1 : 0; });
+EM_JS(int, pageHasCanvas, (), { return document.getElementById(Module.webElements.canvas) ? 1 : 0; });
 EM_JS(double, devicePixelRatioNow, (), { return window.devicePixelRatio || 1; });
 
 // The page's modal dialog: the rest of the page takes no input while it is open; closing it
@@ -29,7 +30,7 @@ EM_JS(void, showModalDialog, (const char* title, const char* message), {
   dialog.append(heading, text, form);
   dialog.addEventListener("close", () => {
     dialog.remove();
-    document.getElementById("canvas").focus();
+    document.getElementById(Module.webElements.canvas).focus();
   });
   document.body.appendChild(dialog);
   dialog.showModal();
@@ -43,6 +44,7 @@ WebBackend::WebBackend() = default;
 WebBackend::~WebBackend() { StopWebInput(); }
 
 std::unique_ptr<WebBackend> WebBackend::Open() {
+  web_elements::NameWebElements();
   if (!pageHasCanvas()) throw DisplayUnavailable(DisplayUnavailable::Reason::NoneNamed, "no canvas");
   std::unique_ptr<WebBackend> backend(new WebBackend());
   StartWebInput(*backend);

@@ -11,11 +11,11 @@
 
 #include "platform/backend/DoubleClick.h"
 #include "platform/backend/web/WebBackend.h"
+#include "platform/backend/web/WebElements.h"
 #include "platform/backend/web/WebWindow.h"
 
 namespace {
 
-constexpr const char* kCanvas = "#canvas";
 // The page keeps some things the callbacks do not report: what brought the focus to the canvas
 // (Tab, Shift+Tab or a press; read once), no context menu on the canvas, a press on the canvas
 // that focuses it, and a change of the device pixel ratio, of full screen or of the room the
@@ -24,7 +24,7 @@ constexpr const char* kCanvas = "#canvas";
 EM_JS(void, watchPage, (), {
   Module.focusCause = "";
   window.addEventListener("keydown", (e) => { if (e.key === "Tab") Module.focusCause = e.shiftKey ? "backwards" : "tab"; }, true);
-  const canvas = document.getElementById("canvas");
+  const canvas = document.getElementById(Module.webElements.canvas);
   canvas.addEventListener("contextmenu", (e) => e.preventDefault());
   const pressed = () => {
     Module.focusCause = "press";
@@ -42,7 +42,7 @@ EM_JS(void, watchPage, (), {
   document.addEventListener("fullscreenchange", () => window.dispatchEvent(new Event("resize")));
   // The room's device pixels change with the page's layout and with its ratio, which not every
   // browser reports by the media query.
-  const stage = document.getElementById("stage");
+  const stage = document.getElementById(Module.webElements.stage);
   if (stage && window.ResizeObserver)
     new ResizeObserver(() => window.dispatchEvent(new Event("resize"))).observe(stage, {box: "device-pixel-content-box"});
 });
@@ -207,18 +207,18 @@ EM_BOOL onResize(int, const EmscriptenUiEvent*, void* data) {
 void StartWebInput(WebBackend& backend) {
   watchPage();
   void* data = &backend;
-  emscripten_set_mousedown_callback(kCanvas, data, EM_FALSE, onMouseDown);
+  emscripten_set_mousedown_callback(web_elements::kCanvasSelector, data, EM_FALSE, onMouseDown);
   emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, data, EM_FALSE, onMouseMoveOrUp);
   emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, data, EM_FALSE, onMouseMoveOrUp);
-  emscripten_set_wheel_callback(kCanvas, data, EM_FALSE, onWheel);
-  emscripten_set_touchstart_callback(kCanvas, data, EM_FALSE, onTouch);
-  emscripten_set_touchmove_callback(kCanvas, data, EM_FALSE, onTouch);
-  emscripten_set_touchend_callback(kCanvas, data, EM_FALSE, onTouch);
-  emscripten_set_touchcancel_callback(kCanvas, data, EM_FALSE, onTouch);
-  emscripten_set_keydown_callback(kCanvas, data, EM_FALSE, onKey);
-  emscripten_set_keyup_callback(kCanvas, data, EM_FALSE, onKey);
-  emscripten_set_focus_callback(kCanvas, data, EM_FALSE, onFocus);
-  emscripten_set_blur_callback(kCanvas, data, EM_FALSE, onFocus);
+  emscripten_set_wheel_callback(web_elements::kCanvasSelector, data, EM_FALSE, onWheel);
+  emscripten_set_touchstart_callback(web_elements::kCanvasSelector, data, EM_FALSE, onTouch);
+  emscripten_set_touchmove_callback(web_elements::kCanvasSelector, data, EM_FALSE, onTouch);
+  emscripten_set_touchend_callback(web_elements::kCanvasSelector, data, EM_FALSE, onTouch);
+  emscripten_set_touchcancel_callback(web_elements::kCanvasSelector, data, EM_FALSE, onTouch);
+  emscripten_set_keydown_callback(web_elements::kCanvasSelector, data, EM_FALSE, onKey);
+  emscripten_set_keyup_callback(web_elements::kCanvasSelector, data, EM_FALSE, onKey);
+  emscripten_set_focus_callback(web_elements::kCanvasSelector, data, EM_FALSE, onFocus);
+  emscripten_set_blur_callback(web_elements::kCanvasSelector, data, EM_FALSE, onFocus);
   emscripten_set_resize_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, data, EM_FALSE, onResize);
 }
 

@@ -21,7 +21,7 @@ namespace {
 // has one, else the viewport; the whole screen while the canvas is in full screen.
 EM_JS(void, pageRoom, (int* size), {
   const ratio = window.devicePixelRatio || 1;
-  const stage = document.fullscreenElement ? null : document.getElementById("stage");
+  const stage = document.fullscreenElement ? null : document.getElementById(Module.webElements.stage);
   const wholePixelFrom = (at) => {
     for (let step = 0; step < 192; ++step) {
       const device = (at + step / 64) * ratio;
@@ -41,7 +41,7 @@ EM_JS(void, pageRoom, (int* size), {
 // and place in the room that put each of them on one pixel of the screen; the room shows the
 // window's colour around it.
 EM_JS(void, placeCanvas, (int left, int top, int width, int height, int red, int green, int blue), {
-  const canvas = document.getElementById("canvas");
+  const canvas = document.getElementById(Module.webElements.canvas);
   const ratio = window.devicePixelRatio || 1;
   canvas.width = width;
   canvas.height = height;
@@ -50,12 +50,12 @@ EM_JS(void, placeCanvas, (int left, int top, int width, int height, int red, int
   const shift = Module.canvasShift || {x: 0, y: 0};
   canvas.style.left = (shift.x + left / ratio) + "px";
   canvas.style.top = (shift.y + top / ratio) + "px";
-  const stage = document.getElementById("stage");
+  const stage = document.getElementById(Module.webElements.stage);
   if (stage) stage.style.backgroundColor = `rgb(${red}, ${green}, ${blue})`;
 });
 
 EM_JS(void, showCanvas, (int shown), {
-  const canvas = document.getElementById("canvas");
+  const canvas = document.getElementById(Module.webElements.canvas);
   canvas.hidden = !shown;
   if (!shown) canvas.dispatchEvent(new CustomEvent("windowclosed"));
 });
@@ -67,7 +67,7 @@ EM_JS(void, setPageTitle, (const char* title), { document.title = UTF8ToString(t
 // follows.
 EM_JS(void, requestCanvasFullScreen, (int on), {
   if (on) {
-    const room = document.getElementById("stage") || document.getElementById("canvas");
+    const room = document.getElementById(Module.webElements.stage) || document.getElementById(Module.webElements.canvas);
     if (room.requestFullscreen) room.requestFullscreen().catch(() => {});
   } else if (document.fullscreenElement) {
     document.exitFullscreen().catch(() => {});
@@ -81,7 +81,7 @@ EM_JS(double, pageRatio, (), { return window.devicePixelRatio || 1; });
 // the image is a view of the memory, and only the rectangle is copied.
 EM_JS(void, putCanvasBytes, (const unsigned char* bytes, int width, int height, int left, int top, int right,
                              int bottom), {
-  const canvas = document.getElementById("canvas");
+  const canvas = document.getElementById(Module.webElements.canvas);
   const context = canvas.getContext("2d", {alpha: false});
   const image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, bytes, width * height * 4), width, height);
   context.putImageData(image, 0, 0, left, top, right - left, bottom - top);
@@ -90,13 +90,13 @@ EM_JS(void, putCanvasBytes, (const unsigned char* bytes, int width, int height, 
 // The page may show the window's picture before the program has loaded, as an element
 // "first-picture" beneath the canvas; once the canvas has the program's own, it goes.
 EM_JS(void, removeFirstPicture, (), {
-  const picture = document.getElementById("first-picture");
+  const picture = document.getElementById(Module.webElements.firstPicture);
   if (picture) picture.remove();
 });
 
 // Where a point of the page lies on the canvas, in its device pixels.
 EM_JS(void, canvasPoint, (double clientX, double clientY, double* point), {
-  const canvas = document.getElementById("canvas");
+  const canvas = document.getElementById(Module.webElements.canvas);
   const box = canvas.getBoundingClientRect();
   HEAPF64[point >> 3] = box.width > 0 ? (clientX - box.left) * canvas.width / box.width : 0;
   HEAPF64[(point >> 3) + 1] = box.height > 0 ? (clientY - box.top) * canvas.height / box.height : 0;

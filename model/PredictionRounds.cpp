@@ -1,4 +1,4 @@
-#include "window/PredictionRounds.h"
+#include "model/PredictionRounds.h"
 
 #include <vector>
 

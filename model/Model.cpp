@@ -1,0 +1,184 @@
+#include "model/Model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <random>
+#include <utility>
+
+namespace {
+
+std::function<int(int)> dice() {
+  auto engine = std::make_shared<std::mt19937>(std::random_device{}());
+  return [engine](int n) { return std::uniform_int_distribution<int>(0, n - 1)(*engine); };
+}
+
+}  // namespace
+
+Model::Model()
+    : circuit_(&TwoWayCircuit()),
+      positions_(circuit_->start),
+      random_(dice()),
+      rounds_([this](int n) { return random_(n); }) {
+  solve();
+}
+
+int Model::Listen(Listener listener) {
+  listeners_.emplace_back(nextListener_, std::move(listener));
+  return nextListener_++;
+}
+
+void Model::Ignore(int listener) {
+  std::erase_if(listeners_, [&](const auto& entry) { return entry.first == listener; });
+}
+
+void Model::changed(unsigned what) {
+  // A listener may stop listening while it hears: the others hear from a copy.
+  const auto listeners = listeners_;
+  for (const auto& [id, listener] : listeners) listener(what);
+}
+
+void Model::solve() {
+  solution_ = Solve(circuit_->netlist, positions_);
+  current_ = CurrentOf(circuit_->netlist, solution_, positions_);
+  none_ = NoCurrent(circuit_->netlist);
+}
+
+const ::Current& Model::ShownCurrent() const { return CurrentHidden() ? none_ : current_; }
+
+bool Model::SwitchesFlip() const { return !Predicting() || (PredictionTask() == Task::MakeItLight && !answered_); }
+
+std::optional<double> Model::Reading() const {
+  if (!probes_[0] || !probes_[1]) return std::nullopt;
+  const auto& from = solution_.volts[probes_[0]->part][probes_[0]->index];
+  const auto& to = solution_.volts[probes_[1]->part][probes_[1]->index];
+  if (!from || !to) return std::nullopt;
+  return *to - *from;
+}
+
+void Model::ChooseCircuit(const ::Circuit& circuit) {
+  circuit_ = &circuit;
+  positions_ = circuit.start;
+  probes_ = {};
+  rounds_.play(circuit);
+  solve();
+  if (Predicting()) nextRound();
+  changed(Changes::Circuit | Changes::Levers | Changes::Probes | (Predicting() ? Changes::Prediction : 0u));
+}
+
+bool Model::Flip(Lever lever) {
+  if (!SwitchesFlip() || circuit_->switchOn(lever) == nullptr) return false;
+  std::int32_t& position = At(positions_, lever);
+  position = position == 0 ? 1 : 0;
+  solve();
+  changed(Changes::Levers);
+  return true;
+}
+
+void Model::SetPositions(const Positions& positions) {
+  if (positions == positions_) return;
+  positions_ = positions;
+  solve();
+  changed(Changes::Levers);
+}
+
+void Model::ShowTruthTable(bool shown) {
+  if (truthTable_ == shown || (shown && Predicting())) return;
+  truthTable_ = shown;
+  changed(Changes::TruthTable);
+}
+
+void Model::ShowClearView(bool shown) {
+  if (clearView_ == shown) return;
+  clearView_ = shown;
+  changed(Changes::ClearView);
+}
+
+void Model::ShowVoltage(bool shown) {
+  if (voltage_ == shown) return;
+  voltage_ = shown;
+  if (!shown) probes_ = {};
+  changed(Changes::Voltage | Changes::Probes);
+}
+
+void Model::nextRound() {
+  positions_ = rounds_.nextRound(*task_);
+  answered_ = false;
+  solve();
+}
+
+void Model::StartPrediction(Task task) {
+  const bool tableWasShown = truthTable_;
+  truthTable_ = false;
+  task_ = task;
+  nextRound();
+  changed(Changes::Prediction | Changes::Levers | (tableWasShown ? Changes::TruthTable : 0u));
+}
+
+void Model::LeavePrediction() {
+  if (!Predicting()) return;
+  task_.reset();
+  changed(Changes::Prediction | Changes::Levers);
+}
+
+void Model::SayLit(bool lit) {
+  if (!Asking() || PredictionTask() != Task::Predict) return;
+  answeredRight_ = rounds_.answer(lit, positions_);
+  answered_ = true;
+  changed(Changes::Prediction | Changes::Levers);
+}
+
+void Model::CheckLevers() {
+  if (!Asking() || PredictionTask() != Task::MakeItLight) return;
+  answeredRight_ = rounds_.check(positions_);
+  answered_ = true;
+  changed(Changes::Prediction | Changes::Levers);
+}
+
+void Model::NextRound() {
+  if (!Predicting() || !answered_) return;
+  nextRound();
+  changed(Changes::Prediction | Changes::Levers);
+}
+
+void Model::OtherTask() {
+  if (!Predicting()) return;
+  StartPrediction(PredictionTask() == Task::Predict ? Task::MakeItLight : Task::Predict);
+}
+
+void Model::SetRandom(std::function<int(int)> random) { random_ = std::move(random); }
+
+void Model::PlaceProbe(Terminal terminal) {
+  for (auto& probe : probes_)
+    if (probe == terminal) {
+      probe.reset();
+      return changed(Changes::Probes);
+    }
+  auto& free = !probes_[0] ? probes_[0] : !probes_[1] ? probes_[1] : probes_[0];
+  if (&free == &probes_[0] && probes_[0]) probes_ = {};
+  free = terminal;
+  changed(Changes::Probes);
+}
+
+void Model::RemoveProbes() {
+  if (!probes_[0] && !probes_[1]) return;
+  probes_ = {};
+  changed(Changes::Probes);
+}
+
+void Model::Reset() {
+  circuit_ = &TwoWayCircuit();
+  positions_ = circuit_->start;
+  truthTable_ = clearView_ = voltage_ = false;
+  task_.reset();
+  answered_ = answeredRight_ = false;
+  rounds_ = PredictionRounds([this](int n) { return random_(n); });
+  probes_ = {};
+  solve();
+  changed(Changes::All);
+}
+
+Model& TheModel() {
+  static Model model;
+  return model;
+}

@@ -1,0 +1,132 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "circuit/family/Circuit.h"
+#include "circuit/netlist/CurrentFlow.h"
+#include "circuit/netlist/NodalAnalysis.h"
+#include "model/PredictionRounds.h"
+
+// What the program shows and what the pupil has done, in one place: the circuit chosen, where
+// its levers rest, which views are on (the truth table, the clear view, the voltage view), the
+// prediction and its rounds, and the voltage tester's probes. The window, the page and the files
+// read it here and change it through its operations alone; each operation that changes anything
+// tells every listener once, with what changed.
+class Model {
+ public:
+  // What a change touched, as bits.
+  struct Changes {
+    static constexpr unsigned Circuit = 1 << 0;
+    static constexpr unsigned Levers = 1 << 1;
+    static constexpr unsigned TruthTable = 1 << 2;
+    static constexpr unsigned ClearView = 1 << 3;
+    static constexpr unsigned Voltage = 1 << 4;
+    static constexpr unsigned Prediction = 1 << 5;
+    static constexpr unsigned Probes = 1 << 6;
+    static constexpr unsigned All = (1 << 7) - 1;
+  };
+  using Task = PredictionRounds::Task;
+  using Listener = std::function<void(unsigned changed)>;
+
+  Model();
+
+  // Called with every change from now on, until the returned number is passed to Ignore.
+  int Listen(Listener listener);
+  void Ignore(int listener);
+
+  // The circuit shown, and where its levers rest.
+  const ::Circuit& ShownCircuit() const { return *circuit_; }
+  const Positions& ShownPositions() const { return positions_; }
+  // The positions as the two-way circuit's routines name them: 1 on the upper contact, 0 on the
+  // lower; the middle one 0 straight through, 1 crossed.
+  std::int32_t Stellung_l() const { return positions_.left; }
+  std::int32_t Stellung_r() const { return positions_.right; }
+  std::int32_t Stellung_m() const { return positions_.middle; }
+  // The circuit solved in the positions shown.
+  const Solution& Solved() const { return solution_; }
+  bool LampLit() const { return current_.lampLit; }
+  // What the picture colours: nothing while a prediction waits.
+  const ::Current& ShownCurrent() const;
+
+  bool TruthTableShown() const { return truthTable_; }
+  bool ClearViewShown() const { return clearView_; }
+  bool VoltageShown() const { return voltage_; }
+
+  bool Predicting() const { return task_.has_value(); }
+  // A round waits for its answer or check: the lamp is covered and no current is shown.
+  bool Asking() const { return Predicting() && !answered_; }
+  bool CurrentHidden() const { return Asking(); }
+  Task PredictionTask() const { return *task_; }
+  // The last round's verdict: whether the answer was right.
+  bool AnsweredRight() const { return answeredRight_; }
+  int RightAnswers() const { return rounds_.right(); }
+  int RoundsPlayed() const { return rounds_.played(); }
+  // Whether a click or key on a switch flips it: always outside the prediction, in it only while
+  // the pupil sets the levers to make the lamp light.
+  bool SwitchesFlip() const;
+
+  // The tester's two probes, where they touch; the second is placed after the first.
+  const std::array<std::optional<Terminal>, 2>& Probes() const { return probes_; }
+  // The voltage between the probes, second against first; none while either is open or not
+  // placed.
+  std::optional<double> Reading() const;
+
+  // Another circuit, its levers where it starts them; a prediction starts a round afresh in it.
+  void ChooseCircuit(const ::Circuit& circuit);
+  // Flips a lever of the circuit shown where the switches flip now; false where it did not.
+  bool Flip(Lever lever);
+  // The levers where a file or the start wants them.
+  void SetPositions(const Positions& positions);
+  // Refused while a prediction waits or is shown: the table would give the answer.
+  void ShowTruthTable(bool shown);
+  void ShowClearView(bool shown);
+  void ShowVoltage(bool shown);
+
+  // The prediction: a task's rounds, the answers, the next round, the other task, the end.
+  void StartPrediction(Task task);
+  void LeavePrediction();
+  void SayLit(bool lit);
+  void CheckLevers();
+  void NextRound();
+  void OtherTask();
+  // Where a prediction round sets the levers: random(n) gives a number from 0 to n - 1.
+  void SetRandom(std::function<int(int)> random);
+
+  // A probe of the tester on a terminal of the circuit shown: the first, then the second, then
+  // the first again; the same terminal twice takes the probe away.
+  void PlaceProbe(Terminal terminal);
+  void RemoveProbes();
+
+  // Everything as a program starts: the two-way circuit in its starting positions, every view
+  // off, no prediction, no probes; the listeners stay.
+  void Reset();
+
+ private:
+  void changed(unsigned what);
+  void solve();
+  void nextRound();
+
+  const ::Circuit* circuit_;
+  Positions positions_;
+  Solution solution_;
+  ::Current current_;
+  ::Current none_;
+  bool truthTable_ = false;
+  bool clearView_ = false;
+  bool voltage_ = false;
+  std::optional<Task> task_;
+  bool answered_ = false;
+  bool answeredRight_ = false;
+  std::function<int(int)> random_;
+  PredictionRounds rounds_;
+  std::array<std::optional<Terminal>, 2> probes_;
+  std::vector<std::pair<int, Listener>> listeners_;
+  int nextListener_ = 0;
+};
+
+// The program's one model, living as long as the program.
+Model& TheModel();

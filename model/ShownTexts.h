@@ -1,0 +1,20 @@
+#pragma once
+
+#include <string>
+
+#include "model/Model.h"
+
+// The words that the window and the page both show of the model, in the current language.
+namespace shown {
+
+// The line under the picture: the circuit's, or the prediction's task.
+std::string Instruction(const Model& model);
+// The prediction's question or task.
+std::string Question(const Model& model);
+// The verdict on the last answer and why; empty while a round waits.
+std::string Verdict(const Model& model);
+std::string Score(const Model& model);
+// Whether the lamp lights, as a sentence; empty while a prediction covers it.
+std::string LampStatus(const Model& model);
+
+}  // namespace shown

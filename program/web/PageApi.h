@@ -1,0 +1,24 @@
+#pragma once
+
+// What the page's script (web/page.js) may call of the program, exported from the .wasm as
+// Module._<name>. Each does what the same act in the picture does, shows an error as the window
+// shows one, and then puts what was drawn on the screen; each does nothing once the program has
+// ended. Defined beside the page's parts they belong to.
+extern "C" {
+// The page's switch buttons: the lever of Lever's order (0 left, 1 middle, 2 right) flips.
+void wechselschalter_flip(int lever);
+// The page's "Ende".
+void wechselschalter_end();
+// The prediction panel's buttons: 0 lit, 1 not lit, 2 check, 3 next, 4 the other task.
+void wechselschalter_predict(int action);
+// The toolbar.
+void wechselschalter_toggle_truth_table();
+void wechselschalter_present();
+void wechselschalter_choose_circuit(int index);
+void wechselschalter_toggle_clear_view();
+void wechselschalter_toggle_prediction();
+void wechselschalter_make_worksheet();
+void wechselschalter_save_picture();
+// The files' module could not be loaded or made nothing (PageFiles.cpp).
+void wechselschalter_file_not_made();
+}

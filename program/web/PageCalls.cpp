@@ -1,0 +1,91 @@
+#include "program/web/PageCalls.h"
+
+#include <emscripten.h>
+#include <emscripten/em_js.h>
+
+namespace {
+
+// clang-format off
+EM_JS(void, js_setTexts, (const char* language, const char* description, const char* credit, const char* ended,
+                       const char* restart), {
+  Page.setTexts(UTF8ToString(language), UTF8ToString(description), UTF8ToString(credit), UTF8ToString(ended),
+                UTF8ToString(restart));
+});
+EM_JS(void, js_showCircuit, (const char* description, const char* lesson, const char* instruction), {
+  Page.showCircuit(UTF8ToString(description), UTF8ToString(lesson), UTF8ToString(instruction));
+});
+EM_JS(void, js_showSwitch, (int lever, int shown, const char* label), { Page.showSwitch(lever, shown, UTF8ToString(label)); });
+EM_JS(void, js_showFocus, (int focusable), { Page.showFocus(focusable); });
+EM_JS(void, js_showTable, (int shown, const char* caption, const char* headings, const char* rows, int current), {
+  Page.showTable(shown, UTF8ToString(caption), UTF8ToString(headings), UTF8ToString(rows), current);
+});
+EM_JS(void, js_announce, (const char* words), { Page.announce(UTF8ToString(words)); });
+EM_JS(void, js_showPrediction, (int on, const char* instruction, const char* question, const char* buttons,
+                             const char* score, int predicting, int asking), {
+  Page.showPrediction(on, UTF8ToString(instruction), UTF8ToString(question), UTF8ToString(buttons).split("\n"),
+                      UTF8ToString(score), predicting, asking);
+});
+EM_JS(void, js_setToolbarTexts, (const char* toolbar, const char* table, const char* present, const char* prediction,
+                              const char* clearView, const char* worksheet, const char* picture, const char* language,
+                              const char* languageName, const char* switchLanguage), {
+  Page.setToolbarTexts(UTF8ToString(toolbar), UTF8ToString(table), UTF8ToString(present), UTF8ToString(prediction),
+                       UTF8ToString(clearView), UTF8ToString(worksheet), UTF8ToString(picture),
+                       UTF8ToString(language), UTF8ToString(languageName), UTF8ToString(switchLanguage));
+});
+EM_JS(void, js_setCircuitChoices, (const char* label, const char* names), {
+  Page.setCircuitChoices(UTF8ToString(label), UTF8ToString(names));
+});
+EM_JS(void, js_showToolbar, (int circuit, int truthTable, int clearView), { Page.showToolbar(circuit, truthTable, clearView); });
+EM_JS(void, js_listen, (), { Page.listen(); });
+// clang-format on
+
+}  // namespace
+
+namespace page {
+
+void SetTexts(const std::string& language, const std::string& description, const std::string& credit,
+              const std::string& ended, const std::string& restart) {
+  js_setTexts(language.c_str(), description.c_str(), credit.c_str(), ended.c_str(), restart.c_str());
+}
+
+void ShowCircuit(const std::string& description, const std::string& lesson, const std::string& instruction) {
+  js_showCircuit(description.c_str(), lesson.c_str(), instruction.c_str());
+}
+
+void ShowSwitch(int lever, bool shown, const std::string& label) { js_showSwitch(lever, shown ? 1 : 0, label.c_str()); }
+
+void ShowFocus(int focusable) { js_showFocus(focusable); }
+
+void ShowTable(bool shown, const std::string& caption, const std::string& headings, const std::string& rows,
+               int currentRow) {
+  js_showTable(shown ? 1 : 0, caption.c_str(), headings.c_str(), rows.c_str(), currentRow);
+}
+
+void Announce(const std::string& words) { js_announce(words.c_str()); }
+
+void ShowPrediction(bool on, const std::string& instruction, const std::string& question, const std::string& buttons,
+                    const std::string& score, bool predicting, bool asking) {
+  js_showPrediction(on ? 1 : 0, instruction.c_str(), question.c_str(), buttons.c_str(), score.c_str(),
+                    predicting ? 1 : 0, asking ? 1 : 0);
+}
+
+void SetToolbarTexts(const std::string& toolbar, const std::string& table, const std::string& present,
+                     const std::string& prediction, const std::string& clearView, const std::string& worksheet,
+                     const std::string& picture, const std::string& language, const std::string& languageName,
+                     const std::string& switchLanguage) {
+  js_setToolbarTexts(toolbar.c_str(), table.c_str(), present.c_str(), prediction.c_str(), clearView.c_str(),
+                     worksheet.c_str(), picture.c_str(), language.c_str(), languageName.c_str(),
+                     switchLanguage.c_str());
+}
+
+void SetCircuitChoices(const std::string& label, const std::string& names) {
+  js_setCircuitChoices(label.c_str(), names.c_str());
+}
+
+void ShowToolbar(int circuit, bool truthTable, bool clearView) {
+  js_showToolbar(circuit, truthTable ? 1 : 0, clearView ? 1 : 0);
+}
+
+void Listen() { js_listen(); }
+
+}  // namespace page

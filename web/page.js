@@ -1,0 +1,132 @@
+"use strict";
+// The page's script for the program: everything the program shows in the page besides its
+// canvas goes through Page, and only here are the page's elements named. The program calls
+// Page's functions (program/web/PageCalls.cpp); the page's buttons call the program's exported
+// functions, which program/web/PageApi.h lists.
+const Page = (() => {
+  const element = (id) => document.getElementById(id);
+  const text = (id, words) => { element(id).textContent = words; };
+  const pressed = (id, on) => element(id).setAttribute("aria-pressed", on ? "true" : "false");
+  // The switches by their lever, as Lever counts them: left, middle, right.
+  const kSwitches = ["left-switch", "middle-switch", "right-switch"];
+  // The controls that can have the picture's focus, as TForm1::Focusable counts them.
+  const kFocusable = ["", "end-button", "left-switch", "middle-switch", "right-switch", "says-lit", "says-dark",
+                      "check", "next", "other-task"];
+  // The prediction panel's buttons, as the program's wechselschalter_predict counts them.
+  const kPredictionButtons = ["says-lit", "says-dark", "check", "next", "other-task"];
+  const program = () => window.Module;
+
+  return {
+    // The page's words, once, in the program's language.
+    setTexts(language, description, credit, ended, restart) {
+      document.documentElement.lang = language;
+      document.querySelector("#ended p").textContent = ended;
+      text("restart", restart);
+      element("canvas").setAttribute("aria-label", description);
+      text("credit", credit);
+    },
+    // The circuit shown: the picture in a sentence, what it teaches, the line under it.
+    showCircuit(description, lesson, instruction) {
+      element("canvas").setAttribute("aria-label", description);
+      text("lesson", lesson);
+      text("instruction", instruction);
+    },
+    // A plain button named by where its lever rests: no checked or pressed state, which a
+    // screen reader would say as "on".
+    showSwitch(lever, shown, label) {
+      const button = element(kSwitches[lever]);
+      button.hidden = !shown;
+      button.setAttribute("aria-label", label);
+    },
+    showFocus(focusable) {
+      const id = kFocusable[focusable] || "";
+      if (id)
+        element("canvas").setAttribute("aria-activedescendant", id);
+      else
+        element("canvas").removeAttribute("aria-activedescendant");
+    },
+    // The truth table while the picture shows it: a caption, the headings, the rows (the cells
+    // apart by tabs), and the row of the positions shown, from 1.
+    showTable(shown, caption, headings, rows, current) {
+      const table = element("truth-table");
+      table.hidden = !shown;
+      table.replaceChildren();
+      if (!shown) return;
+      table.createCaption().textContent = caption;
+      const head = table.createTHead().insertRow();
+      for (const words of headings.split("\n")) {
+        const cell = document.createElement("th");
+        cell.scope = "col";
+        cell.textContent = words;
+        head.appendChild(cell);
+      }
+      const body = table.createTBody();
+      rows.split("\n").forEach((line, index) => {
+        const row = body.insertRow();
+        if (index + 1 === current) row.setAttribute("aria-current", "true");
+        for (const words of line.split("\t")) row.insertCell().textContent = words;
+      });
+    },
+    // The lamp's state or a verdict, for a screen reader to say.
+    announce(words) { text("lamp-status", words); },
+    // The prediction panel: on or off, its texts, and which of its buttons stand.
+    showPrediction(on, instruction, question, buttons, score, predicting, asking) {
+      text("instruction", instruction);
+      element("prediction").hidden = !on;
+      pressed("prediction-button", on);
+      text("prediction-question", question);
+      const shown = [predicting && asking, predicting && asking, !predicting && asking, !asking, true];
+      kPredictionButtons.forEach((id, index) => {
+        text(id, buttons[index]);
+        element(id).hidden = !shown[index];
+      });
+      text("prediction-score", score);
+    },
+    // The toolbar's words, and the other language's button.
+    setToolbarTexts(toolbar, table, present, prediction, clearView, worksheet, picture, language, languageName,
+                    switchLanguage) {
+      element("toolbar").setAttribute("aria-label", toolbar);
+      text("truth-table-button", table);
+      text("present-button", present);
+      text("prediction-button", prediction);
+      text("clear-view-button", clearView);
+      text("worksheet-button", worksheet);
+      text("picture-button", picture);
+      const other = element("language-button");
+      other.textContent = languageName;
+      other.lang = other.dataset.language = language;
+      other.setAttribute("aria-label", switchLanguage);
+    },
+    // The circuits' names, one per line, in the order of the keys 1 to 5.
+    setCircuitChoices(label, names) {
+      const select = element("circuit-select");
+      select.setAttribute("aria-label", label);
+      select.replaceChildren(...names.split("\n").map((name, index) => new Option(name, index)));
+    },
+    showToolbar(circuit, truthTable, clearView) {
+      element("circuit-select").value = String(circuit);
+      pressed("truth-table-button", truthTable);
+      pressed("clear-view-button", clearView);
+    },
+    // The page's controls call the program.
+    listen() {
+      kSwitches.forEach((id, lever) => element(id).addEventListener("click", () => program()._wechselschalter_flip(lever)));
+      element("end-button").addEventListener("click", () => program()._wechselschalter_end());
+      kPredictionButtons.forEach((id, action) =>
+        element(id).addEventListener("click", () => program()._wechselschalter_predict(action)));
+      const canvas = element("canvas");
+      const toolbar = {
+        "truth-table-button": () => program()._wechselschalter_toggle_truth_table(),
+        // The picture takes the keyboard while it presents, as after F11, and the mode's keys.
+        "present-button": () => { program()._wechselschalter_present(); canvas.focus(); },
+        "prediction-button": () => { program()._wechselschalter_toggle_prediction(); canvas.focus(); },
+        "clear-view-button": () => program()._wechselschalter_toggle_clear_view(),
+        "worksheet-button": () => program()._wechselschalter_make_worksheet(),
+        "picture-button": () => program()._wechselschalter_save_picture(),
+      };
+      for (const [id, command] of Object.entries(toolbar)) element(id).addEventListener("click", command);
+      element("circuit-select").addEventListener("change", (event) =>
+        program()._wechselschalter_choose_circuit(Number(event.target.value)));
+    },
+  };
+})();
