@@ -1,0 +1,142 @@
+// The model of what is shown: each operation that changes something tells its listeners once,
+// with what it changed; one that changes nothing tells nobody; and what it refuses it refuses
+// whoever asks. The window shows what the model holds, whether its operations came from the
+// window's keys or straight from the model.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/Model.h"
+#include "support/OffscreenProgram.h"
+#include "support/OffscreenTest.h"
+
+namespace {
+
+using Changes = Model::Changes;
+
+class ModelTest : public ::testing::Test {
+ protected:
+  ModelTest() {
+    model.SetRandom([](int) { return 0; });
+    listening = model.Listen([this](unsigned changed) { heard.push_back(changed); });
+  }
+  ~ModelTest() override { model.Ignore(listening); }
+
+  // What the operation made the model tell, once per notification.
+  std::vector<unsigned> told(const std::function<void()>& operation) {
+    heard.clear();
+    operation();
+    return heard;
+  }
+
+  Model model;
+  int listening;
+  std::vector<unsigned> heard;
+};
+
+TEST_F(ModelTest, EachChangeIsToldOnceWithWhatItTouchedAndNoChangeIsToldAtAll) {
+  const struct {
+    const char* what;
+    std::function<void()> operation;
+    std::vector<unsigned> told;
+  } steps[] = {
+      {"flip the left lever", [&] { model.Flip(Lever::Left); }, {Changes::Levers}},
+      {"flip a lever the two-way circuit lacks", [&] { model.Flip(Lever::Middle); }, {}},
+      {"show the truth table", [&] { model.ShowTruthTable(true); }, {Changes::TruthTable}},
+      {"show it again", [&] { model.ShowTruthTable(true); }, {}},
+      {"the clear view", [&] { model.ShowClearView(true); }, {Changes::ClearView}},
+      {"the same positions", [&] { model.SetPositions(model.ShownPositions()); }, {}},
+      {"predict: the table goes",
+       [&] { model.StartPrediction(Model::Task::Predict); },
+       {Changes::Prediction | Changes::Levers | Changes::TruthTable}},
+      {"the table while predicting", [&] { model.ShowTruthTable(true); }, {}},
+      {"a flip while a round waits", [&] { model.Flip(Lever::Left); }, {}},
+      {"next before an answer", [&] { model.NextRound(); }, {}},
+      {"answer", [&] { model.SayLit(true); }, {Changes::Prediction | Changes::Levers}},
+      {"answer again", [&] { model.SayLit(false); }, {}},
+      {"leave", [&] { model.LeavePrediction(); }, {Changes::Prediction | Changes::Levers}},
+      {"another circuit",
+       [&] { model.ChooseCircuit(Kreuzschaltung()); },
+       {Changes::Circuit | Changes::Levers | Changes::Probes}},
+  };
+  for (const auto& step : steps) EXPECT_EQ(told(step.operation), step.told) << step.what;
+  EXPECT_EQ(model.ShownPositions(), Kreuzschaltung().start) << "a circuit starts where it starts its levers";
+  EXPECT_EQ(model.RoundsPlayed(), 1);
+  EXPECT_EQ(model.RightAnswers(), model.AnsweredRight() ? 1 : 0);
+}
+
+TEST_F(ModelTest, TheLeversFlipWhileThePupilMakesTheLampLightAndTheCheckScoresThem) {
+  model.StartPrediction(Model::Task::MakeItLight);
+  ASSERT_TRUE(model.Asking());
+  EXPECT_FALSE(model.LampLit()) << "the task starts dark";
+  EXPECT_TRUE(model.CurrentHidden());
+  EXPECT_TRUE(model.Flip(Lever::Left));
+  EXPECT_TRUE(model.LampLit()) << "one flip of the two-way circuit lights it";
+  EXPECT_EQ(told([&] { model.CheckLevers(); }), std::vector<unsigned>{Changes::Prediction | Changes::Levers});
+  EXPECT_TRUE(model.AnsweredRight());
+  EXPECT_FALSE(model.CurrentHidden());
+  EXPECT_FALSE(model.Flip(Lever::Left)) << "the answer stands until the next round";
+}
+
+TEST_F(ModelTest, TheTestersProbesGiveTheVoltageBetweenThemOrNoneWhereOneIsOpen) {
+  // The two-way circuit from the start: the left lever on the lower traveller, the right one on
+  // the upper; the upper traveller is at the + plate's voltage, the lamp dark.
+  const Terminal minus{0, 0}, upperAtLeft{2, 1}, lowerAtRight{3, 2};
+  model.PlaceProbe(minus);
+  EXPECT_FALSE(model.Reading().has_value()) << "one probe reads nothing";
+  model.PlaceProbe(upperAtLeft);
+  ASSERT_TRUE(model.Reading().has_value());
+  EXPECT_NEAR(*model.Reading(), 4.5, 1e-9);
+  model.Flip(Lever::Right);
+  EXPECT_FALSE(model.Reading().has_value()) << "the upper traveller is open now";
+  // A third probe starts a new measurement; the same terminal twice takes the probe away.
+  model.PlaceProbe(lowerAtRight);
+  EXPECT_EQ(model.Probes()[0], lowerAtRight);
+  EXPECT_FALSE(model.Probes()[1].has_value());
+  EXPECT_EQ(told([&] { model.PlaceProbe(lowerAtRight); }), std::vector<unsigned>{Changes::Probes});
+  EXPECT_FALSE(model.Probes()[0].has_value());
+  model.PlaceProbe(minus);
+  EXPECT_EQ(told([&] { model.ChooseCircuit(Ausschaltung()); }).size(), 1u);
+  EXPECT_FALSE(model.Probes()[0].has_value()) << "another circuit, other terminals";
+}
+
+// The window shows the model: the same operations from the window's keys and from the model give
+// the same picture.
+class ModelInTheWindow : public OffscreenTest {
+ protected:
+  std::vector<TColor> screen() {
+    std::vector<TColor> pixels;
+    for (int y = 0; y < window().deviceHeight(); y += 2)
+      for (int x = 0; x < window().deviceWidth(); x += 2) pixels.push_back(pixel(x, y));
+    return pixels;
+  }
+  void key(char letter) {
+    post({.type = Event::KeyDown, .key = letter >= '1' && letter <= '9' ? Key::Digit : Key::Letter, .letter = letter});
+    postAndSettle(
+        {.type = Event::KeyUp, .key = letter >= '1' && letter <= '9' ? Key::Digit : Key::Letter, .letter = letter});
+  }
+};
+
+TEST_F(ModelInTheWindow, ShowsTheSameWhetherTheWindowsKeysOrTheModelDidIt) {
+  TForm1* form = StartProgram(app());
+  for (const char letter : {'3', 'l', 'm', 't', 'd'}) key(letter);
+  const std::vector<TColor> byKeys = screen();
+  Model& model = TheModel();
+  model.ChooseCircuit(Wechselschaltung());
+  model.ShowTruthTable(false);
+  model.ShowClearView(false);
+  // What a page's button does: the model changes, then what was drawn reaches the screen.
+  form->PresentIfDirty();
+  ASSERT_NE(screen(), byKeys);
+  model.ChooseCircuit(Kreuzschaltung());
+  model.Flip(Lever::Left);
+  model.Flip(Lever::Middle);
+  model.ShowTruthTable(true);
+  model.ShowClearView(true);
+  form->PresentIfDirty();
+  EXPECT_EQ(screen(), byKeys);
+}
+
+}  // namespace
