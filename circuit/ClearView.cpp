@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "circuit/Drawing.h"
+#include "circuit/netlist/TerminalNames.h"
 #include "translation/Translation.h"
 
 namespace {
@@ -108,17 +109,19 @@ void levers(TCanvas& c, TPoint origin, const Circuit& circuit, const Current& cu
 
 void label(TCanvas& c, TPoint at, const std::string& text) { c.TextOut(at.X, at.Y, text); }
 
-// L at the common terminal, 1 at the upper travellers' terminals, 2 at the lower.
+// Each switch terminal's name (TerminalNames.h): L at the common terminal, below it; the
+// contacts' above the upper ones and below the lower ones.
 void terminalMarks(TCanvas& c, TPoint origin, const Part& part) {
   if (part.kind != PartKind::ChangeoverSwitch && part.kind != PartKind::IntermediateSwitch) return;
   for (int t = 0; t < TerminalCount(part.kind); ++t) {
     const TPoint at = moved(TerminalPoint(part, t), origin);
     const bool common = part.kind == PartKind::ChangeoverSwitch && t == 0;
     const bool upper = part.kind == PartKind::ChangeoverSwitch ? t == 1 : t % 2 == 0;
+    const std::string name = TerminalLabel(part.kind, t);
     if (common)
-      label(c, {at.X - 4, at.Y + 10}, "L");
+      label(c, {at.X - 4, at.Y + 10}, name);
     else
-      label(c, {at.X + 10, upper ? at.Y - 19 : at.Y + 5}, upper ? "1" : "2");
+      label(c, {at.X + 10, upper ? at.Y - 19 : at.Y + 5}, name);
   }
 }
 

@@ -1,5 +1,7 @@
 #include "circuit/LessonTexts.h"
 
+#include <cmath>
+
 #include "translation/Translation.h"
 
 namespace lesson {
@@ -71,6 +73,23 @@ std::string Heading(const Circuit& circuit, Lever lever) {
 
 std::string EndedNote() { return tr("Das Programm ist beendet."); }
 std::string Credit() { return tr("Projektteam, 2026"); }
+
+std::string Number(double value) {
+  const long thousandths = std::lround(std::abs(value) * 1000);
+  std::string text = std::to_string(thousandths / 1000);
+  std::string decimals = std::to_string(1000 + thousandths % 1000).substr(1);
+  while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
+  // The catalogue writes one and a half as its language does; its second character is the
+  // decimal sign.
+  if (!decimals.empty()) text += tr("1,5").substr(1, 1) + decimals;
+  return (value < 0 && thousandths > 0 ? "-" : "") + text;
+}
+
+std::string Volts(double value) { return trf("%1 V", {Number(value)}); }
+
+std::string Amps(double value) { return trf("%1 A", {Number(value)}); }
+
+std::string Open() { return tr("offen"); }
 
 std::string RestartButton() { return tr("Neu starten"); }
 

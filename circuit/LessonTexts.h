@@ -33,6 +33,13 @@ std::string RestartButton();
 // The credit line under the picture.
 std::string Credit();
 
+// A measured number as the language writes it: at most three decimals, no trailing zeros, the
+// language's decimal sign; and with its unit. A terminal joined to neither plate is open.
+std::string Number(double value);
+std::string Volts(double value);
+std::string Amps(double value);
+std::string Open();
+
 std::string LampHeading();
 
 // The worksheet: the pupils' page, then the answers. Pictures are numbered from 1 in the order

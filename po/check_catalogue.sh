@@ -7,6 +7,11 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
+# Every source that marks texts is one that xgettext reads.
+for file in $(git -C "$here/.." ls-files circuit model window program translation | grep -E '\.(cpp|h)$'); do
+  grep -qE '(^|[^a-zA-Z_.])trf?\("' "$here/../$file" && ! grep -qx "$file" "$here/POTFILES" &&
+    { echo "FAIL: $file marks texts but po/POTFILES does not name it"; failed=1; }
+done
 bash "$here/update-pot.sh" "$work/fresh.pot" 2>/dev/null || { echo "FAIL: xgettext"; exit 1; }
 for po in "$here"/*.po; do
   name=$(basename "$po")

@@ -125,11 +125,13 @@ std::string readFile(const std::string& option, const std::string& value) {
 // Options that belong to one action only are checked once all are read.
 void checkCombination(const CommandLine& line, bool positionsGiven) {
   using Action = CommandLine::Action;
-  if (positionsGiven && line.action != Action::ExportPicture)
-    throw UsageError(tr("--positions gilt nur zusammen mit --export"));
+  if (positionsGiven && line.action != Action::ExportPicture && line.action != Action::ShowReadings)
+    throw UsageError(trf("--positions gilt nur zusammen mit --export oder %1", {ReadingsOption()}));
   if (line.grey && line.action != Action::WriteWorksheet && line.action != Action::ExportPicture)
     throw UsageError(tr("--grey gilt nur zusammen mit --export oder --worksheet"));
   if (line.scale && line.action == Action::WriteWorksheet) throw UsageError(tr("--scale gilt nicht für --worksheet"));
+  if ((line.scale || line.clearView) && line.action == Action::ShowReadings)
+    throw UsageError(trf("%1 nimmt nur %2 und --positions", {ReadingsOption(), CircuitOption()}));
   if (line.truthTable && line.action != Action::OpenWindow)
     throw UsageError(tr("--truth-table gilt nur für das Fenster"));
   if (line.prediction && line.action != Action::OpenWindow)
@@ -148,6 +150,8 @@ std::string PredictionOption() { return tr("--vorhersage"); }
 std::string CircuitOption() { return tr("--schaltung"); }
 
 std::string ClearViewOption() { return tr("--deutlich"); }
+
+std::string ReadingsOption() { return tr("--messwerte"); }
 
 namespace {
 
@@ -204,6 +208,8 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
       line.prediction = true;
     } else if (isOption(name, ClearViewOption)) {
       line.clearView = true;
+    } else if (isOption(name, ReadingsOption)) {
+      setAction(line, Action::ShowReadings, name);
     } else if (takesValue == "--schaltung") {
       line.circuit = readCircuit(args.valueOf(option));
       line.positions = line.circuit->start;
@@ -249,6 +255,10 @@ std::string UsageText() {
          trf("  %1           das Fenster in der Vorhersage öffnen (Taste P): erst sagen, ob die\n"
              "                         Lampe leuchtet, dann sehen\n",
              {PredictionOption()}) +
+         trf("  %1            die Messwerte der Schaltung ohne Fenster ausgeben: je Anschluss die\n"
+             "                         Spannung gegen Minus oder offen, je Leitung der Strom; mit\n"
+             "                         %2 und --positions\n",
+             {ReadingsOption(), CircuitOption()}) +
          tr("  --truth-table          das Fenster mit der Wahrheitstabelle neben dem Bild öffnen\n"
             "  --worksheet DATEI.pdf  ein Arbeitsblatt schreiben: eine A4-Seite zum Ausfüllen mit\n"
             "                         allen Stellungen, eine zweite mit den Lösungen\n"

@@ -14,14 +14,15 @@ class UsageError : public std::runtime_error {
 };
 
 struct CommandLine {
-  enum class Action { OpenWindow, ExportPicture, WriteWorksheet, ShowHelp, ShowVersion };
+  enum class Action { OpenWindow, ExportPicture, WriteWorksheet, ShowReadings, ShowHelp, ShowVersion };
 
   Action action = Action::OpenWindow;
   // What --export or --worksheet writes.
   std::string file;
   // The circuit of the window, --export and --worksheet (--schaltung).
   const Circuit* circuit = &TwoWayCircuit();
-  // The levers for --export, where the circuit starts them unless --positions says.
+  // The levers for --export and --messwerte, where the circuit starts them unless --positions
+  // says.
   Positions positions = TwoWayCircuit().start;
   std::optional<double> scale;
   bool grey = false;
@@ -45,3 +46,5 @@ std::string PredictionOption();
 std::string ClearViewOption();
 // The option that chooses the circuit: --schaltung, or its name in the current language.
 std::string CircuitOption();
+// The option that prints the readings: --messwerte, or its name in the current language.
+std::string ReadingsOption();

@@ -14,6 +14,7 @@
 #include "program/ExportPicture.h"
 #include "program/FailureMessages.h"
 #include "program/OpenWindow.h"
+#include "program/Readings.h"
 #include "program/WindowFiles.h"
 #include "program/Worksheet.h"
 #include "translation/Translation.h"
@@ -54,6 +55,7 @@ int follow(const CommandLine& line) {
   switch (line.action) {
     case Action::ShowHelp: return print(UsageText());
     case Action::ShowVersion: return print("wechselschalter " WECHSELSCHALTER_VERSION "\n");
+    case Action::ShowReadings: return print(ReadingsText(*line.circuit, line.positions));
     case Action::ExportPicture:
       FailOnQuitSignals();
       ExportPicture(line);

@@ -751,3 +751,57 @@ TEST(Export, TheClearViewNamesThePartsInEitherLanguage) {
   EXPECT_EQ(english.exitCode, 0) << english.err;
   EXPECT_NE(contentOf(dir / "en.svg").find("no current"), std::string::npos);
 }
+
+namespace {
+
+// --messwerte prints each terminal's voltage and each wire's current, tab-separated, in the
+// program's language: the two-way circuit as it starts, whose upper traveller is at the cell's
+// voltage with the lamp dark, word for word; the three-place circuit in English; and every
+// setting of every circuit in both languages in the form that a spreadsheet reads.
+TEST(Readings, EveryTerminalsVoltageAndEveryWiresCurrentInEitherLanguage) {
+  ScratchDirectory dir;
+  const CommandRun start = RunCommand(dir.path(), kProgram, {"--messwerte"});
+  EXPECT_EQ(start.exitCode, 0) << start.err;
+  EXPECT_EQ(start.out,
+            "G1.-\t0 V\nG1.+\t4,5 V\nE1.1\t0 V\nE1.2\t0 V\nS1.L\t0 V\nS1.1\t4,5 V\nS1.2\t0 V\nS2.L\t4,5 V\n"
+            "S2.1\t4,5 V\nS2.2\t0 V\nE1.1\tG1.-\t0 A\nG1.+\tS2.L\t0 A\nS1.L\tE1.2\t0 A\nS1.1\tS2.1\t0 A\n"
+            "S1.2\tS2.2\t0 A\n");
+  const CommandRun english = RunCommand(
+      dir.path(), kProgram, {"--lang", "en", "--readings", "--circuit", "intermediate", "--positions", "011"});
+  EXPECT_EQ(english.exitCode, 0) << english.err;
+  for (const char* line :
+       {"S1.1\topen\n", "S2.3\t4.5 V\n", "G1.+\tS3.L\t0.3 A\n", "S2.2\tS1.2\t0.3 A\n", "S2.4\tS3.2\t0 A\n"})
+    EXPECT_NE(english.out.find(line), std::string::npos) << line << " in\n" << english.out;
+
+  const std::regex terminal(R"((G|E|S|X)\d\.?[-+L1-4]?\t(\d+([,.]\d+)? V|offen|open))");
+  const std::regex wire(R"([GESX]\d\.?[-+L1-4]?\t[GESX]\d\.?[-+L1-4]?\t\d+([,.]\d+)? A)");
+  for (const Circuit* circuit : CircuitFamily())
+    for (const ::Positions& positions : circuit->allPositions())
+      for (const char* language : {"de", "en"}) {
+        std::string digits;
+        for (const Lever lever : circuit->levers()) digits += std::to_string(At(positions, lever));
+        const CommandRun run =
+            RunCommand(dir.path(), kProgram,
+                       {"--lang", language, "--messwerte", "--schaltung", circuit->keyword, "--positions", digits});
+        SCOPED_TRACE(std::string(circuit->keyword) + " " + digits + " " + language);
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        std::istringstream lines(run.out);
+        size_t terminals = 0, wires = 0;
+        for (std::string line; std::getline(lines, line);) {
+          if (std::regex_match(line, terminal))
+            ++terminals;
+          else if (std::regex_match(line, wire))
+            ++wires;
+          else
+            ADD_FAILURE() << "not a reading: " << line;
+        }
+        size_t expected = 0;
+        for (const Part& part : circuit->netlist.parts) expected += static_cast<size_t>(TerminalCount(part.kind));
+        EXPECT_EQ(terminals, expected);
+        EXPECT_EQ(wires, circuit->netlist.wires.size());
+      }
+  EXPECT_EQ(RunCommand(dir.path(), kProgram, {"--messwerte", "--export", "a.png"}).exitCode, 2);
+  EXPECT_EQ(RunCommand(dir.path(), kProgram, {"--messwerte", "--scale", "2"}).exitCode, 2);
+}
+
+}  // namespace
