@@ -97,8 +97,20 @@ void Model::ShowClearView(bool shown) {
 void Model::ShowVoltage(bool shown) {
   if (voltage_ == shown) return;
   voltage_ = shown;
-  if (!shown) probes_ = {};
+  if (!shown) {
+    tester_ = false;
+    probes_ = {};
+  }
   changed(Changes::Voltage | Changes::Probes);
+}
+
+void Model::ShowTester(bool shown) {
+  if (tester_ == shown) return;
+  tester_ = shown;
+  probes_ = {};
+  const bool viewCame = shown && !voltage_;
+  if (shown) voltage_ = true;
+  changed(Changes::Probes | (viewCame ? Changes::Voltage : 0u));
 }
 
 void Model::nextRound() {
@@ -149,6 +161,7 @@ void Model::OtherTask() {
 void Model::SetRandom(std::function<int(int)> random) { random_ = std::move(random); }
 
 void Model::PlaceProbe(Terminal terminal) {
+  if (!tester_) return;
   for (auto& probe : probes_)
     if (probe == terminal) {
       probe.reset();
@@ -169,7 +182,7 @@ void Model::RemoveProbes() {
 void Model::Reset() {
   circuit_ = &TwoWayCircuit();
   positions_ = circuit_->start;
-  truthTable_ = clearView_ = voltage_ = false;
+  truthTable_ = clearView_ = voltage_ = tester_ = false;
   task_.reset();
   answered_ = answeredRight_ = false;
   rounds_ = PredictionRounds([this](int n) { return random_(n); });

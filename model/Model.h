@@ -55,6 +55,8 @@ class Model {
   bool TruthTableShown() const { return truthTable_; }
   bool ClearViewShown() const { return clearView_; }
   bool VoltageShown() const { return voltage_; }
+  // The two-pole voltage tester, in the voltage view: its probes go where terminals are chosen.
+  bool TesterShown() const { return tester_; }
 
   bool Predicting() const { return task_.has_value(); }
   // A round waits for its answer or check: the lamp is covered and no current is shown.
@@ -84,7 +86,9 @@ class Model {
   // Refused while a prediction waits or is shown: the table would give the answer.
   void ShowTruthTable(bool shown);
   void ShowClearView(bool shown);
+  // Without the voltage view, the tester goes too; with the tester, the voltage view comes.
   void ShowVoltage(bool shown);
+  void ShowTester(bool shown);
 
   // The prediction: a task's rounds, the answers, the next round, the other task, the end.
   void StartPrediction(Task task);
@@ -118,6 +122,7 @@ class Model {
   bool truthTable_ = false;
   bool clearView_ = false;
   bool voltage_ = false;
+  bool tester_ = false;
   std::optional<Task> task_;
   bool answered_ = false;
   bool answeredRight_ = false;

@@ -1,6 +1,10 @@
 #include "model/ShownTexts.h"
 
+#include <cmath>
+
 #include "circuit/LessonTexts.h"
+#include "circuit/netlist/TerminalNames.h"
+#include "translation/Translation.h"
 
 namespace shown {
 
@@ -27,6 +31,21 @@ std::string Score(const Model& model) { return lesson::Score(model.RightAnswers(
 
 std::string LampStatus(const Model& model) {
   return model.CurrentHidden() ? "" : lesson::LampSentence(model.LampLit());
+}
+
+std::string TesterReading(const Model& model) {
+  const auto& probes = model.Probes();
+  if (!probes[0] || !probes[1]) return trf("Spannungsprüfer: %1", {tr("Anschlüsse wählen")});
+  const std::optional<double> volts = model.Reading();
+  return trf("Spannungsprüfer: %1", {volts ? lesson::Volts(std::abs(*volts)) : tr("keine Verbindung")});
+}
+
+std::string TerminalButton(const Model& model, Terminal terminal) {
+  const std::string name = TerminalName(model.ShownCircuit(), terminal);
+  const auto& probes = model.Probes();
+  for (size_t i = 0; i < probes.size(); ++i)
+    if (probes[i] == terminal) return trf("%1, Prüfspitze %2", {name, std::to_string(i + 1)});
+  return name;
 }
 
 }  // namespace shown

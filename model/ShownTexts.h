@@ -16,5 +16,10 @@ std::string Verdict(const Model& model);
 std::string Score(const Model& model);
 // Whether the lamp lights, as a sentence; empty while a prediction covers it.
 std::string LampStatus(const Model& model);
+// The tester's reading: terminals to choose, the volts between its probes, or that either
+// probe is open.
+std::string TesterReading(const Model& model);
+// A terminal as the tester's list names it: its name, and the probe on it.
+std::string TerminalButton(const Model& model, Terminal terminal);
 
 }  // namespace shown

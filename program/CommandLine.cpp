@@ -130,7 +130,7 @@ void checkCombination(const CommandLine& line, bool positionsGiven) {
   if (line.grey && line.action != Action::WriteWorksheet && line.action != Action::ExportPicture)
     throw UsageError(tr("--grey gilt nur zusammen mit --export oder --worksheet"));
   if (line.scale && line.action == Action::WriteWorksheet) throw UsageError(tr("--scale gilt nicht für --worksheet"));
-  if ((line.scale || line.clearView) && line.action == Action::ShowReadings)
+  if ((line.scale || line.clearView || line.voltage) && line.action == Action::ShowReadings)
     throw UsageError(trf("%1 nimmt nur %2 und --positions", {ReadingsOption(), CircuitOption()}));
   if (line.truthTable && line.action != Action::OpenWindow)
     throw UsageError(tr("--truth-table gilt nur für das Fenster"));
@@ -150,6 +150,8 @@ std::string PredictionOption() { return tr("--vorhersage"); }
 std::string CircuitOption() { return tr("--schaltung"); }
 
 std::string ClearViewOption() { return tr("--deutlich"); }
+
+std::string VoltageOption() { return tr("--spannung"); }
 
 std::string ReadingsOption() { return tr("--messwerte"); }
 
@@ -208,6 +210,8 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
       line.prediction = true;
     } else if (isOption(name, ClearViewOption)) {
       line.clearView = true;
+    } else if (isOption(name, VoltageOption)) {
+      line.voltage = true;
     } else if (isOption(name, ReadingsOption)) {
       setAction(line, Action::ShowReadings, name);
     } else if (takesValue == "--schaltung") {
@@ -252,6 +256,10 @@ std::string UsageText() {
              "                         Pfeilen, die Teile benannt, eine Legende; für das Fenster,\n"
              "                         --export und --worksheet\n",
              {ClearViewOption()}) +
+         trf("  %1             die Spannung (Taste U): jede Leitung nach ihrer Spannung gegen\n"
+             "                         Minus, an Plus, an Minus oder offen; für das Fenster, --export\n"
+             "                         und --worksheet\n",
+             {VoltageOption()}) +
          trf("  %1           das Fenster in der Vorhersage öffnen (Taste P): erst sagen, ob die\n"
              "                         Lampe leuchtet, dann sehen\n",
              {PredictionOption()}) +

@@ -32,6 +32,8 @@ struct CommandLine {
   bool prediction = false;
   // The picture in the clear view (--deutlich), in the window and in the files.
   bool clearView = false;
+  // The picture in the voltage view (--spannung), in the window and in the files.
+  bool voltage = false;
 };
 
 // The arguments after the program's name, GNU style: "--option value" or "--option=value".
@@ -44,6 +46,8 @@ std::string UsageText();
 std::string PredictionOption();
 // The option of the clear view: --deutlich, or its name in the current language.
 std::string ClearViewOption();
+// The option of the voltage view: --spannung, or its name in the current language.
+std::string VoltageOption();
 // The option that chooses the circuit: --schaltung, or its name in the current language.
 std::string CircuitOption();
 // The option that prints the readings: --messwerte, or its name in the current language.

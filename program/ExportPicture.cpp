@@ -17,7 +17,7 @@ std::string PictureFileBytes(const PictureOfWindow& picture, PictureFormat forma
 }
 
 void ExportPicture(const CommandLine& line) {
-  const WindowPicture window(*line.circuit, line.clearView);
+  const WindowPicture window(*line.circuit, {.clearView = line.clearView, .voltage = line.voltage});
   ReplaceFile(line.file, PictureFileBytes(window.picture(), *PictureFormatFor(line.file), line.scale.value_or(1),
                                           line.grey, line.positions));
 }

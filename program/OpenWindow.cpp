@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <memory>
 
+#include "model/Model.h"
 #include "platform/backend/NativeBackend.h"
 #include "platform/controls/Application.h"
 #include "program/FailureMessages.h"
@@ -36,6 +37,7 @@ int OpenWindow(const WindowStart& start) {
   Form1->FitsWindow = start.fit;
   if (start.circuit != &Form1->ShownCircuit()) Form1->ShowCircuit(*start.circuit);
   Form1->ShowClearView(start.clearView);
+  TheModel().ShowVoltage(start.voltage);
   Form1->ShowTruthTable(start.truthTable);
   if (start.prediction) Form1->StartPrediction(PredictionRounds::Task::Predict);
   if (start.connect) start.connect(*Form1);

@@ -16,6 +16,7 @@ struct WindowStart {
   bool prediction = false;
   const Circuit* circuit = &TwoWayCircuit();
   bool clearView = false;
+  bool voltage = false;
   // Connects what the program adds to the window (its files), once the window is made.
   std::function<void(TForm1&)> connect;
 };

@@ -10,11 +10,10 @@
 std::string ReadingsText(const Circuit& circuit, const Positions& positions) {
   const Solution solution = Solve(circuit.netlist, positions);
   std::string text;
-  for (int p = 0; p < static_cast<int>(circuit.netlist.parts.size()); ++p)
-    for (int t = 0; t < TerminalCount(circuit.netlist.parts[p].kind); ++t) {
-      const auto& volts = solution.volts[p][t];
-      text += TerminalName(circuit, {p, t}) + "\t" + (volts ? lesson::Volts(*volts) : lesson::Open()) + "\n";
-    }
+  for (const Terminal terminal : AllTerminals(circuit.netlist)) {
+    const auto& volts = solution.volts[terminal.part][terminal.index];
+    text += TerminalName(circuit, terminal) + "\t" + (volts ? lesson::Volts(*volts) : lesson::Open()) + "\n";
+  }
   for (size_t w = 0; w < circuit.netlist.wires.size(); ++w) {
     const Wire& wire = circuit.netlist.wires[w];
     const double amps = solution.wireAmps[w];

@@ -70,6 +70,7 @@ int follow(const CommandLine& line) {
                          .prediction = line.prediction,
                          .circuit = line.circuit,
                          .clearView = line.clearView,
+                         .voltage = line.voltage,
                          .connect = ConnectWindowFiles});
   }
   return 0;

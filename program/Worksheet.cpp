@@ -211,6 +211,6 @@ std::string WorksheetBytes(const PictureOfWindow& picture, bool grey) {
 }
 
 void WriteWorksheet(const CommandLine& line) {
-  const WindowPicture window(*line.circuit, line.clearView);
+  const WindowPicture window(*line.circuit, {.clearView = line.clearView, .voltage = line.voltage});
   ReplaceFile(line.file, WorksheetBytes(window.picture(), line.grey));
 }

@@ -9,9 +9,11 @@ const Page = (() => {
   const pressed = (id, on) => element(id).setAttribute("aria-pressed", on ? "true" : "false");
   // The switches by their lever, as Lever counts them: left, middle, right.
   const kSwitches = ["left-switch", "middle-switch", "right-switch"];
-  // The controls that can have the picture's focus, as TForm1::Focusable counts them.
+  // The controls that can have the picture's focus, as TForm1::Focusable counts them; the
+  // tester's terminals follow, terminal-0 first.
   const kFocusable = ["", "end-button", "left-switch", "middle-switch", "right-switch", "says-lit", "says-dark",
                       "check", "next", "other-task"];
+  const terminalId = (index) => "terminal-" + index;
   // The prediction panel's buttons, as the program's wechselschalter_predict counts them.
   const kPredictionButtons = ["says-lit", "says-dark", "check", "next", "other-task"];
   const program = () => window.Module;
@@ -39,7 +41,7 @@ const Page = (() => {
       button.setAttribute("aria-label", label);
     },
     showFocus(focusable) {
-      const id = kFocusable[focusable] || "";
+      const id = focusable >= kFocusable.length ? terminalId(focusable - kFocusable.length) : kFocusable[focusable];
       if (id)
         element("canvas").setAttribute("aria-activedescendant", id);
       else
@@ -83,13 +85,15 @@ const Page = (() => {
       text("prediction-score", score);
     },
     // The toolbar's words, and the other language's button.
-    setToolbarTexts(toolbar, table, present, prediction, clearView, worksheet, picture, language, languageName,
-                    switchLanguage) {
+    setToolbarTexts(toolbar, table, present, prediction, clearView, voltage, tester, worksheet, picture, language,
+                    languageName, switchLanguage) {
       element("toolbar").setAttribute("aria-label", toolbar);
       text("truth-table-button", table);
       text("present-button", present);
       text("prediction-button", prediction);
       text("clear-view-button", clearView);
+      text("voltage-button", voltage);
+      text("tester-button", tester);
       text("worksheet-button", worksheet);
       text("picture-button", picture);
       const other = element("language-button");
@@ -103,10 +107,33 @@ const Page = (() => {
       select.setAttribute("aria-label", label);
       select.replaceChildren(...names.split("\n").map((name, index) => new Option(name, index)));
     },
-    showToolbar(circuit, truthTable, clearView) {
+    showToolbar(circuit, truthTable, clearView, voltage, tester) {
       element("circuit-select").value = String(circuit);
       pressed("truth-table-button", truthTable);
       pressed("clear-view-button", clearView);
+      pressed("voltage-button", voltage);
+      pressed("tester-button", tester);
+    },
+    // The tester's terminals, a name a line, as buttons that put a probe on or off; and its
+    // reading. A button keeps its element while the tester stays, for a screen reader's place.
+    showTester(shown, terminals, reading) {
+      element("tester").hidden = !shown;
+      text("tester-reading", reading);
+      const list = element("terminals");
+      const names = shown ? terminals.split("\n") : [];
+      while (list.children.length > names.length) list.lastElementChild.remove();
+      names.forEach((name, index) => {
+        let button = list.children[index];
+        if (!button) {
+          button = document.createElement("button");
+          button.type = "button";
+          button.id = terminalId(index);
+          button.tabIndex = -1;
+          button.addEventListener("click", () => program()._wechselschalter_probe(index));
+          list.appendChild(button);
+        }
+        button.textContent = name;
+      });
     },
     // The page's controls call the program.
     listen() {
@@ -121,6 +148,8 @@ const Page = (() => {
         "present-button": () => { program()._wechselschalter_present(); canvas.focus(); },
         "prediction-button": () => { program()._wechselschalter_toggle_prediction(); canvas.focus(); },
         "clear-view-button": () => program()._wechselschalter_toggle_clear_view(),
+        "voltage-button": () => program()._wechselschalter_toggle_voltage(),
+        "tester-button": () => program()._wechselschalter_toggle_tester(),
         "worksheet-button": () => program()._wechselschalter_make_worksheet(),
         "picture-button": () => program()._wechselschalter_save_picture(),
       };

@@ -76,6 +76,7 @@ TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
 
   placePredictionPanel();
   placeLesson();
+  placeTester();
   listening_ = TheModel().Listen([this](unsigned changed) { modelChanged(changed); });
 }
 
@@ -91,6 +92,9 @@ TForm1::Focusable TForm1::FocusedControl() const {
                                                             {OtherTask, Focusable::OtherTask}};
   for (const auto& [control, focusable] : controls)
     if (control == ActiveControl()) return focusable;
+  for (size_t box = 0; box < TerminalBox.size(); ++box)
+    if (TerminalBox[box] == ActiveControl())
+      return static_cast<Focusable>(static_cast<int>(Focusable::FirstTerminal) + static_cast<int>(box));
   return Focusable::None;
 }
 

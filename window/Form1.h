@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "circuit/TwoWayRules.h"
 #include "circuit/family/Circuit.h"
@@ -42,6 +43,11 @@ class TForm1 : public TForm {
   // The clear view over the picture (D): thicker path with arrows, names, marks and a legend.
   void ShowClearView(bool shown);
   bool ClearViewShown() const { return TheModel().ClearViewShown(); }
+  // The voltage tester's terminals, while it is shown: a box on each terminal of the circuit, in
+  // AllTerminals' order, that takes a probe when clicked, tapped or chosen with Tab and Enter;
+  // and the reading beside the picture. Form1Tester.cpp.
+  std::vector<TPaintBox*> TerminalBox;
+  TLabel* TesterReading;
   // The prediction mode's panel, in the truth table's place and hidden outside the mode: the
   // question or task, the two answers or the check, the verdict and its reason, the next round,
   // the other task and the score. Form1Prediction.cpp.
@@ -60,7 +66,20 @@ class TForm1 : public TForm {
 
   // The controls that can have the picture's focus, for a page that names them for a screen
   // reader (web/page.js lists them in this order); None for any other.
-  enum class Focusable { None, Ende, LeftSwitch, MiddleSwitch, RightSwitch, SaysLit, SaysDark, Check, Next, OtherTask };
+  // The tester's terminal boxes follow from FirstTerminal on, in AllTerminals' order.
+  enum class Focusable {
+    None,
+    Ende,
+    LeftSwitch,
+    MiddleSwitch,
+    RightSwitch,
+    SaysLit,
+    SaysDark,
+    Check,
+    Next,
+    OtherTask,
+    FirstTerminal
+  };
   Focusable FocusedControl() const;
 
   // The part of the client area that the paint boxes cover: the picture, without the labels and
@@ -132,6 +151,11 @@ class TForm1 : public TForm {
   void drawClearView();
   void placeLesson();
   void showLesson();
+  void placeTester();
+  // The terminal boxes on the circuit's terminals and the reading, as the model's tester stands.
+  void followTester();
+  void terminalClick(TObject* Sender);
+  void drawVoltageView();
   // The switch boxes where the circuit's switches stand, its title, lesson and table.
   void followCircuit();
   // The instruction line: the circuit's, or the prediction's task.

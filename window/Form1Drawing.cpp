@@ -2,6 +2,7 @@
 #include "circuit/ClearView.h"
 #include "circuit/Positions.h"
 #include "circuit/SwitchSymbols.h"
+#include "circuit/VoltageView.h"
 #include "circuit/WiresSourceLamp.h"
 #include "window/Form1.h"
 
@@ -21,8 +22,19 @@ void TForm1::drawClearView() {
                 drawnCurrentHidden() || (forFile_ && !forFile_->withCurrent));
 }
 
+void TForm1::drawVoltageView() {
+  const TRect picture = PB1->BoundsRect();
+  const Model& model = TheModel();
+  const Positions positions = drawnPositions();
+  const Solution solution = forFile_ ? Solve(ShownCircuit().netlist, positions) : model.Solved();
+  // A question on paper shows nothing that tells the answer.
+  const bool hidden = drawnCurrentHidden() || (forFile_ && !forFile_->withCurrent);
+  DrawVoltageView(*PB1->Canvas(), {picture.Left, picture.Top}, ShownCircuit(), positions, solution,
+                  forFile_ ? std::array<std::optional<Terminal>, 2>{} : model.Probes(), hidden);
+}
+
 void TForm1::redraw() {
-  if (ClearViewShown())
+  if (ClearViewShown() || TheModel().VoltageShown())
     RepaintArea(PictureArea());
   else
     zeichneAlles();

@@ -4,13 +4,18 @@
 
 void TForm1::modelChanged(unsigned changed) {
   if ((changed & Model::Changes::Circuit) != 0) followCircuit();
+  if ((changed & (Model::Changes::Circuit | Model::Changes::Probes | Model::Changes::Voltage | Model::Changes::Levers |
+                  Model::Changes::Prediction)) != 0)
+    followTester();
   if ((changed & (Model::Changes::Circuit | Model::Changes::Prediction)) != 0) followPrediction();
   if ((changed & Model::Changes::TruthTable) != 0) TruthTable->Visible = TheModel().TruthTableShown();
   // A circuit of other parts: everything anew.
   if ((changed & Model::Changes::Circuit) != 0) return Repaint();
   if ((changed & Model::Changes::TruthTable) != 0) RepaintArea(TruthTable->BoundsRect());
-  // Taking a view away needs the picture drawn afresh beneath it.
-  if ((changed & (Model::Changes::ClearView | Model::Changes::Voltage)) != 0)
+  // Taking a view away needs the picture drawn afresh beneath it, and the voltage view's marks
+  // and probes go only so.
+  if ((changed & (Model::Changes::ClearView | Model::Changes::Voltage)) != 0 ||
+      ((changed & Model::Changes::Probes) != 0 && TheModel().VoltageShown()))
     RepaintArea(PictureArea());
   else if ((changed & (Model::Changes::Levers | Model::Changes::Probes)) != 0)
     redraw();
@@ -37,6 +42,7 @@ void TForm1::zeichneAlles() {
     drawFromNetlist();
   }
   if (ClearViewShown()) drawClearView();
+  if (TheModel().VoltageShown()) drawVoltageView();
 }
 
 void TForm1::zeichneClick(TObject*) {
@@ -81,12 +87,16 @@ void TForm1::FormKeyDown(TObject* Sender, TKeyPress& Key) {
   const bool middle = Key.key == ::Key::Letter && Key.letter == 'm';
   const bool table = Key.key == ::Key::Letter && Key.letter == 't';
   const bool clear = Key.key == ::Key::Letter && Key.letter == 'd';
-  if (!left && !right && !middle && !table && !clear) return;
+  const bool voltage = Key.key == ::Key::Letter && Key.letter == 'u';
+  const bool tester = Key.key == ::Key::Letter && Key.letter == 's';
+  if (!left && !right && !middle && !table && !clear && !voltage && !tester) return;
   Key.handled = true;
   // A key held down acts once, not on every repeat.
   if (Key.repeat) return;
   if (table) return ShowTruthTable(!TheModel().TruthTableShown());
   if (clear) return ShowClearView(!ClearViewShown());
+  if (voltage) return TheModel().ShowVoltage(!TheModel().VoltageShown());
+  if (tester) return TheModel().ShowTester(!TheModel().TesterShown());
   if (left)
     Schalter_lClick(Sender);
   else if (right)

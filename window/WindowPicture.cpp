@@ -1,5 +1,6 @@
 #include "window/WindowPicture.h"
 
+#include "model/Model.h"
 #include "platform/backend/offscreen/OffscreenBackend.h"
 #include "window/Form1.h"
 
@@ -13,11 +14,12 @@ PictureOfWindow PictureOf(TForm1& form) {
           }};
 }
 
-WindowPicture::WindowPicture(const Circuit& circuit, bool clearView)
+WindowPicture::WindowPicture(const Circuit& circuit, ShownViews views)
     : application_(std::make_unique<TApplication>(std::make_unique<OffscreenBackend>())) {
   application_->CreateForm(Form1);
   Form1->ShowCircuit(circuit);
-  Form1->ShowClearView(clearView);
+  Form1->ShowClearView(views.clearView);
+  TheModel().ShowVoltage(views.voltage);
 }
 
 WindowPicture::~WindowPicture() = default;

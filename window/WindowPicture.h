@@ -22,11 +22,17 @@ struct PictureOfWindow {
 
 PictureOfWindow PictureOf(TForm1& form);
 
+// The views over the picture that a file shows as the window would.
+struct ShownViews {
+  bool clearView = false;
+  bool voltage = false;
+};
+
 // The main window's picture, drawn by a main window that lives in memory and is never shown, so
 // that no display is needed. One at a time, as the program has one main window.
 class WindowPicture {
  public:
-  explicit WindowPicture(const Circuit& circuit = TwoWayCircuit(), bool clearView = false);
+  explicit WindowPicture(const Circuit& circuit = TwoWayCircuit(), ShownViews views = {});
   ~WindowPicture();
 
   PictureOfWindow picture() const;

@@ -40,6 +40,13 @@ int TerminalCount(PartKind kind) {
   return 0;
 }
 
+std::vector<Terminal> AllTerminals(const Netlist& netlist) {
+  std::vector<Terminal> terminals;
+  for (int p = 0; p < static_cast<int>(netlist.parts.size()); ++p)
+    for (int t = 0; t < TerminalCount(netlist.parts[p].kind); ++t) terminals.push_back({p, t});
+  return terminals;
+}
+
 bool IsSwitch(PartKind kind) {
   return kind == PartKind::OnOffSwitch || kind == PartKind::ChangeoverSwitch || kind == PartKind::IntermediateSwitch;
 }

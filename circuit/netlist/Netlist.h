@@ -77,5 +77,8 @@ struct InnerLink {
 };
 std::vector<InnerLink> InnerLinks(const Part& part, const Positions& positions);
 
+// Every terminal, part by part in the netlist's order: the order in which the readings list them
+// and the tester's boxes take the focus.
+std::vector<Terminal> AllTerminals(const Netlist& netlist);
 // Terminals that no wire reaches: a mistake in the data.
 std::vector<Terminal> UnwiredTerminals(const Netlist& netlist);

@@ -5,6 +5,7 @@
 #include <exception>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "circuit/LessonTexts.h"
 #include "model/Model.h"
@@ -55,10 +56,25 @@ void showCircuit(const Model& model) {
   page::ShowCircuit(circuit.description(), circuit.teaches() + " " + circuit.staircase(), shown::Instruction(model));
 }
 
-// What a screen reader hears after a flip, a round or another circuit: the lamp's state, or the
-// verdict; nothing of the lamp while a round covers it.
-void announce(const Model& model) {
-  page::Announce(model.Predicting() ? shown::Verdict(model) : shown::LampStatus(model));
+// The tester's terminals and reading, while it is shown and no round covers the lamp.
+void showTester(const Model& model) {
+  const bool shown = model.TesterShown() && !model.CurrentHidden();
+  std::string terminals;
+  for (const Terminal terminal : AllTerminals(model.ShownCircuit().netlist))
+    terminals += (terminals.empty() ? "" : "\n") + shown::TerminalButton(model, terminal);
+  page::ShowTester(shown, shown ? terminals : "", shown ? shown::TesterReading(model) : "");
+}
+
+// What a screen reader hears after a flip, a round, another circuit or a probe: the lamp's
+// state, or the verdict, nothing of the lamp while a round covers it; and the tester's reading
+// once both probes touch.
+void announce(const Model& model, unsigned changed) {
+  std::string words = model.Predicting() ? shown::Verdict(model) : shown::LampStatus(model);
+  const bool measuring = model.TesterShown() && !model.CurrentHidden() && model.Probes()[0] && model.Probes()[1];
+  if (measuring)
+    words = (changed & Model::Changes::Probes) != 0 ? shown::TesterReading(model)
+                                                    : words + " " + shown::TesterReading(model);
+  page::Announce(words);
 }
 
 void follow(unsigned changed) {
@@ -68,7 +84,12 @@ void follow(unsigned changed) {
   if ((changed & (Model::Changes::Circuit | Model::Changes::Levers | Model::Changes::TruthTable)) != 0)
     showTruthTable(model);
   if ((changed & (Model::Changes::Circuit | Model::Changes::Prediction)) != 0) showPrediction(model);
-  if ((changed & (Model::Changes::Circuit | Model::Changes::Levers | Model::Changes::Prediction)) != 0) announce(model);
+  const unsigned tester = Model::Changes::Circuit | Model::Changes::Levers | Model::Changes::Prediction |
+                          Model::Changes::Voltage | Model::Changes::Probes;
+  if ((changed & tester) != 0) showTester(model);
+  if ((changed &
+       (Model::Changes::Circuit | Model::Changes::Levers | Model::Changes::Prediction | Model::Changes::Probes)) != 0)
+    announce(model, changed);
 }
 
 // Hears the focus move in the picture.
@@ -94,6 +115,14 @@ void fromPage(Act act) {
 
 extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_flip(int lever) {
   fromPage([lever] { TheModel().Flip(static_cast<Lever>(lever)); });
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_probe(int terminal) {
+  fromPage([terminal] {
+    const std::vector<Terminal> terminals = AllTerminals(TheModel().ShownCircuit().netlist);
+    if (terminal >= 0 && terminal < static_cast<int>(terminals.size()))
+      TheModel().PlaceProbe(terminals[static_cast<size_t>(terminal)]);
+  });
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_end() {

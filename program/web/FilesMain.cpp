@@ -14,12 +14,13 @@
 
 // 1 once the download is under way; 0 where the file could not be made.
 // The circuit is its place in the family; the positions are the levers' left, right and middle;
-// the picture in the clear view where the window shows it.
+// the picture in the clear view and the voltage view where the window shows them.
 extern "C" EMSCRIPTEN_KEEPALIVE int wechselschalter_files_make(int worksheet, int language, int circuit, int left,
-                                                               int right, int middle, int clearView) {
+                                                               int right, int middle, int clearView, int voltage) {
   try {
     SetLanguage(static_cast<Language>(language));
-    const WindowPicture window(*CircuitFamily().at(static_cast<size_t>(circuit)), clearView != 0);
+    const WindowPicture window(*CircuitFamily().at(static_cast<size_t>(circuit)),
+                               {.clearView = clearView != 0, .voltage = voltage != 0});
     HandFileToUser(worksheet != 0 ? WorksheetForUser(window.picture())
                                   : PictureForUser(window.picture(), {left, right, middle}));
     return 1;

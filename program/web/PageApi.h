@@ -11,11 +11,15 @@ void wechselschalter_flip(int lever);
 void wechselschalter_end();
 // The prediction panel's buttons: 0 lit, 1 not lit, 2 check, 3 next, 4 the other task.
 void wechselschalter_predict(int action);
+// The tester's terminal buttons: a probe on, or off, the terminal of AllTerminals' order.
+void wechselschalter_probe(int terminal);
 // The toolbar.
 void wechselschalter_toggle_truth_table();
 void wechselschalter_present();
 void wechselschalter_choose_circuit(int index);
 void wechselschalter_toggle_clear_view();
+void wechselschalter_toggle_voltage();
+void wechselschalter_toggle_tester();
 void wechselschalter_toggle_prediction();
 void wechselschalter_make_worksheet();
 void wechselschalter_save_picture();

@@ -25,17 +25,21 @@ EM_JS(void, js_showPrediction, (int on, const char* instruction, const char* que
   Page.showPrediction(on, UTF8ToString(instruction), UTF8ToString(question), UTF8ToString(buttons).split("\n"),
                       UTF8ToString(score), predicting, asking);
 });
-EM_JS(void, js_setToolbarTexts, (const char* toolbar, const char* table, const char* present, const char* prediction,
-                              const char* clearView, const char* worksheet, const char* picture, const char* language,
+// The buttons' words a line each, in the order of Page.setToolbarTexts' parameters.
+EM_JS(void, js_setToolbarTexts, (const char* toolbar, const char* buttons, const char* language,
                               const char* languageName, const char* switchLanguage), {
-  Page.setToolbarTexts(UTF8ToString(toolbar), UTF8ToString(table), UTF8ToString(present), UTF8ToString(prediction),
-                       UTF8ToString(clearView), UTF8ToString(worksheet), UTF8ToString(picture),
-                       UTF8ToString(language), UTF8ToString(languageName), UTF8ToString(switchLanguage));
+  Page.setToolbarTexts(UTF8ToString(toolbar), ...UTF8ToString(buttons).split("\n"), UTF8ToString(language),
+                       UTF8ToString(languageName), UTF8ToString(switchLanguage));
 });
 EM_JS(void, js_setCircuitChoices, (const char* label, const char* names), {
   Page.setCircuitChoices(UTF8ToString(label), UTF8ToString(names));
 });
-EM_JS(void, js_showToolbar, (int circuit, int truthTable, int clearView), { Page.showToolbar(circuit, truthTable, clearView); });
+EM_JS(void, js_showToolbar, (int circuit, int truthTable, int clearView, int voltage, int tester), {
+  Page.showToolbar(circuit, truthTable, clearView, voltage, tester);
+});
+EM_JS(void, js_showTester, (int shown, const char* terminals, const char* reading), {
+  Page.showTester(shown, UTF8ToString(terminals), UTF8ToString(reading));
+});
 EM_JS(void, js_listen, (), { Page.listen(); });
 // clang-format on
 
@@ -69,21 +73,25 @@ void ShowPrediction(bool on, const std::string& instruction, const std::string& 
                     predicting ? 1 : 0, asking ? 1 : 0);
 }
 
-void SetToolbarTexts(const std::string& toolbar, const std::string& table, const std::string& present,
-                     const std::string& prediction, const std::string& clearView, const std::string& worksheet,
-                     const std::string& picture, const std::string& language, const std::string& languageName,
-                     const std::string& switchLanguage) {
-  js_setToolbarTexts(toolbar.c_str(), table.c_str(), present.c_str(), prediction.c_str(), clearView.c_str(),
-                     worksheet.c_str(), picture.c_str(), language.c_str(), languageName.c_str(),
-                     switchLanguage.c_str());
+void SetToolbarTexts(const ToolbarTexts& texts) {
+  std::string buttons;
+  for (const std::string* words : {&texts.table, &texts.present, &texts.prediction, &texts.clearView, &texts.voltage,
+                                   &texts.tester, &texts.worksheet, &texts.picture})
+    buttons += (buttons.empty() ? "" : "\n") + *words;
+  js_setToolbarTexts(texts.toolbar.c_str(), buttons.c_str(), texts.language.c_str(), texts.languageName.c_str(),
+                     texts.switchLanguage.c_str());
 }
 
 void SetCircuitChoices(const std::string& label, const std::string& names) {
   js_setCircuitChoices(label.c_str(), names.c_str());
 }
 
-void ShowToolbar(int circuit, bool truthTable, bool clearView) {
-  js_showToolbar(circuit, truthTable ? 1 : 0, clearView ? 1 : 0);
+void ShowToolbar(int circuit, bool truthTable, bool clearView, bool voltage, bool tester) {
+  js_showToolbar(circuit, truthTable ? 1 : 0, clearView ? 1 : 0, voltage ? 1 : 0, tester ? 1 : 0);
+}
+
+void ShowTester(bool shown, const std::string& terminals, const std::string& reading) {
+  js_showTester(shown ? 1 : 0, terminals.c_str(), reading.c_str());
 }
 
 void Listen() { js_listen(); }

@@ -19,12 +19,17 @@ void Announce(const std::string& words);
 // The panel's buttons' words in the order of wechselschalter_predict's actions, a line each.
 void ShowPrediction(bool on, const std::string& instruction, const std::string& question, const std::string& buttons,
                     const std::string& score, bool predicting, bool asking);
-void SetToolbarTexts(const std::string& toolbar, const std::string& table, const std::string& present,
-                     const std::string& prediction, const std::string& clearView, const std::string& worksheet,
-                     const std::string& picture, const std::string& language, const std::string& languageName,
-                     const std::string& switchLanguage);
+// The toolbar's words, its buttons' and the other language's.
+struct ToolbarTexts {
+  std::string toolbar, table, present, prediction, clearView, voltage, tester, worksheet, picture;
+  std::string language, languageName, switchLanguage;
+};
+void SetToolbarTexts(const ToolbarTexts& texts);
 void SetCircuitChoices(const std::string& label, const std::string& names);
-void ShowToolbar(int circuit, bool truthTable, bool clearView);
+void ShowToolbar(int circuit, bool truthTable, bool clearView, bool voltage, bool tester);
+// The tester's terminals as buttons, a name a line in AllTerminals' order, while it is shown;
+// and its reading.
+void ShowTester(bool shown, const std::string& terminals, const std::string& reading);
 // From now on the page's controls call the program (PageApi.h).
 void Listen();
 

@@ -17,7 +17,7 @@ namespace {
 // The module is loaded once and kept; a page without a network takes it from the service
 // worker once it has been loaded before.
 EM_JS(void, makeInFilesModule, (int worksheet, int language, int circuit, int left, int right, int middle,
-                                int clearView), {
+                                int clearView, int voltage), {
   Module.filesModule = Module.filesModule || new Promise((resolve, reject) => {
     const script = document.createElement("script");
     script.src = "wechselschalter-files.js";
@@ -26,7 +26,7 @@ EM_JS(void, makeInFilesModule, (int worksheet, int language, int circuit, int le
     document.head.appendChild(script);
   });
   Module.filesModule
-    .then((files) => { if (!files._wechselschalter_files_make(worksheet, language, circuit, left, right, middle, clearView)) throw new Error("no file"); })
+    .then((files) => { if (!files._wechselschalter_files_make(worksheet, language, circuit, left, right, middle, clearView, voltage)) throw new Error("no file"); })
     .catch((error) => {
       Module.filesModule = undefined;
       console.warn(error.message);
@@ -54,7 +54,8 @@ void MakeFileInPage(bool worksheet) {
   const Model& model = TheModel();
   const auto shown = std::find(family.begin(), family.end(), &model.ShownCircuit());
   makeInFilesModule(worksheet ? 1 : 0, static_cast<int>(CurrentLanguage()), static_cast<int>(shown - family.begin()),
-                    model.Stellung_l(), model.Stellung_r(), model.Stellung_m(), model.ClearViewShown() ? 1 : 0);
+                    model.Stellung_l(), model.Stellung_r(), model.Stellung_m(), model.ClearViewShown() ? 1 : 0,
+                    model.VoltageShown() ? 1 : 0);
 }
 
 void ConnectPageFiles(TForm1& form) {

@@ -23,7 +23,8 @@ int shownCircuitIndex() {
 
 void showToolbar(unsigned) {
   const Model& model = TheModel();
-  page::ShowToolbar(shownCircuitIndex(), model.TruthTableShown(), model.ClearViewShown());
+  page::ShowToolbar(shownCircuitIndex(), model.TruthTableShown(), model.ClearViewShown(), model.VoltageShown(),
+                    model.TesterShown());
 }
 
 // A command from the toolbar, as a key would give it: an error shown as the loop shows it, then
@@ -62,6 +63,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_toggle_clear_view() {
   fromToolbar([] { TheModel().ShowClearView(!TheModel().ClearViewShown()); });
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_toggle_voltage() {
+  fromToolbar([] { TheModel().ShowVoltage(!TheModel().VoltageShown()); });
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_toggle_tester() {
+  fromToolbar([] { TheModel().ShowTester(!TheModel().TesterShown()); });
+}
+
 extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_toggle_prediction() {
   fromToolbar([] {
     Model& model = TheModel();
@@ -85,10 +94,18 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_save_picture() {
 void ConnectToolbar(TForm1& form) {
   ConnectPageFiles(form);
   const bool german = CurrentLanguage() == Language::German;
-  page::SetToolbarTexts(tr("Befehle"), tr("Wahrheitstabelle"), tr("Vollbild"), tr("Vorhersage"), tr("Deutlich"),
-                        tr("Arbeitsblatt (PDF)"), tr("Bild (PNG)"), german ? "en" : "de",
-                        german ? "English" : "Deutsch",
-                        german ? tr("Auf Englisch umschalten") : tr("Auf Deutsch umschalten"));
+  page::SetToolbarTexts({.toolbar = tr("Befehle"),
+                         .table = tr("Wahrheitstabelle"),
+                         .present = tr("Vollbild"),
+                         .prediction = tr("Vorhersage"),
+                         .clearView = tr("Deutlich"),
+                         .voltage = tr("Spannung"),
+                         .tester = tr("Spannungsprüfer"),
+                         .worksheet = tr("Arbeitsblatt (PDF)"),
+                         .picture = tr("Bild (PNG)"),
+                         .language = german ? "en" : "de",
+                         .languageName = german ? "English" : "Deutsch",
+                         .switchLanguage = german ? tr("Auf Englisch umschalten") : tr("Auf Deutsch umschalten")});
   std::string names;
   for (const Circuit* circuit : CircuitFamily()) names += (names.empty() ? "" : "\n") + circuit->name();
   page::SetCircuitChoices(tr("Schaltung"), names);

@@ -7,12 +7,13 @@
 #include <cstdlib>
 #include <filesystem>
 
-Picture OffscreenWindowPicture(int width, int height, double scale) {
+Picture OffscreenWindowPicture(int width, int height, double scale, const std::vector<std::string>& options) {
   const std::string path =
       std::filesystem::temp_directory_path() / ("wechselschalter-e2e-" + std::to_string(getpid()) + "-reference.png");
-  const std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + DESKTOP_WINDOW_PNG_PATH + " " + path + " " +
-                              std::to_string(width) + " " + std::to_string(height) + " de --scale " +
-                              std::to_string(scale);
+  std::string command = std::string("ASAN_OPTIONS=detect_leaks=0 ") + DESKTOP_WINDOW_PNG_PATH + " " + path + " " +
+                        std::to_string(width) + " " + std::to_string(height) + " de --scale " + std::to_string(scale);
+  // The tests' own words, without a quote of their own.
+  for (const std::string& option : options) command += " '" + option + "'";
   Picture picture;
   if (std::system(command.c_str()) != 0) return picture;
   cairo_surface_t* surface = cairo_image_surface_create_from_png(path.c_str());

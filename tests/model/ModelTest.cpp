@@ -85,6 +85,10 @@ TEST_F(ModelTest, TheTestersProbesGiveTheVoltageBetweenThemOrNoneWhereOneIsOpen)
   // the upper; the upper traveller is at the + plate's voltage, the lamp dark.
   const Terminal minus{0, 0}, upperAtLeft{2, 1}, lowerAtRight{3, 2};
   model.PlaceProbe(minus);
+  EXPECT_FALSE(model.Probes()[0].has_value()) << "no probe without the tester";
+  EXPECT_EQ(told([&] { model.ShowTester(true); }), std::vector<unsigned>{Changes::Probes | Changes::Voltage});
+  EXPECT_TRUE(model.VoltageShown()) << "the tester comes with the voltage view";
+  model.PlaceProbe(minus);
   EXPECT_FALSE(model.Reading().has_value()) << "one probe reads nothing";
   model.PlaceProbe(upperAtLeft);
   ASSERT_TRUE(model.Reading().has_value());

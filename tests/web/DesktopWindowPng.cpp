@@ -1,12 +1,14 @@
 // Writes what the program's window shows on the desktop, off-screen, as a PNG: the reference for
 // the browser's pictures and text and the desktop's English.
 // Usage: desktop_window_png FILE.png WIDTH HEIGHT [de|en] [--fit] [--scale S] [--schaltung NAME]
-//                           [--positions LR]
+//                           [--positions LR] [--events "EVENT ..."]
 //   WIDTH x HEIGHT device pixels of the client area, maximized; --fit fits the layout into
 //   them as the browser's page does; --scale draws at that scale, as the option does;
 //   --schaltung shows another circuit; --positions sets the levers as clicks would, one digit
-//   per switch from left to right.
+//   per switch from left to right; --events then delivers keys and clicks as the window system
+//   would, apart by spaces: a letter, Tab or Return, or click:X,Y in logical pixels.
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,17 +17,41 @@
 #include "support/OffscreenProgram.h"
 #include "translation/Translation.h"
 
+namespace {
+
+void deliver(OffscreenBackend& backend, TApplication& app, const std::string& events) {
+  std::istringstream words(events);
+  for (std::string word; words >> word;) {
+    if (word.rfind("click:", 0) == 0) {
+      int x = 0, y = 0;
+      if (std::sscanf(word.c_str(), "click:%d,%d", &x, &y) != 2) continue;
+      backend.post({.type = Event::MouseDown, .x = x, .y = y, .button = mbLeft});
+      backend.post({.type = Event::MouseUp, .x = x, .y = y, .button = mbLeft});
+    } else {
+      Event key{.key = word == "Tab" ? Key::Tab : word == "Return" ? Key::Enter : Key::Letter, .letter = word[0]};
+      key.type = Event::KeyDown;
+      backend.post(key);
+      key.type = Event::KeyUp;
+      backend.post(key);
+    }
+    app.ProcessMessages();
+  }
+}
+
+}  // namespace
+
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   if (arguments.size() < 3) return 2;
   bool fit = false;
   double scale = 1;
-  std::string positions;
+  std::string positions, events;
   const Circuit* circuit = &TwoWayCircuit();
   for (size_t i = 3; i < arguments.size(); ++i) {
     if (arguments[i] == "en") SetLanguage(Language::English);
     if (arguments[i] == "--fit") fit = true;
     if (arguments[i] == "--positions" && i + 1 < arguments.size()) positions = arguments[++i];
+    if (arguments[i] == "--events" && i + 1 < arguments.size()) events = arguments[++i];
     if (arguments[i] == "--scale" && i + 1 < arguments.size()) scale = std::atof(arguments[++i].c_str());
     if (arguments[i] == "--schaltung" && i + 1 < arguments.size()) circuit = CircuitCalled(arguments[++i]);
   }
@@ -51,5 +77,6 @@ int main(int argc, char** argv) {
     }
     form->PresentIfDirty();
   }
+  deliver(*backend, app, events);
   return backend->window()->saveScreen(arguments[0]) ? 0 : 1;
 }

@@ -602,7 +602,7 @@ test('the toolbar shows the truth table, presents and changes the language, by t
     return [b.textContent, r.width, r.height];
   }));
   assert.deepEqual(sizes.map(([text]) => text),
-    ['Wahrheitstabelle', 'Vollbild', 'Vorhersage', 'Deutlich', 'Arbeitsblatt (PDF)', 'Bild (PNG)', 'English']);
+    ['Wahrheitstabelle', 'Vollbild', 'Vorhersage', 'Deutlich', 'Spannung', 'Spannungsprüfer', 'Arbeitsblatt (PDF)', 'Bild (PNG)', 'English']);
   for (const [text, width, height] of sizes) assert.ok(width >= 44 && height >= 44, `${text}: ${width} x ${height}`);
   // The table's row of the starting positions, on white while it is shown.
   const tableShown = async () => (await pixel(page, 760 - 157 + 10, 200 + 2 * 17 + 8)) === kWhite;
@@ -639,7 +639,7 @@ test('the toolbar shows the truth table, presents and changes the language, by t
   await Promise.all([page.waitForNavigation(), tapOn('#language-button')]);
   await waitFor(page, async () => (await page.title()) === 'Simulation of a two-way switch', 'the English page');
   const english = await page.$$eval('#toolbar button', (buttons) => buttons.map((b) => b.textContent));
-  assert.deepEqual(english, ['Truth table', 'Full screen', 'Predict', 'Clear view', 'Worksheet (PDF)', 'Picture (PNG)', 'Deutsch']);
+  assert.deepEqual(english, ['Truth table', 'Full screen', 'Predict', 'Clear view', 'Voltage', 'Voltage tester', 'Worksheet (PDF)', 'Picture (PNG)', 'Deutsch']);
   assert.deepEqual(page.messages, []);
   await page.close();
 });

@@ -1,0 +1,55 @@
+// The two-pole voltage tester in the voltage view: a box on every terminal of the circuit that
+// takes a probe, and the reading beside the picture.
+#include "circuit/VoltageView.h"
+#include "model/ShownTexts.h"
+#include "window/Form1.h"
+
+namespace {
+
+// A terminal's box: the terminal's disc and a little around it, a finger's tap.
+constexpr int kTerminalBox = 20;
+// The reading stands above the truth table's place, below "Ende".
+constexpr TRect kReading{560, 178, 760, 192};
+// After the prediction's buttons in the tab order.
+constexpr int kFirstTabOrder = 10;
+
+}  // namespace
+
+void TForm1::placeTester() {
+  TesterReading = CreateControl<TLabel>();
+  TesterReading->SetBounds(kReading.Left, kReading.Top, kReading.Width(), kReading.Height());
+  TesterReading->Visible = false;
+}
+
+void TForm1::followTester() {
+  const Model& model = TheModel();
+  const bool shown = model.TesterShown() && !model.CurrentHidden();
+  const Netlist& netlist = ShownCircuit().netlist;
+  const std::vector<Terminal> terminals = AllTerminals(netlist);
+  // Boxes are made as a circuit first needs them, and kept.
+  while (TerminalBox.size() < terminals.size()) {
+    TPaintBox* box = CreateControl<TPaintBox>();
+    box->TabStop = true;
+    box->TabOrder = kFirstTabOrder + static_cast<int>(TerminalBox.size());
+    box->OnClick = TNotifyEvent(this, &TForm1::terminalClick);
+    TerminalBox.push_back(box);
+  }
+  for (size_t i = 0; i < TerminalBox.size(); ++i) {
+    TerminalBox[i]->Visible = shown && i < terminals.size();
+    if (i >= terminals.size()) continue;
+    const TPoint at = ProbePoint(netlist.parts[terminals[i].part], terminals[i].index);
+    TerminalBox[i]->SetBounds(at.X - kTerminalBox / 2, at.Y - kTerminalBox / 2, kTerminalBox, kTerminalBox);
+  }
+  if (ActiveControl() != nullptr && !ActiveControl()->Visible) SetActiveControl(Ende);
+  const std::string reading = shown ? shown::TesterReading(model) : "";
+  if (reading == TesterReading->Caption() && shown == TesterReading->Visible) return;
+  TesterReading->SetCaption(reading);
+  TesterReading->Visible = shown;
+  RepaintArea(kReading);
+}
+
+void TForm1::terminalClick(TObject* Sender) {
+  const std::vector<Terminal> terminals = AllTerminals(ShownCircuit().netlist);
+  for (size_t box = 0; box < TerminalBox.size() && box < terminals.size(); ++box)
+    if (Sender == TerminalBox[box]) TheModel().PlaceProbe(terminals[box]);
+}
