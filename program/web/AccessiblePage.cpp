@@ -66,15 +66,14 @@ void showTester(const Model& model) {
 }
 
 // What a screen reader hears after a flip, a round, another circuit or a probe: the lamp's
-// state, or the verdict, nothing of the lamp while a round covers it; and the tester's reading
-// once both probes touch.
+// state, or the verdict, nothing of the lamp while a round covers it; after a probe the tester's
+// reading, and after a flip the reading too once both probes touch.
 void announce(const Model& model, unsigned changed) {
-  std::string words = model.Predicting() ? shown::Verdict(model) : shown::LampStatus(model);
-  const bool measuring = model.TesterShown() && !model.CurrentHidden() && model.Probes()[0] && model.Probes()[1];
-  if (measuring)
-    words = (changed & Model::Changes::Probes) != 0 ? shown::TesterReading(model)
-                                                    : words + " " + shown::TesterReading(model);
-  page::Announce(words);
+  const std::string lamp = model.Predicting() ? shown::Verdict(model) : shown::LampStatus(model);
+  const bool testing = model.TesterShown() && !model.CurrentHidden();
+  if (testing && (changed & Model::Changes::Probes) != 0) return page::Announce(shown::TesterReading(model));
+  const bool measuring = testing && model.Probes()[0] && model.Probes()[1];
+  page::Announce(measuring ? lamp + " " + shown::TesterReading(model) : lamp);
 }
 
 void follow(unsigned changed) {

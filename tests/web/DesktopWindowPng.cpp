@@ -6,7 +6,7 @@
 //   them as the browser's page does; --scale draws at that scale, as the option does;
 //   --schaltung shows another circuit; --positions sets the levers as clicks would, one digit
 //   per switch from left to right; --events then delivers keys and clicks as the window system
-//   would, apart by spaces: a letter, Tab or Return, or click:X,Y in logical pixels.
+//   would, apart by spaces: a letter, Tab or Return, or click:X,Y at a point of the layout.
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -19,14 +19,15 @@
 
 namespace {
 
-void deliver(OffscreenBackend& backend, TApplication& app, const std::string& events) {
+void deliver(OffscreenBackend& backend, TApplication& app, const TForm& form, const std::string& events) {
   std::istringstream words(events);
   for (std::string word; words >> word;) {
     if (word.rfind("click:", 0) == 0) {
       int x = 0, y = 0;
       if (std::sscanf(word.c_str(), "click:%d,%d", &x, &y) != 2) continue;
-      backend.post({.type = Event::MouseDown, .x = x, .y = y, .button = mbLeft});
-      backend.post({.type = Event::MouseUp, .x = x, .y = y, .button = mbLeft});
+      const TPoint at = form.WindowPoint({x, y});
+      backend.post({.type = Event::MouseDown, .x = at.X, .y = at.Y, .button = mbLeft});
+      backend.post({.type = Event::MouseUp, .x = at.X, .y = at.Y, .button = mbLeft});
     } else {
       Event key{.key = word == "Tab" ? Key::Tab : word == "Return" ? Key::Enter : Key::Letter, .letter = word[0]};
       key.type = Event::KeyDown;
@@ -77,6 +78,6 @@ int main(int argc, char** argv) {
     }
     form->PresentIfDirty();
   }
-  deliver(*backend, app, events);
+  deliver(*backend, app, *form, events);
   return backend->window()->saveScreen(arguments[0]) ? 0 : 1;
 }

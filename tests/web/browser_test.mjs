@@ -646,6 +646,62 @@ test('the toolbar shows the truth table, presents and changes the language, by t
 
 // A prediction round by touch: while the lamp is covered the accessibility tree says nothing of
 // it; a tap on an answer button on the picture reveals it, and the live region says the verdict.
+// The tester by taps: the probes where tapped and the reading as the desktop draws them after the
+// same clicks; a screen reader hears the reading, finds every terminal as a button that puts a
+// probe there, and follows the focus ring onto the terminals.
+test('the tester by taps and by the screen reader\'s terminal buttons reads as the desktop does', async () => {
+  const page = await openProgram(browser, url, {touch: true});
+  const l = await layout(page);
+  const tapOn = async (selector) => {
+    const box = await (await page.$(selector)).boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  };
+  const pressed = (id) => page.$eval(id, (b) => b.getAttribute('aria-pressed'));
+  await tapOn('#tester-button');
+  await waitFor(page, async () => (await pressed('#tester-button')) === 'true', 'the tester pressed');
+  assert.equal(await pressed('#voltage-button'), 'true', 'the voltage view comes with the tester');
+  for (const [x, y] of [[110, 329], [449, 329]]) {
+    await page.touchscreen.tap(...cssPoint(l, x, y));
+    await new Promise((r) => setTimeout(r, 600));
+  }
+  const status = () => page.$eval('#lamp-status', (p) => p.textContent);
+  await waitFor(page, async () => (await status()) === 'Spannungsprüfer: 4,5 V', 'the reading said');
+  const shot = await screenshot(page);
+  const reference = await desktopReference(page, {events: 's click:110,329 click:449,329'});
+  for (const [name, region] of Object.entries({picture: [0, 0, 553, 369], reading: [560, 178, 760, 192]})) {
+    const {differing, first} = compareRegion(l, shot, reference, region);
+    assert.equal(differing, 0, `${name}: ${differing} pixels differ;${first}`);
+  }
+  const terminals = () => page.$$eval('#terminals button', (buttons) => buttons.map((b) => b.textContent));
+  assert.deepEqual(await terminals(), ['G1.-', 'G1.+', 'E1.1', 'E1.2', 'S1.L, Prüfspitze 1', 'S1.1', 'S1.2',
+    'S2.L, Prüfspitze 2', 'S2.1', 'S2.2']);
+  // The buttons: a third probe starts anew; with the lamp lit the reading follows the flip.
+  await page.$eval('#terminal-0', (button) => button.click());
+  assert.equal(await status(), 'Spannungsprüfer: Anschlüsse wählen');
+  await page.$eval('#terminal-1', (button) => button.click());
+  assert.equal(await status(), 'Spannungsprüfer: 4,5 V');
+  await page.$eval('#left-switch', (button) => button.click());
+  assert.equal(await status(), 'Die Lampe leuchtet. Spannungsprüfer: 4,5 V');
+  // Tab past the switches reaches the terminals, and the screen reader's focus with the ring.
+  const cdp = await page.target().createCDPSession();
+  const focused = async () => {
+    const {nodes} = await cdp.send('Accessibility.getFullAXTree');
+    const picture = nodes.find((n) => n.role?.value === 'application');
+    const active = picture?.properties.find((p) => p.name === 'activedescendant')?.value.relatedNodes?.[0];
+    return active && nodes.find((n) => n.backendDOMNodeId === active.backendDOMNodeId)?.name?.value;
+  };
+  await page.focus('#language-button');
+  for (const name of ['Ende', 'Linker Schalter: Hebel oben', 'Rechter Schalter: Hebel oben', 'G1.-, Prüfspitze 1']) {
+    await page.keyboard.press('Tab');
+    await waitFor(page, async () => (await focused()) === name, `the screen reader's focus on ${name}`);
+  }
+  await tapOn('#tester-button');
+  await waitFor(page, () => page.$eval('#tester', (t) => t.hidden), 'the terminals gone with the tester');
+  assert.equal(await pressed('#voltage-button'), 'true', 'the voltage view stays');
+  assert.deepEqual(page.messages, []);
+  await page.close();
+});
+
 test('predicting by taps: the lamp\'s state stays out of the tree until the answer, then is said', async () => {
   const page = await openProgram(browser, url, {width: 1366, height: 768, touch: true});
   const box = await (await page.$('#prediction-button')).boundingBox();
