@@ -5,9 +5,12 @@
 
 #include "platform/backend/DeviceScale.h"
 #include "platform/formats/PictureFormat.h"
+#include "platform/text/Utf8.h"
+#include "platform/text/WordWrap.h"
 #include "program/ChooseLanguage.h"
 #include "program/ShownText.h"
 #include "translation/Translation.h"
+#include "window/KeyTable.h"
 
 namespace {
 
@@ -233,6 +236,27 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
   return line;
 }
 
+namespace {
+
+// The key table as the help lists it: the keys in a column, what they do beside them, wrapped.
+std::string keyLines() {
+  constexpr int kKeysWidth = 24, kLineWidth = 80;
+  const auto width = [](const std::string& text) { return static_cast<int>(DecodeUtf8(text).size()); };
+  std::string lines;
+  for (const KeyRow& row : KeyRows()) {
+    std::string keys = "  " + row.keys;
+    keys += std::string(std::max(1, kKeysWidth + 2 - width(keys)), ' ');
+    bool first = true;
+    for (const std::string& line : WrapWords(row.does, kLineWidth - kKeysWidth - 2, width)) {
+      lines += (first ? keys : std::string(kKeysWidth + 2, ' ')) + line + "\n";
+      first = false;
+    }
+  }
+  return lines;
+}
+
+}  // namespace
+
 std::string UsageText() {
   return tr("Aufruf: wechselschalter [OPTION]...\n"
             "Zeigt die Wechselschaltung: eine Lampe, von zwei Stellen aus geschaltet.\n"
@@ -279,25 +303,7 @@ std::string UsageText() {
          "\n" +
          tr("Eine falsche Option ist ein Fehler, wo sie auch steht; sonst gehen --help und\n"
             "--version allen anderen Optionen vor.\n") +
-         "\n" +
-         tr("Tasten im Fenster:\n"
-            "  Tab, Umschalt+Tab       Fokus weiter: Ende, dann die Schalter von links nach rechts\n"
-            "  Leertaste, Eingabe      den Schalter mit dem Fokus umlegen (auf Ende: beenden)\n"
-            "  L oder Pfeil links      den linken Schalter umlegen\n"
-            "  R oder Pfeil rechts     den rechten Schalter umlegen\n"
-            "  M                       den mittleren Schalter (Kreuzschalter) umlegen\n"
-            "  1 bis 5                 Schaltung wählen: Aus-, Wechsel-, Kreuzschaltung, Reihe,\n"
-            "                          parallel\n"
-            "  T                       die Wahrheitstabelle zeigen oder verbergen\n"
-            "  D                       die deutliche Ansicht an und aus\n"
-            "  P                       Vorhersage an und aus (Esc beendet sie): J leuchtet,\n"
-            "                          N leuchtet nicht, W weiter, A andere Aufgabe, K prüfen\n"
-            "  F11                     Vorführen: bildschirmfüllend; F11 oder Esc zurück\n"
-            "  Strg+Plus, Strg+Minus   größer, kleiner; Strg+0 zurück zur Anfangsgröße\n"
-            "  Strg+S                  das Bild als PNG speichern\n"
-            "  Strg+P                  das Arbeitsblatt als PDF machen\n"
-            "  Alt+F4                  beenden\n") +
-         "\n" +
+         "\n" + tr("Tasten im Fenster:\n") + keyLines() + "\n" +
          tr("Beispiele:\n"
             "  wechselschalter --export bild.png --positions 11 --scale 2\n"
             "  wechselschalter --worksheet blatt.pdf --grey\n"

@@ -10,6 +10,7 @@
 #include "platform/controls/Form.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/PaintBox.h"
+#include "window/KeyTable.h"
 #include "window/TruthTable.h"
 
 // The program's one window: the schematic on three paint boxes, an instruction line, a credit
@@ -155,15 +156,13 @@ class TForm1 : public TForm {
   // The terminal boxes on the circuit's terminals and the reading, as the model's tester stands.
   void followTester();
   void terminalClick(TObject* Sender);
+  // What a key of the key table does. Form1Keys.cpp.
+  void perform(KeyCommand command, char letter);
   void drawVoltageView();
   // The switch boxes where the circuit's switches stand, its title, lesson and table.
   void followCircuit();
   // The instruction line: the circuit's, or the prediction's task.
   std::string instruction() const;
-  bool circuitKey(TKeyPress& Key);
-  void shortcut(TKeyPress& Key);
-  // The prediction mode's keys; false for a key it does not take.
-  bool predictionKey(TKeyPress& Key);
   void placePredictionPanel();
   // The panel as the model's prediction stands, the focus on what the pupil does next.
   void followPrediction();

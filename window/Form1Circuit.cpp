@@ -68,12 +68,3 @@ void TForm1::drawFromNetlist() {
   const TRect picture = PB1->BoundsRect();
   DrawWiresCellAndLamp(*PB1->Canvas(), {picture.Left, picture.Top}, circuit.netlist, current, hidden);
 }
-
-bool TForm1::circuitKey(TKeyPress& Key) {
-  if (Key.key != ::Key::Digit) return false;
-  const auto& family = CircuitFamily();
-  const size_t index = static_cast<size_t>(Key.letter - '1');
-  if (index >= family.size()) return false;
-  if (family[index] != &ShownCircuit()) ShowCircuit(*family[index]);
-  return true;
-}

@@ -110,27 +110,3 @@ void TForm1::CheckClick(TObject*) { TheModel().CheckLevers(); }
 void TForm1::NextClick(TObject*) { TheModel().NextRound(); }
 
 void TForm1::OtherTaskClick(TObject*) { TheModel().OtherTask(); }
-
-bool TForm1::predictionKey(TKeyPress& Key) {
-  if (Key.key == ::Key::Escape && Predicting()) {
-    LeavePrediction();
-    return true;
-  }
-  if (Key.key != ::Key::Letter) return false;
-  if (Key.letter == 'p') {
-    TogglePrediction();
-    return true;
-  }
-  if (!Predicting()) return false;
-  switch (Key.letter) {
-    case 'j':
-    case 'y': SaysLitClick(this); return true;
-    case 'n': SaysDarkClick(this); return true;
-    case 'k': CheckClick(this); return true;
-    case 'w': NextClick(this); return true;
-    case 'a': OtherTaskClick(this); return true;
-    // The table stays hidden while pupils predict.
-    case 't': return true;
-    default: return false;
-  }
-}

@@ -1,0 +1,66 @@
+#include "window/KeyTable.h"
+
+#include "translation/Translation.h"
+
+namespace {
+
+KeyChord letter(char c) { return {Key::Letter, c}; }
+KeyChord ctrl(Key key, char c = 0) { return {key, c, true}; }
+
+}  // namespace
+
+std::vector<KeyRow> KeyRows() {
+  using enum KeyCommand;
+  const KeyMode always = KeyMode::Always, predicting = KeyMode::Predicting;
+  return {
+      {{{Key::Tab}, {Key::Tab, 0, false, true}},
+       BuiltIn,
+       always,
+       tr("Tab, Umschalt+Tab"),
+       tr("Fokus weiter: Ende, die Schalter von links nach rechts, die Antworten, die Anschlüsse des "
+          "Spannungsprüfers")},
+      {{{Key::Space}, {Key::Enter}},
+       BuiltIn,
+       always,
+       tr("Leertaste, Eingabe"),
+       tr("klicken, was den Fokus hat: den Schalter umlegen, die Prüfspitze setzen; auf Ende beenden")},
+      {{{Key::Left}, letter('l')}, FlipLeft, always, tr("L, Pfeil links"), tr("den linken Schalter umlegen")},
+      {{{Key::Right}, letter('r')}, FlipRight, always, tr("R, Pfeil rechts"), tr("den rechten Schalter umlegen")},
+      {{letter('m')}, FlipMiddle, always, "M", tr("den mittleren Schalter (Kreuzschalter) umlegen")},
+      {{{Key::Digit, '1'}, {Key::Digit, '2'}, {Key::Digit, '3'}, {Key::Digit, '4'}, {Key::Digit, '5'}},
+       ChooseCircuit,
+       always,
+       tr("1 bis 5"),
+       tr("Schaltung wählen: Aus-, Wechsel-, Kreuzschaltung, Reihe, parallel")},
+      {{letter('t')}, TruthTable, always, "T", tr("die Wahrheitstabelle zeigen oder verbergen")},
+      {{letter('d')}, ClearView, always, "D", tr("die deutliche Ansicht an und aus")},
+      {{letter('u')}, Voltage, always, "U", tr("die Spannung an und aus")},
+      {{letter('s')}, Tester, always, "S", tr("den Spannungsprüfer an und aus, mit der Spannung")},
+      {{letter('p')}, Prediction, always, "P", tr("die Vorhersage an und aus")},
+      {{letter('j'), letter('y')}, SaysLit, predicting, "J, Y", tr("in der Vorhersage: „Leuchtet“")},
+      {{letter('n')}, SaysDark, predicting, "N", tr("in der Vorhersage: „Leuchtet nicht“")},
+      {{letter('k')}, Check, predicting, "K", tr("in der Vorhersage: die Stellung prüfen")},
+      {{letter('w')}, NextRound, predicting, "W", tr("in der Vorhersage: weiter")},
+      {{letter('a')}, OtherTask, predicting, "A", tr("in der Vorhersage: die andere Aufgabe")},
+      {{{Key::Escape}}, LeavePrediction, predicting, "Esc", tr("die Vorhersage beenden")},
+      {{{Key::F11}}, BuiltIn, always, "F11", tr("Vorführen: bildschirmfüllend; F11 oder Esc zurück")},
+      {{ctrl(Key::Plus), ctrl(Key::Minus)}, BuiltIn, always, tr("Strg+Plus, Strg+Minus"), tr("größer, kleiner")},
+      {{ctrl(Key::Zero)}, BuiltIn, always, tr("Strg+0"), tr("zurück zur Anfangsgröße")},
+      {{ctrl(Key::Letter, 's')}, SavePicture, always, tr("Strg+S"), tr("das Bild als PNG speichern")},
+      {{ctrl(Key::Letter, 'p')}, MakeWorksheet, always, tr("Strg+P"), tr("das Arbeitsblatt als PDF machen")},
+      {{}, BuiltIn, always, "Alt+F4", tr("beenden")},
+  };
+}
+
+const KeyRow* KeyRowFor(const std::vector<KeyRow>& rows, const TKeyPress& press, bool predicting) {
+  for (const KeyRow& row : rows) {
+    if (row.mode == KeyMode::Predicting && !predicting) continue;
+    for (const KeyChord& chord : row.chords) {
+      const bool sameLetter = (press.key != Key::Letter && press.key != Key::Digit) || chord.letter == press.letter;
+      // Shift tells only Tab from Shift+Tab; a letter is the same key with Caps Lock or Shift.
+      const bool sameShift = press.key != Key::Tab || chord.shift == press.shift;
+      if (chord.key == press.key && sameLetter && chord.ctrl == press.ctrl && sameShift) return &row;
+    }
+  }
+  return nullptr;
+}
