@@ -2,7 +2,7 @@
 
 #include "circuit/family/Circuit.h"
 #include "circuit/netlist/CurrentFlow.h"
-#include "platform/controls/Canvas.h"
+#include "platform/canvas/Canvas.h"
 
 // The clear view, for pupils who see red poorly and for apprentices, drawn over the picture on
 // the canvas beneath it, whose top-left corner lies at origin in the window: the current's path

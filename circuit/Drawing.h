@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/base/Color.h"
-#include "platform/controls/Canvas.h"
+#include "platform/canvas/Canvas.h"
 
 // Pen and brush in one colour, pen first: a circle drawn with it is a solid disc.
 inline void SetColors(TCanvas& c, TColor color) {

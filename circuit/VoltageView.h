@@ -5,7 +5,7 @@
 
 #include "circuit/family/Circuit.h"
 #include "circuit/netlist/NodalAnalysis.h"
-#include "platform/controls/Canvas.h"
+#include "platform/canvas/Canvas.h"
 
 // Where a terminal's voltage against the cell's minus plate lies: at the + plate's, at the −
 // plate's, between the two (across a lamp), or open.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "circuit/TwoWayRules.h"
-#include "platform/controls/Canvas.h"
+#include "platform/canvas/Canvas.h"
 
 // The traveller wires from the left switch's contacts to the right switch's; (X1, Y1) and
 // (X2, Y2) are the switch boxes' top-left corners in the canvas's coordinates.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "circuit/netlist/CurrentFlow.h"
-#include "platform/controls/Canvas.h"
+#include "platform/canvas/Canvas.h"
 
 // A netlist drawn in the two-way circuit's style: 4 px wires and levers, 16 px terminal discs,
 // the cell's two plates and the crossed lamp; live parts red and a lit lamp yellow, the rest

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/base/Color.h"
-#include "platform/controls/Canvas.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/controls/Control.h"
 #include "platform/controls/ControlFaces.h"
 #include "platform/controls/SpaceClick.h"

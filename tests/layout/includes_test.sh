@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # The layers include one way only, downwards, and no target's code reaches another target's:
-#   base < system < text < paint < formats < backend < controls < translation < circuit < model < window < program
-# controls/ sees of the layers below only the seams, translation/ nothing below it, circuit/ only
-# base, the Painter, the Canvas and the translations. Usage: includes_test.sh SOURCE_DIR
+#   base < system < text < paint < canvas < formats < backend < controls < translation < circuit < model < window
+#   < program
+# controls/ sees of the layers below only the seams and the Canvas, translation/ nothing below it,
+# circuit/ only base, the Painter, the Canvas (not the controls) and the translations.
+# Usage: includes_test.sh SOURCE_DIR
 set -uo pipefail
 cd "$1"
 failed=0
@@ -11,8 +13,9 @@ fail() { echo "FAIL: $*"; failed=1; }
 layer_of() {
   case $1 in
     platform/base/*) echo 0 ;; platform/system/*) echo 1 ;; platform/text/*) echo 2 ;; platform/paint/*) echo 3 ;;
-    platform/formats/*) echo 4 ;; platform/backend/*) echo 5 ;; platform/controls/*) echo 6 ;;
-    translation/*) echo 7 ;; circuit/*) echo 8 ;; model/*) echo 9 ;; window/*) echo 10 ;; program/*) echo 11 ;;
+    platform/canvas/*) echo 4 ;; platform/formats/*) echo 5 ;; platform/backend/*) echo 6 ;;
+    platform/controls/*) echo 7 ;; translation/*) echo 8 ;; circuit/*) echo 9 ;; model/*) echo 10 ;;
+    window/*) echo 11 ;; program/*) echo 12 ;;
     *) echo "" ;;
   esac
 }
@@ -42,13 +45,14 @@ for file in $(git ls-files platform translation circuit model window program | g
     case $file in
       platform/controls/*)
         case $included in
-          platform/controls/* | platform/base/* | platform/paint/Painter.h | platform/backend/Backend.h | \
+          platform/controls/* | platform/base/* | platform/paint/Painter.h | platform/canvas/Canvas.h | \
+            platform/backend/Backend.h | \
             platform/backend/DeviceScale.h | platform/system/ExecutableName.h) ;;
           *) fail "$file includes $included: the controls see only the seams below them" ;;
         esac ;;
       circuit/*)
         case $included in
-          circuit/* | translation/* | platform/base/* | platform/paint/Painter.h | platform/controls/Canvas.h) ;;
+          circuit/* | translation/* | platform/base/* | platform/paint/Painter.h | platform/canvas/Canvas.h) ;;
           *) fail "$file includes $included: the circuit sees only base types, the Painter, the Canvas and the translations" ;;
         esac ;;
       translation/*)

@@ -7,7 +7,7 @@
 
 #include "circuit/SwitchSymbols.h"
 #include "circuit/WiresSourceLamp.h"
-#include "platform/controls/Canvas.h"
+#include "platform/canvas/Canvas.h"
 #include "platform/paint/PixelBufferPainter.h"
 
 namespace {

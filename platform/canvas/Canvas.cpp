@@ -1,4 +1,4 @@
-#include "platform/controls/Canvas.h"
+#include "platform/canvas/Canvas.h"
 
 #include <utility>
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/controls/Canvas.h"
+#include "platform/canvas/Canvas.h"
 #include "support/OffscreenTest.h"
 #include "support/SampleForm.h"
 
