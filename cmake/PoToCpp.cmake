@@ -1,6 +1,6 @@
 cmake_minimum_required(VERSION 3.25)
 # Turns a gettext catalogue into a C++ table compiled into the program, for targets without a
-# gettext library: cmake -DPO=po/en.po -DOUTPUT=Catalogue_en.cpp -DFUNCTION=EnglishCatalogue -P PoToCpp.cmake
+# gettext library: cmake -DPO=po/en.po -DOUTPUT=Catalogue_en.cpp -DFUNCTION=Catalogue_en -P PoToCpp.cmake
 # Reads msgctxt, msgid, msgid_plural and msgstr with their continuation lines. The program looks
 # texts up without a context and without plural forms, so entries with either are left out, as
 # are those without a translation and the header.

@@ -36,9 +36,9 @@ int main(int argc, char** argv) {
     // Smooth edges: the page scales the picture to whatever room it has, as the window does.
     SvgPainter svg(1, Edges::Smooth, SvgText::Outlined);
     std::string groups;
-    for (const auto& [language, name] : {std::pair{Language::German, "de"}, std::pair{Language::English, "en"}}) {
+    for (const Language language : Languages()) {
       SetLanguage(language);
-      groups += StartingWindow(svg, name);
+      groups += StartingWindow(svg, std::string(LanguageCode(language)));
     }
     ReplaceFile(argv[1],
                 "<svg id=\"first-picture\" xmlns=\"http://www.w3.org/2000/svg\" aria-hidden=\"true\">\n<defs>\n" +

@@ -2,12 +2,6 @@
 
 #include <cctype>
 
-std::optional<Language> LanguageNamed(std::string_view code) {
-  if (code == "de") return Language::German;
-  if (code == "en") return Language::English;
-  return std::nullopt;
-}
-
 std::optional<Language> LanguageOfLocale(std::string_view name) {
   size_t letters = 0;
   while (letters < name.size() && std::isalpha(static_cast<unsigned char>(name[letters]))) ++letters;

@@ -8,9 +8,6 @@
 
 #include "translation/Translation.h"
 
-// The language --lang names: exactly "de" or "en".
-std::optional<Language> LanguageNamed(std::string_view code);
-
 // The language of a system's name for one ("en_GB.UTF-8", "en-US", "de"), if the program speaks it.
 std::optional<Language> LanguageOfLocale(std::string_view name);
 

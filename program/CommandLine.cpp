@@ -92,8 +92,17 @@ std::string shownScale(double scale) {
 }
 
 // The language itself is chosen before the command line is read, so that its errors speak it.
+// The languages as --lang names them, each with its own name: "de (Deutsch), en (English)".
+std::string languageList() {
+  std::string list;
+  for (const Language language : Languages())
+    list += (list.empty() ? "" : ", ") + std::string(LanguageCode(language)) + " (" + OwnName(language) + ")";
+  return list;
+}
+
 void checkLanguage(const std::string& value) {
-  if (!LanguageNamed(value)) throw UsageError(trf("--lang erwartet de oder en, nicht %1", {quoted(value)}));
+  if (!LanguageNamed(value))
+    throw UsageError(trf("--lang erwartet eine dieser Sprachen: %1; nicht %2", {languageList(), quoted(value)}));
 }
 
 // Digits with a decimal point or none, as "2", "1.5" or "0.75": nothing a locale or an exponent
@@ -238,20 +247,23 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
 
 namespace {
 
-// The key table as the help lists it: the keys in a column, what they do beside them, wrapped.
-std::string keyLines() {
-  constexpr int kKeysWidth = 24, kLineWidth = 80;
+// A name in the help's left column and what it means beside it, wrapped into lines of 80.
+std::string helpLines(const std::string& name, const std::string& meaning) {
+  constexpr int kNameWidth = 25, kLineWidth = 80;
   const auto width = [](const std::string& text) { return static_cast<int>(DecodeUtf8(text).size()); };
+  std::string first = "  " + name;
+  first += std::string(std::max(1, kNameWidth - width(first)), ' ');
   std::string lines;
-  for (const KeyRow& row : KeyRows()) {
-    std::string keys = "  " + row.keys;
-    keys += std::string(std::max(1, kKeysWidth + 2 - width(keys)), ' ');
-    bool first = true;
-    for (const std::string& line : WrapWords(row.does, kLineWidth - kKeysWidth - 2, width)) {
-      lines += (first ? keys : std::string(kKeysWidth + 2, ' ')) + line + "\n";
-      first = false;
-    }
+  for (const std::string& line : WrapWords(meaning, kLineWidth - kNameWidth, width)) {
+    lines += (lines.empty() ? first : std::string(kNameWidth, ' ')) + line + "\n";
   }
+  return lines;
+}
+
+// The key table as the help lists it: the keys in a column, what they do beside them.
+std::string keyLines() {
+  std::string lines;
+  for (const KeyRow& row : KeyRows()) lines += helpLines(row.keys, row.does);
   return lines;
 }
 
@@ -295,10 +307,10 @@ std::string UsageText() {
             "  --worksheet DATEI.pdf  ein Arbeitsblatt schreiben: eine A4-Seite zum Ausfüllen mit\n"
             "                         allen Stellungen, eine zweite mit den Lösungen\n"
             "  --grey                 das Bild oder das Arbeitsblatt in Grautönen für\n"
-            "                         Schwarzweißdrucker, auf weißem Grund\n"
-            "  --lang SPRACHE         de (Deutsch) oder en (Englisch); ohne Angabe die Sprache\n"
-            "                         des Systems, sonst Deutsch\n"
-            "  --help                 diese Hilfe zeigen und beenden\n"
+            "                         Schwarzweißdrucker, auf weißem Grund\n") +
+         helpLines(tr("--lang SPRACHE"),
+                   trf("%1; ohne Angabe die Sprache des Systems, sonst Deutsch", {languageList()})) +
+         tr("  --help                 diese Hilfe zeigen und beenden\n"
             "  --version              Name und Version zeigen und beenden\n") +
          "\n" +
          tr("Eine falsche Option ist ein Fehler, wo sie auch steht; sonst gehen --help und\n"

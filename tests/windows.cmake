@@ -17,3 +17,4 @@ endfunction()
 
 add_windows_suite(platform_tests platform ${PLATFORM_TESTS})
 add_windows_suite(window_tests window ${WINDOW_TESTS})
+target_compile_definitions(window_tests PRIVATE WECHSELSCHALTER_SOURCE_DIR="${CMAKE_SOURCE_DIR}")

@@ -30,5 +30,11 @@ constexpr bool KeysAreDistinct(std::span<const CatalogueEntry> entries) {
 // The catalogue's translation of the German text, if it has one.
 std::optional<std::string_view> Translated(std::span<const CatalogueEntry> catalogue, std::string_view german);
 
-// Made at build time from po/en.po by cmake/PoToCpp.cmake.
-std::span<const CatalogueEntry> EnglishCatalogue();
+// A translation that po/LINGUAS names: its code and its table, made at build time from its .po
+// file by cmake/PoToCpp.cmake.
+struct TranslatedLanguage {
+  std::string_view code;
+  std::span<const CatalogueEntry> (*catalogue)();
+};
+// In po/LINGUAS's order; the table is made at build time by cmake/Languages.cmake.
+std::span<const TranslatedLanguage> TranslatedLanguages();

@@ -93,7 +93,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_save_picture() {
 
 void ConnectToolbar(TForm1& form) {
   ConnectPageFiles(form);
-  const bool german = CurrentLanguage() == Language::German;
+  // The button offers the next language of the program's, after the last the first again.
+  const std::vector<Language> languages = Languages();
+  const Language next = languages[(static_cast<size_t>(CurrentLanguage()) + 1) % languages.size()];
   page::SetToolbarTexts({.toolbar = tr("Befehle"),
                          .table = tr("Wahrheitstabelle"),
                          .present = tr("Vollbild"),
@@ -103,9 +105,9 @@ void ConnectToolbar(TForm1& form) {
                          .tester = tr("Spannungsprüfer"),
                          .worksheet = tr("Arbeitsblatt (PDF)"),
                          .picture = tr("Bild (PNG)"),
-                         .language = german ? "en" : "de",
-                         .languageName = german ? "English" : "Deutsch",
-                         .switchLanguage = german ? tr("Auf Englisch umschalten") : tr("Auf Deutsch umschalten")});
+                         .language = std::string(LanguageCode(next)),
+                         .languageName = OwnName(next),
+                         .switchLanguage = trf("Sprache wechseln: %1", {OwnName(next)})});
   std::string names;
   for (const Circuit* circuit : CircuitFamily()) names += (names.empty() ? "" : "\n") + circuit->name();
   page::SetCircuitChoices(tr("Schaltung"), names);

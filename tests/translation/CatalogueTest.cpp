@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/Languages.h"
 #include "translation/Catalogue.h"
 #include "translation/Translation.h"
 
@@ -73,7 +74,7 @@ std::vector<std::pair<std::string, std::string>> Entries(const std::string& path
 TEST(Catalogue, EveryEnglishTextIsFoundByTheProgramsLookup) {
   const auto entries = Entries(EN_PO_PATH);
   ASSERT_GT(entries.size(), 50u);
-  SetLanguage(Language::English);
+  SetLanguage(English());
   for (const auto& [german, english] : entries) EXPECT_EQ(tr(german), english) << german;
   SetLanguage(Language::German);
 }

@@ -1,9 +1,10 @@
 // Writes what the program's window shows on the desktop, off-screen, as a PNG: the reference for
 // the browser's pictures and text and the desktop's English.
-// Usage: desktop_window_png FILE.png WIDTH HEIGHT [de|en] [--fit] [--scale S] [--schaltung NAME]
+// Usage: desktop_window_png FILE.png WIDTH HEIGHT [LANGUAGE] [--fit] [--scale S] [--schaltung NAME]
 //                           [--positions LR] [--events "EVENT ..."]
-//   WIDTH x HEIGHT device pixels of the client area, maximized; --fit fits the layout into
-//   them as the browser's page does; --scale draws at that scale, as the option does;
+//   WIDTH x HEIGHT device pixels of the client area, maximized; LANGUAGE a code as --lang takes
+//   it; --fit fits the layout into them as the browser's page does; --scale draws at that
+//   scale, as the option does;
 //   --schaltung shows another circuit; --positions sets the levers as clicks would, one digit
 //   per switch from left to right; --events then delivers keys and clicks as the window system
 //   would, apart by spaces: a letter, Tab or Return, or click:X,Y at a point of the layout.
@@ -49,7 +50,7 @@ int main(int argc, char** argv) {
   std::string positions, events;
   const Circuit* circuit = &TwoWayCircuit();
   for (size_t i = 3; i < arguments.size(); ++i) {
-    if (arguments[i] == "en") SetLanguage(Language::English);
+    if (const auto language = LanguageNamed(arguments[i])) SetLanguage(*language);
     if (arguments[i] == "--fit") fit = true;
     if (arguments[i] == "--positions" && i + 1 < arguments.size()) positions = arguments[++i];
     if (arguments[i] == "--events" && i + 1 < arguments.size()) events = arguments[++i];

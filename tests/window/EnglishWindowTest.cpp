@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/paint/PixelSurface.h"
+#include "support/Languages.h"
 #include "support/OffscreenProgram.h"
 #include "support/OffscreenTest.h"
 #include "translation/Translation.h"
@@ -39,7 +40,7 @@ class EnglishWindow : public OffscreenTest {
 };
 
 TEST_F(EnglishWindow, TitleInstructionButtonAndCreditInEnglishThePictureUnchanged) {
-  TForm1* form = start(Language::English);
+  TForm1* form = start(English());
   EXPECT_EQ(form->Caption(), "Simulation of a two-way switch");
   EXPECT_EQ(window().title(), "Simulation of a two-way switch");
   EXPECT_EQ(form->Anweisung->Caption(), "Just click the switches to flip them");

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "support/Languages.h"
 #include "translation/Translation.h"
 #include "window/KeyTable.h"
 
@@ -59,7 +60,7 @@ std::vector<std::pair<std::string, std::string>> readmeKeys() {
 }
 
 TEST(KeyTable, TheReadmeListsEveryRowAsTheHelpDoes) {
-  SetLanguage(Language::English);
+  SetLanguage(English());
   std::vector<std::pair<std::string, std::string>> rows;
   for (const KeyRow& row : KeyRows()) rows.emplace_back(row.keys, row.does);
   SetLanguage(Language::German);

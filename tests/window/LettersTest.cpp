@@ -7,6 +7,7 @@
 
 #include "platform/base/Scaling.h"
 #include "platform/paint/PixelSurface.h"
+#include "support/Languages.h"
 #include "support/OffscreenProgram.h"
 #include "support/OffscreenTest.h"
 #include "translation/Translation.h"
@@ -51,7 +52,7 @@ TEST_P(WindowLetters, AreTheCaptionsSetOnTheirOwn) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GermanAndEnglish, WindowLetters,
-                         ::testing::Combine(::testing::Values(Language::German, Language::English),
+                         ::testing::Combine(::testing::Values(Language::German, English()),
                                             ::testing::Values(1.0, 1.5, 2.0)));
 
 }  // namespace

@@ -4,9 +4,11 @@
 #include "platform/system/PreferredLanguages.h"
 
 std::vector<std::string> PreferredLanguages() {
-  switch (PRIMARYLANGID(GetUserDefaultUILanguage())) {
-    case LANG_ENGLISH: return {"en"};
-    case LANG_GERMAN: return {"de"};
-    default: return {"other"};
-  }
+  // The display language's name, "de-DE" or "en-US", as the system names a language elsewhere.
+  wchar_t name[LOCALE_NAME_MAX_LENGTH];
+  if (LCIDToLocaleName(MAKELCID(GetUserDefaultUILanguage(), SORT_DEFAULT), name, LOCALE_NAME_MAX_LENGTH, 0) == 0)
+    return {};
+  std::string narrow;
+  for (const wchar_t* c = name; *c != 0; ++c) narrow += static_cast<char>(*c);
+  return {narrow};
 }
