@@ -1,7 +1,7 @@
 # Liberation Sans, regular and bold, from Debian's fonts-liberation, cut down to the characters
-# that the program shows: printable ASCII, the German letters, its quotation marks, dash and
-# ellipsis. Every target carries the same cut, so that text is measured alike everywhere.
-set(FONT_CHARACTERS "U+0020-007E,U+00C4,U+00D6,U+00DC,U+00DF,U+00E4,U+00F6,U+00FC,U+2013,U+201C,U+201E,U+2026")
+# that the program shows: printable ASCII, the German letters, the quotation marks of its
+# languages, dash and ellipsis (po/font_covers.py holds the translations to them). Every target carries the same cut, so that text is measured alike everywhere.
+set(FONT_CHARACTERS "U+0020-007E,U+00C4,U+00D6,U+00DC,U+00DF,U+00E4,U+00F6,U+00FC,U+2013,U+2019,U+201C,U+201D,U+201E,U+2026")
 set(FONT_FOLDER /usr/share/fonts/truetype/liberation)
 set(FONT_FACES Regular Bold)
 find_program(PYFTSUBSET pyftsubset REQUIRED)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The catalogues are complete and well-formed: every text marked in the sources has a
-# translation in every .po file, none is fuzzy, and msgfmt --check passes.
+# translation in every .po file, none is fuzzy, msgfmt --check passes, and the font has every
+# letter of the translations.
 # Usage: po/check_catalogue.sh
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
@@ -23,4 +24,5 @@ for po in "$here"/*.po; do
   [[ $untranslated -le 1 && $fuzzy -le 1 ]] || { echo "FAIL: $name: $untranslated untranslated, $fuzzy fuzzy"; failed=1; }
   echo "$name: $(msgfmt --statistics -o /dev/null "$po" 2>&1)"
 done
+python3 "$here/font_covers.py" "$here/../cmake/FontSubset.cmake" "$here"/*.po || failed=1
 exit $failed

@@ -15,12 +15,14 @@ int countOfKind(const Netlist& netlist, int part) {
 
 std::string PartName(const Circuit& circuit, int part) {
   const Part& p = circuit.netlist.parts[part];
+  std::string name(1, IsSwitch(p.kind) ? 'S' : p.kind == PartKind::Lamp ? 'E' : p.kind == PartKind::Cell ? 'G' : 'X');
   if (IsSwitch(p.kind)) {
     const std::vector<Lever> levers = circuit.levers();
-    return "S" + std::to_string(std::find(levers.begin(), levers.end(), p.lever) - levers.begin() + 1);
+    name += std::to_string(std::find(levers.begin(), levers.end(), p.lever) - levers.begin() + 1);
+  } else {
+    name += std::to_string(countOfKind(circuit.netlist, part));
   }
-  const char* letter = p.kind == PartKind::Lamp ? "E" : p.kind == PartKind::Cell ? "G" : "X";
-  return letter + std::to_string(countOfKind(circuit.netlist, part));
+  return name;
 }
 
 std::string TerminalLabel(PartKind kind, int index) {
