@@ -41,6 +41,7 @@ void SolveLadder(benchmark::State& state) {
   const Positions closed{.left = 1};
   for (auto _ : state) benchmark::DoNotOptimize(Solve(ladder.netlist(), closed));
   state.counters["wires"] = static_cast<double>(ladder.wires.size());
+  state.SetComplexityN(static_cast<benchmark::IterationCount>(ladder.wires.size()));
 }
 BENCHMARK(SolveLadder)->Arg(10)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond)->Complexity();
 

@@ -12,7 +12,7 @@ release_build() {
     if ! cmake --build "$build" -j"$(nproc)" --target "$target" >/dev/null; then
       case $target in
         bare_window | picture_probe) echo "$target needs libxtst-dev (bash scripts/install-deps.sh test)" >&2 ;;
-        redraw_benchmark) echo "$target needs libbenchmark-dev (bash scripts/install-deps.sh test)" >&2 ;;
+        redraw_benchmark | solver_benchmark) echo "$target needs libbenchmark-dev (bash scripts/install-deps.sh test)" >&2 ;;
         *) echo "$target did not build" >&2 ;;
       esac
       return 1
