@@ -1,10 +1,12 @@
 #include "circuit/ClearView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "circuit/Drawing.h"
+#include "circuit/netlist/PartSymbols.h"
 #include "circuit/netlist/TerminalNames.h"
 #include "translation/Translation.h"
 
@@ -12,8 +14,9 @@ namespace {
 
 const TFont kLabelFont{.Name = "Arial", .Height = -12, .Color = clBlack, .Style = {fsBold}};
 const TFont kLegendFont{.Name = "Arial", .Height = -12, .Color = clBlack, .Style = {}};
-// Where the legend stands: inside the loop, clear of every circuit's parts.
-constexpr TPoint kLegend{300, 72};
+// Where the legends stand: inside the loop, clear of every circuit's parts and names, and of
+// the voltage view's legend.
+constexpr TPoint kLegend{300, 72}, kMarksLegend{160, 146};
 
 TPoint moved(TPoint p, TPoint origin) { return {p.X - origin.X, p.Y - origin.Y}; }
 
@@ -70,18 +73,15 @@ void liveWire(TCanvas& c, std::vector<TPoint> points, bool fromTo) {
   arrow(c, points[longest], points[longest + 1]);
 }
 
-void path(TCanvas& c, TPoint origin, const Netlist& netlist, const Current& current) {
+void path(TCanvas& c, TPoint origin, const Netlist& netlist, const Current& current, TerminalMark mark) {
   for (size_t w = 0; w < netlist.wires.size(); ++w)
     if (current.wireLive[w]) liveWire(c, wirePoints(netlist, netlist.wires[w], origin), current.flowsFromTo[w]);
   for (size_t p = 0; p < netlist.parts.size(); ++p) {
     const Part& part = netlist.parts[p];
     if (IsSwitch(part.kind))
       for (int t = 0; t < TerminalCount(part.kind); ++t)
-        if (current.terminalLive[p][t]) {
-          c.Pen.Width = 4;
-          SetColors(c, kClearViewLive);
-          Terminal(c, moved(TerminalPoint(part, t), origin));
-        }
+        if (current.terminalLive[p][t])
+          DrawTerminalMark(c, moved(TerminalPoint(part, t), origin), kClearViewLive, mark);
     if (part.kind == PartKind::Cell && current.terminalLive[p][1]) {
       // The plates as wide as the picture draws them, the thin one a little wider.
       const TPoint at = moved(part.at, origin);
@@ -101,13 +101,33 @@ void levers(TCanvas& c, TPoint origin, const Circuit& circuit, const Current& cu
     const std::vector<InnerLink> links = InnerLinks(netlist.parts[p], positions);
     if (!IsSwitch(netlist.parts[p].kind)) continue;
     for (size_t l = 0; l < links.size(); ++l)
-      if (current.linkLive[p][l])
-        pathLine(c, moved(TerminalPoint(netlist.parts[p], links[l].from), origin),
-                 moved(TerminalPoint(netlist.parts[p], links[l].to), origin));
+      if (current.linkLive[p][l]) {
+        const LeverLine lever = LeverOf(netlist.parts[p], links[l]);
+        pathLine(c, moved(lever.from, origin), moved(lever.to, origin));
+      }
   }
 }
 
 void label(TCanvas& c, TPoint at, const std::string& text) { c.TextOut(at.X, at.Y, text); }
+
+// A lit lamp's rays, so that lit and dark differ without colour from the back row: eight short
+// black strokes around it, clear of its wires above and below and of its name at the right.
+void rays(TCanvas& c, TPoint origin, const Netlist& netlist) {
+  constexpr double kPi = 3.14159265358979323846;
+  c.Pen.Width = 3;
+  c.Pen.Color = clBlack;
+  for (const Part& part : netlist.parts) {
+    if (part.kind != PartKind::Lamp) continue;
+    const TPoint at = moved(part.at, origin);
+    for (const int degrees : {30, 60, 120, 150, 210, 240, 300, 330}) {
+      const double a = degrees * kPi / 180, dx = std::cos(a), dy = -std::sin(a);
+      const auto point = [&](double r) {
+        return TPoint{at.X + static_cast<int>(std::lround(r * dx)), at.Y + static_cast<int>(std::lround(r * dy))};
+      };
+      Line(c, point(kLampRadius + 7), point(kLampRadius + 19));
+    }
+  }
+}
 
 // Each switch terminal's name (TerminalNames.h): L at the common terminal, below it; the
 // contacts' above the upper ones and below the lower ones.
@@ -147,8 +167,14 @@ void names(TCanvas& c, TPoint origin, const Circuit& circuit) {
   }
 }
 
-void legend(TCanvas& c, TPoint origin) {
+// What the path means; while a prediction waits, only that it is covered.
+void currentLegend(TCanvas& c, TPoint origin, bool currentHidden) {
   const TPoint at = moved(kLegend, origin);
+  c.Font = kLegendFont;
+  if (currentHidden) {
+    label(c, {at.X, at.Y}, tr("Strom: verdeckt"));
+    return;
+  }
   pathLine(c, {at.X, at.Y + 7}, {at.X + 44, at.Y + 7});
   arrow(c, {at.X, at.Y + 7}, {at.X + 44, at.Y + 7});
   c.Pen.Width = 4;
@@ -157,6 +183,21 @@ void legend(TCanvas& c, TPoint origin) {
   c.Font = kLegendFont;
   label(c, {at.X + 54, at.Y}, tr("Strom fließt"));
   label(c, {at.X + 54, at.Y + 24}, tr("kein Strom"));
+}
+
+// The two marks that a pupil might confuse: a part's terminal, and where wires branch.
+void marksLegend(TCanvas& c, TPoint origin, const Circuit& circuit) {
+  TPoint at = moved(kMarksLegend, origin);
+  DrawTerminalMark(c, {at.X + 22, at.Y + 7}, clBlack, TerminalMarkOf(circuit.drawnByTwoWayRoutines));
+  c.Font = kLegendFont;
+  label(c, {at.X + 54, at.Y}, tr("Anschluss"));
+  const bool branches = std::any_of(circuit.netlist.parts.begin(), circuit.netlist.parts.end(),
+                                    [](const Part& p) { return p.kind == PartKind::Junction; });
+  if (!branches) return;
+  at.Y += 24;
+  DrawJunctionMark(c, {at.X + 22, at.Y + 7}, clBlack);
+  c.Font = kLegendFont;
+  label(c, {at.X + 54, at.Y}, tr("Verbindungspunkt"));
 }
 
 }  // namespace
@@ -169,11 +210,13 @@ void DrawClearView(TCanvas& c, TPoint origin, const Circuit& circuit, const Posi
   const TPoint penPos = c.PenPos();
   if (!currentHidden) {
     const Current current = FindCurrent(circuit.netlist, positions);
-    path(c, origin, circuit.netlist, current);
+    path(c, origin, circuit.netlist, current, TerminalMarkOf(circuit.drawnByTwoWayRoutines));
     levers(c, origin, circuit, current, positions);
+    if (current.lampLit) rays(c, origin, circuit.netlist);
   }
   names(c, origin, circuit);
-  legend(c, origin);
+  currentLegend(c, origin, currentHidden);
+  marksLegend(c, origin, circuit);
   c.Pen = pen;
   c.Brush = brush;
   c.Font = font;

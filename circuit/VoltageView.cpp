@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "circuit/Drawing.h"
+#include "circuit/netlist/PartSymbols.h"
 #include "translation/Translation.h"
 
 namespace {
@@ -92,18 +93,17 @@ void wires(TCanvas& c, TPoint origin, const Netlist& netlist, const Solution& so
 }
 
 // The switches' levers and terminals, and the junctions and the cell's plates.
-void parts(TCanvas& c, TPoint origin, const Netlist& netlist, const Positions& positions, const Solution& solution) {
+void parts(TCanvas& c, TPoint origin, const Netlist& netlist, const Positions& positions, const Solution& solution,
+           TerminalMark mark) {
   for (int p = 0; p < static_cast<int>(netlist.parts.size()); ++p) {
     const Part& part = netlist.parts[p];
     if (IsSwitch(part.kind)) {
-      for (const InnerLink& link : InnerLinks(part, positions))
-        stroke(c, moved(TerminalPoint(part, link.from), origin), moved(TerminalPoint(part, link.to), origin),
-               classAt(solution, {p, link.from}));
-      c.Pen.Width = kWireWidth;
-      for (int t = 0; t < TerminalCount(part.kind); ++t) {
-        SetColors(c, VoltageColour(classAt(solution, {p, t})));
-        Terminal(c, moved(TerminalPoint(part, t), origin));
+      for (const InnerLink& link : InnerLinks(part, positions)) {
+        const LeverLine lever = LeverOf(part, link);
+        stroke(c, moved(lever.from, origin), moved(lever.to, origin), classAt(solution, {p, link.from}));
       }
+      for (int t = 0; t < TerminalCount(part.kind); ++t)
+        DrawTerminalMark(c, moved(TerminalPoint(part, t), origin), VoltageColour(classAt(solution, {p, t})), mark);
     } else if (part.kind == PartKind::Cell) {
       const TPoint at = moved(part.at, origin);
       c.Pen.Color = VoltageColour(classAt(solution, {p, 0}));
@@ -114,9 +114,7 @@ void parts(TCanvas& c, TPoint origin, const Netlist& netlist, const Positions& p
       Line(c, {at.X - 40, at.Y + 5}, {at.X + 40, at.Y + 5});
     } else if (part.kind == PartKind::Junction) {
       const TPoint at = moved(part.at, origin);
-      c.Pen.Width = 1;
-      SetColors(c, VoltageColour(classAt(solution, {p, 0})));
-      c.Ellipse(at.X - 5, at.Y - 5, at.X + 6, at.Y + 6);
+      DrawJunctionMark(c, at, VoltageColour(classAt(solution, {p, 0})));
     }
   }
 }
@@ -191,7 +189,7 @@ void DrawVoltageView(TCanvas& c, TPoint origin, const Circuit& circuit, const Po
   const TFont font = c.Font;
   const TPoint penPos = c.PenPos();
   wires(c, origin, circuit.netlist, solution);
-  parts(c, origin, circuit.netlist, positions, solution);
+  parts(c, origin, circuit.netlist, positions, solution, TerminalMarkOf(circuit.drawnByTwoWayRoutines));
   probes(c, origin, circuit.netlist, placed);
   legend(c, origin);
   c.Pen = pen;

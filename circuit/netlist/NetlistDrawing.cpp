@@ -2,11 +2,11 @@
 
 #include "circuit/Drawing.h"
 #include "circuit/WiresSourceLamp.h"
+#include "circuit/netlist/PartSymbols.h"
 
 namespace {
 
 constexpr int kWireWidth = 4;
-constexpr int kJunctionRadius = 5;
 // An open on/off lever points up and away from its contact.
 constexpr TPoint kOpenLeverTip{45, 10};
 
@@ -14,10 +14,10 @@ TColor liveColour(bool live) { return live ? clRed : clBlack; }
 
 TPoint moved(TPoint p, TPoint origin) { return {p.X - origin.X, p.Y - origin.Y}; }
 
-void lever(TCanvas& c, TPoint from, TPoint to, bool live) {
+void lever(TCanvas& c, LeverLine line, bool live) {
   c.Pen.Width = kWireWidth;
   c.Pen.Color = liveColour(live);
-  Line(c, from, to);
+  Line(c, line.from, line.to);
 }
 
 void wire(TCanvas& c, TPoint origin, const Netlist& netlist, const Wire& w) {
@@ -62,15 +62,13 @@ void DrawSwitchPart(TCanvas& c, const Netlist& netlist, int index, const Positio
 
   const std::vector<InnerLink> links = InnerLinks(part, positions);
   for (bool live : {false, true}) {
-    if (part.kind == PartKind::OnOffSwitch && links.empty() && !live) lever(c, terminal(0), kOpenLeverTip, false);
+    if (part.kind == PartKind::OnOffSwitch && links.empty() && !live) lever(c, {terminal(0), kOpenLeverTip}, false);
     for (size_t l = 0; l < links.size(); ++l)
-      if (current.linkLive[index][l] == live) lever(c, terminal(links[l].from), terminal(links[l].to), live);
+      if (current.linkLive[index][l] == live) lever(c, LeverOf(atCorner, links[l]), live);
   }
-  c.Pen.Width = kWireWidth;
-  for (int t = 0; t < TerminalCount(part.kind); ++t) {
-    SetColors(c, liveColour(current.terminalLive[index][t]));
-    Terminal(c, terminal(t));
-  }
+  DrawCoupling(c, atCorner, positions, {0, 0});
+  for (int t = 0; t < TerminalCount(part.kind); ++t)
+    DrawTerminalMark(c, terminal(t), liveColour(current.terminalLive[index][t]), TerminalMark::Ring);
 }
 
 void DrawWiresCellAndLamp(TCanvas& c, TPoint origin, const Netlist& netlist, const Current& current, bool lampCovered) {
@@ -86,13 +84,16 @@ void DrawWiresCellAndLamp(TCanvas& c, TPoint origin, const Netlist& netlist, con
     const TPoint at = moved(part.at, origin);
     const bool live = current.terminalLive[p][0];
     if (part.kind == PartKind::Junction) {
-      c.Pen.Width = 1;
-      SetColors(c, liveColour(live));
-      c.Ellipse(at.X - kJunctionRadius, at.Y - kJunctionRadius, at.X + kJunctionRadius + 1, at.Y + kJunctionRadius + 1);
+      DrawJunctionMark(c, at, liveColour(live));
     } else if (part.kind == PartKind::Cell) {
       cell(c, at, live || current.terminalLive[p][1]);
     } else if (part.kind == PartKind::Lamp) {
       lamp(c, at, current.lampLit, lampCovered);
+    } else if (IsSwitch(part.kind)) {
+      // The wires end at the terminals' centres: their rings close over them again.
+      for (int t = 0; t < TerminalCount(part.kind); ++t)
+        DrawTerminalMark(c, moved(TerminalPoint(part, t), origin), liveColour(current.terminalLive[p][t]),
+                         TerminalMark::Ring);
     }
   }
 }

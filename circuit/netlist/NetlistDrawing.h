@@ -3,8 +3,9 @@
 #include "circuit/netlist/CurrentFlow.h"
 #include "platform/canvas/Canvas.h"
 
-// A netlist drawn in the two-way circuit's style: 4 px wires and levers, 16 px terminal discs,
-// the cell's two plates and the crossed lamp; live parts red and a lit lamp yellow, the rest
+// A netlist drawn in the two-way circuit's style: 4 px wires and levers, 16 px terminal rings
+// (PartSymbols.h), small filled dots where wires branch, the cell's two plates and the crossed
+// lamp; live parts red and a lit lamp yellow, the rest
 // black and a dark lamp silver. Dark parts are drawn first, so that where a live wire meets a
 // dark one the live path runs unbroken.
 

@@ -56,8 +56,9 @@ TEST_F(CircuitFamilyWindow, EverySettingShowsTheCurrentAtTheContactsAndTheLamp) 
         const Part& part = circuit.netlist.parts[p];
         if (!IsSwitch(part.kind)) continue;
         for (int t = 0; t < TerminalCount(part.kind); ++t) {
+          // On the terminal's ring, below its middle.
           const TPoint at = TerminalPoint(part, t);
-          EXPECT_EQ(pixel(at), current.terminalLive[p][t] ? clRed : clBlack) << where << ", terminal " << t;
+          EXPECT_EQ(pixel(at.X, at.Y + 6), current.terminalLive[p][t] ? clRed : clBlack) << where << ", terminal " << t;
         }
       }
     }

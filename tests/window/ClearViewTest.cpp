@@ -106,18 +106,38 @@ TEST_F(ClearView, ThePathAndTheTextsReachThreeToOne) {
   EXPECT_GE(contrast(pixel(kBesideTopWire), pixel(200, 70)), 3) << "as the screen shows it";
 }
 
-// While a prediction waits, the clear view shows nothing of the current.
-TEST_F(ClearView, ACoveredRoundShowsNoPath) {
+// While a prediction waits, the clear view shows nothing of the current: no path, and the
+// legend says that the current is covered instead of telling where it flows or not.
+TEST_F(ClearView, ACoveredRoundShowsNoPathAndClaimsNothingOfTheCurrent) {
   letter('d');
+  const TRect noCurrentRow{296, 94, 450, 112};
+  ASSERT_GT(inked(noCurrentRow), 8) << "the legend's row for no current";
   letter('p');
   ASSERT_TRUE(form->Predicting());
-  const TRect legendSample{288, 64, 360, 94};
   int path = 0;
   for (int y = 0; y < 369; ++y)
-    for (int x = 0; x < 553; ++x) path += pixel(x, y) == kClearViewLive && !legendSample.Contains(x, y);
-  EXPECT_EQ(path, 0) << "only the legend's sample has the path's colour";
+    for (int x = 0; x < 553; ++x) path += pixel(x, y) == kClearViewLive;
+  EXPECT_EQ(path, 0) << "nothing has the path's colour, not even a legend's sample";
+  EXPECT_EQ(inked(noCurrentRow), 0) << "no claim that a wire carries no current";
+  EXPECT_GT(inked({300, 72, 400, 86}), 8) << "the legend says that the current is covered";
   letter('p');
   EXPECT_FALSE(form->Predicting());
+  EXPECT_GT(inked(noCurrentRow), 8);
+}
+
+// Lit and dark differ without colour: a lit lamp has rays in the clear view, and its outline
+// stands out from both fills.
+TEST_F(ClearView, ALitLampHasRaysAndItsOutlineReachesThreeToOneAgainstBothFills) {
+  letter('d');
+  // Up and left of the lamp's outline, where its ray at 150 degrees runs.
+  const TRect upperLeftRay{22, 115, 37, 129};
+  switchTo(0, 1);
+  EXPECT_EQ(inked(upperLeftRay), 0);
+  switchTo(1, 1);
+  EXPECT_GT(inked(upperLeftRay), 10);
+  const TColor outline = pixel(probe::kLampOutline);
+  EXPECT_GE(contrast(outline, clYellow), 3);
+  EXPECT_GE(contrast(outline, clSilver), 3);
 }
 
 }  // namespace
