@@ -170,7 +170,14 @@ void TForm::followFullScreen() {
 void TForm::fitToWindow() {
   const TPoint extent = ContentExtent();
   if (extent.X <= 0 || extent.Y <= 0) return;
-  const double fits = FittingScale(extent, window_->deviceClientSize());
+  TPoint room = window_->deviceClientSize();
+  if (presenting_) {
+    // A projector's overscan may crop the screen's edges: presenting keeps to its title-safe
+    // area, the screen less a twentieth on each side.
+    room.X -= 2 * static_cast<int>(room.X * kPresentingMargin);
+    room.Y -= 2 * static_cast<int>(room.Y * kPresentingMargin);
+  }
+  const double fits = FittingScale(extent, room);
   if (fits != window_->scale()) window_->setScale(fits);
   centre_ = {std::max(0, (window_->clientWidth() - extent.X) / 2),
              std::max(0, (window_->clientHeight() - extent.Y) / 2)};

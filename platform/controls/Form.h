@@ -108,6 +108,8 @@ class TForm : public TControl, public TControlParent {
   void SetScale(double scale);
   // Whether the scale follows the window's size now: it fits the window, or presents.
   bool Fitting() const { return FitsWindow || presenting_; }
+  // The share of the screen's width and height that presenting leaves free on each side.
+  static constexpr double kPresentingMargin = 0.05;
   // Presenting, as F11 does: the window covers the screen and the form fits it; again, the
   // window comes back as it was, with the scale it had.
   void TogglePresentation();

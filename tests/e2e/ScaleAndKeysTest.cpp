@@ -11,6 +11,7 @@
 
 #include "e2e/ProgramE2E.h"
 #include "platform/base/Scaling.h"
+#include "platform/controls/Form.h"
 #include "platform/controls/ControlFaces.h"
 #include "window/TruthTable.h"
 
@@ -136,13 +137,14 @@ TEST_F(ProgramE2E, ZoomingARestoredWindowKeepsItOnTheScreen) {
 }
 
 // F11 presents: the whole screen at the largest scale at which all of the window's 760 x 432
-// fits, centred; on the 1280 x 800 of a projector that is 1.684. F11 again, or Escape, gives
-// back the maximized window as it was.
+// fits into the screen less 5 % on each side, centred; on the 1280 x 800 of a projector that is
+// 1.516. F11 again, or Escape, gives back the maximized window as it was.
 TEST_F(ProgramE2E, F11PresentsOnTheWholeScreenAndComesBack) {
   const Picture start = steadyPicture();
   int screenWidth = 0, screenHeight = 0;
   std::istringstream(Shell("xdotool getdisplaygeometry")) >> screenWidth >> screenHeight;
-  const double s = std::min(screenWidth / 760.0, screenHeight / 432.0);
+  const auto safe = [](int edge) { return edge - 2 * static_cast<int>(edge * TForm::kPresentingMargin); };
+  const double s = std::min(safe(screenWidth) / 760.0, safe(screenHeight) / 432.0);
   const TPoint margin{(LogicalExtent(screenWidth, s) - 760) / 2, (LogicalExtent(screenHeight, s) - 432) / 2};
   const TPoint outline = middle({probe::kLampOutline.X + margin.X, probe::kLampOutline.Y + margin.Y}, s);
   // The focus ring's left edge, 3 logical pixels left of the switch box it surrounds.

@@ -58,11 +58,13 @@ export async function layout(page) {
     const box = stage.getBoundingClientRect();
     const shift = (window.Module && Module.canvasShift) || {x: 0, y: 0};
     const ratio = window.devicePixelRatio;
-    return {left: box.left + shift.x, top: box.top + shift.y, ratio,
+    return {left: box.left + shift.x, top: box.top + shift.y, ratio, presenting: document.fullscreenElement !== null,
       width: Math.max(0, Math.floor((stage.clientWidth - shift.x) * ratio)),
       height: Math.max(0, Math.floor((stage.clientHeight - shift.y) * ratio))};
   });
-  const scale = Math.min(g.width / kLayout.width, g.height / kLayout.height);
+  // Presenting, the program keeps a twentieth of the screen free on each side (kPresentingMargin).
+  const safe = (edge) => (g.presenting ? edge - 2 * Math.floor(edge * 0.05) : edge);
+  const scale = Math.min(safe(g.width) / kLayout.width, safe(g.height) / kLayout.height);
   const origin = {x: Math.max(0, Math.floor((logicalExtent(g.width, scale) - kLayout.width) / 2)),
     y: Math.max(0, Math.floor((logicalExtent(g.height, scale) - kLayout.height) / 2))};
   return {...g, scale, origin};

@@ -211,9 +211,9 @@ test('F11 presents in full screen through the Fullscreen API, and Escape comes b
   await click(page, 300, 200);
   await page.keyboard.press('F11');
   await waitFor(page, () => page.evaluate(() => document.fullscreenElement?.id === 'stage'), 'full screen');
-  // The room covers the screen, the picture fits it.
+  // The room covers the screen, the picture fits it less 5 % on each side.
   await waitFor(page, async () => (await layout(page)).top === 0, 'the room at the top of the screen');
-  assert.equal((await layout(page)).scale, Math.min(1600 / 760, 1000 / 432));
+  assert.equal((await layout(page)).scale, Math.min((1600 - 2 * 80) / 760, (1000 - 2 * 50) / 432));
   await waitFor(page, async () => (await pixel(page, 37, 150)) === kBlack, 'the picture fitted to the screen');
   await page.keyboard.press('Escape');
   await waitFor(page, () => page.evaluate(() => document.fullscreenElement === null), 'the page again');

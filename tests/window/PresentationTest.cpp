@@ -11,8 +11,8 @@
 
 namespace {
 
-// F11 on a projector's 1280 x 800: the 760 x 432 of the window's content fit 1.684 times,
-// centred.
+// F11 on a projector's 1280 x 800: the 760 x 432 of the window's content fit 1.516 times into
+// the screen less 5 % on each side, centred.
 class Presentation : public OffscreenTest {
  protected:
   Presentation() {
@@ -48,17 +48,17 @@ TEST_F(Presentation, F11FillsTheScreenAtTheLargestScaleThatFitsCentredAndComesBa
   ASSERT_EQ(form->Scale(), 1);
   key(Key::F11);
   ASSERT_TRUE(window().fullScreen());
-  EXPECT_NEAR(form->Scale(), 1280.0 / 760, 1e-9);
+  EXPECT_NEAR(form->Scale(), 1152.0 / 760, 1e-9);
   EXPECT_FALSE(form->HorzScrollBar.Visible());
   EXPECT_FALSE(form->VertScrollBar.Visible());
-  // 432 of 475 logical rows: 21 above the content, none beside it.
-  EXPECT_EQ(form->WindowPoint({0, 0}), (TPoint{0, 21}));
+  // 432 of 528 logical rows and 760 of 844 columns: 48 above the content, 42 beside it.
+  EXPECT_EQ(form->WindowPoint({0, 0}), (TPoint{42, 48}));
   EXPECT_EQ(contentPixel(probe::kLampOutline), clBlack);
   EXPECT_EQ(contentPixel(probe::kLampFill), clSilver);
-  // The switch boxes lie 300 logical pixels apart, 300 x 1.684 device pixels on the screen.
+  // The switch boxes lie 300 logical pixels apart, 300 x 1.516 device pixels on the screen.
   EXPECT_NEAR(DeviceEdge(form->WindowPoint({400, 0}).X, form->Scale()) -
                   DeviceEdge(form->WindowPoint({100, 0}).X, form->Scale()),
-              300 * 1280.0 / 760, 1);
+              300 * 1152.0 / 760, 1);
   // Clicks reach the switches where they are shown.
   const TPoint left = form->WindowPoint(probe::kLeftSwitch);
   click(left.X, left.Y);
@@ -107,7 +107,7 @@ TEST_F(Presentation, EndedByTheWindowSystemItEndsAndF11PresentsAgain) {
   EXPECT_EQ(screen(), before);
   key(Key::F11);
   EXPECT_TRUE(window().fullScreen());
-  EXPECT_NEAR(form->Scale(), 1280.0 / 760, 1e-9);
+  EXPECT_NEAR(form->Scale(), 1152.0 / 760, 1e-9);
 }
 
 // The window manager holds the window full screen already: F11 presents at once, and when the
@@ -119,7 +119,7 @@ TEST_F(Presentation, F11PresentsAWindowThatCoversTheScreenAlready) {
   ASSERT_EQ(form->Scale(), 1);
   key(Key::F11);
   EXPECT_TRUE(form->Presenting());
-  EXPECT_NEAR(form->Scale(), 1280.0 / 760, 1e-9);
+  EXPECT_NEAR(form->Scale(), 1152.0 / 760, 1e-9);
   EXPECT_EQ(contentPixel(probe::kLampOutline), clBlack);
   window().endFullScreen();
   app().ProcessMessages();
@@ -175,5 +175,40 @@ TEST(FittingForm, FollowsTheWindowsSizeCentredWithoutScrollBars) {
         << c.width << " x " << c.height;
   }
 }
+
+// On a projector's screen, presenting keeps 5 % of each edge free, where overscan may crop it:
+// only the window's colour there, on every side, and the picture within.
+class PresentationMargin : public OffscreenTest, public testing::WithParamInterface<TPoint> {
+ protected:
+  PresentationMargin() {
+    backend().screenWidth = GetParam().X;
+    backend().screenHeight = GetParam().Y;
+    form = StartProgram(app());
+  }
+  TForm1* form;
+};
+
+TEST_P(PresentationMargin, NothingIsDrawnWithinATwentiethOfTheScreensEdges) {
+  post({.type = Event::KeyDown, .key = Key::F11});
+  postAndSettle({.type = Event::KeyUp, .key = Key::F11});
+  ASSERT_TRUE(window().fullScreen());
+  const int width = window().deviceWidth(), height = window().deviceHeight();
+  ASSERT_EQ(TPoint(width, height), GetParam());
+  const int marginX = width / 20, marginY = height / 20;
+  int drawn = 0;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x) {
+      const bool inMargin = x < marginX || x >= width - marginX || y < marginY || y >= height - marginY;
+      if (inMargin && pixel(x, y) != clBtnFace) ++drawn;
+    }
+  EXPECT_EQ(drawn, 0);
+  // The picture fills the safe area in one direction, to within a device pixel.
+  const TPoint origin = form->WindowPoint({0, 0});
+  const double s = form->Scale();
+  const int left = DeviceEdge(origin.X, s), top = DeviceEdge(origin.Y, s);
+  EXPECT_TRUE(std::abs(left - marginX) <= 1 || std::abs(top - marginY) <= 1) << left << ", " << top;
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PresentationMargin, testing::Values(TPoint{1280, 800}, TPoint{1920, 1080}));
 
 }  // namespace
