@@ -112,6 +112,8 @@ std::string TableTitle() { return tr("Wahrheitstabelle"); }
 
 std::string AnswersTitle(const Circuit& circuit) { return trf("%1: Lösungen", {circuit.title()}); }
 
+std::string PictureOrderLine(int order) { return trf("Reihenfolge der Bilder: %1", {number(order)}); }
+
 std::string AnswerCaption(const Circuit& circuit, int n, const Positions& positions) {
   return trf("Bild %1: %2", {number(n), PositionsSentence(circuit, positions)});
 }

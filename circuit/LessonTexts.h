@@ -51,6 +51,8 @@ std::string PictureQuestion(int number);
 std::string TraceTask();
 std::string TableTitle();
 std::string AnswersTitle(const Circuit& circuit);
+// Under it, which order the pictures stand in, so that the sheet can be made again.
+std::string PictureOrderLine(int order);
 // The answer's caption: the positions, then the lamp.
 std::string AnswerCaption(const Circuit& circuit, int number, const Positions& positions);
 // Which pictures show the lamp lit, and how their current's way is drawn.

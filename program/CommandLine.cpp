@@ -9,6 +9,7 @@
 #include "platform/text/WordWrap.h"
 #include "program/ChooseLanguage.h"
 #include "program/ShownText.h"
+#include "program/WorksheetOrder.h"
 #include "translation/Translation.h"
 #include "window/KeyTable.h"
 
@@ -134,6 +135,19 @@ std::string readFile(const std::string& option, const std::string& value) {
   return value;
 }
 
+// One of the circuit's orders of pictures, by its number: digits only, from 1 to their count.
+void readOrder(CommandLine& line, const std::string& value) {
+  if (line.action != CommandLine::Action::WriteWorksheet)
+    throw UsageError(trf("%1 gilt nur zusammen mit --worksheet", {OrderOption()}));
+  const int orders = OrderCount(line.circuit->allPositions().size());
+  const bool digits = !value.empty() && value.size() <= 6 && value.find_first_not_of("0123456789") == std::string::npos;
+  const int number = digits ? std::stoi(value) : 0;
+  if (number < 1 || number > orders)
+    throw UsageError(trf("%1 erwartet für die %2 eine Zahl von 1 bis %3, nicht %4",
+                         {OrderOption(), line.circuit->name(), std::to_string(orders), quoted(value)}));
+  line.order = number;
+}
+
 // Options that belong to one action only are checked once all are read.
 void checkCombination(const CommandLine& line, bool positionsGiven) {
   using Action = CommandLine::Action;
@@ -167,6 +181,8 @@ std::string VoltageOption() { return tr("--spannung"); }
 
 std::string ReadingsOption() { return tr("--messwerte"); }
 
+std::string OrderOption() { return tr("--reihenfolge"); }
+
 namespace {
 
 // An option that the catalogue names in each language: every name means it, whichever language
@@ -180,6 +196,7 @@ bool isOption(const std::string& name, std::string (*option)()) {
 std::string valueOption(const std::string& name) {
   for (const char* plain : {"--export", "--worksheet", "--positions", "--scale", "--lang"})
     if (name == plain) return plain;
+  if (isOption(name, OrderOption)) return "--reihenfolge";
   return isOption(name, CircuitOption) ? "--schaltung" : "";
 }
 
@@ -188,7 +205,7 @@ std::string valueOption(const std::string& name) {
 CommandLine ParseCommandLine(std::span<const std::string> arguments) {
   using Action = CommandLine::Action;
   CommandLine line;
-  std::optional<std::string> positionsGiven;
+  std::optional<std::string> positionsGiven, orderGiven;
   // --help or --version, whichever comes first, wins over every other option, once all of them
   // have been read: a bad option is an error wherever it stands.
   std::optional<Action> information;
@@ -229,6 +246,8 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
     } else if (takesValue == "--schaltung") {
       line.circuit = readCircuit(args.valueOf(option));
       line.positions = line.circuit->start;
+    } else if (takesValue == "--reihenfolge") {
+      orderGiven = args.valueOf(option);
     } else if (name == "--lang") {
       checkLanguage(args.valueOf(option));
     } else {
@@ -242,6 +261,7 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
   }
   checkCombination(line, positionsGiven.has_value());
   if (positionsGiven) readPositions(line, *positionsGiven);
+  if (orderGiven) readOrder(line, *orderGiven);
   return line;
 }
 
@@ -308,6 +328,8 @@ std::string UsageText() {
             "                         allen Stellungen, eine zweite mit den Lösungen\n"
             "  --grey                 das Bild oder das Arbeitsblatt in Grautönen für\n"
             "                         Schwarzweißdrucker, auf weißem Grund\n") +
+         helpLines(OrderOption() + " N", tr("die Reihenfolge der Bilder auf dem Arbeitsblatt, eine Zahl von 1 an; "
+                                            "ohne Angabe eine zufällige, die die Lösungsseite nennt")) +
          helpLines(tr("--lang SPRACHE"),
                    trf("%1; ohne Angabe die Sprache des Systems, sonst Deutsch", {languageList()})) +
          tr("  --help                 diese Hilfe zeigen und beenden\n"

@@ -26,6 +26,8 @@ struct CommandLine {
   Positions positions = TwoWayCircuit().start;
   std::optional<double> scale;
   bool grey = false;
+  // The worksheet's order of pictures (--reihenfolge), else one chosen at random.
+  std::optional<int> order;
   // The window opens with the truth table shown.
   bool truthTable = false;
   // The window opens predicting (--vorhersage).
@@ -52,3 +54,6 @@ std::string VoltageOption();
 std::string CircuitOption();
 // The option that prints the readings: --messwerte, or its name in the current language.
 std::string ReadingsOption();
+// The option of the worksheet's order of pictures: --reihenfolge, or its name in the current
+// language.
+std::string OrderOption();

@@ -6,6 +6,7 @@
 #include "program/ExportPicture.h"
 #include "program/ShownText.h"
 #include "program/Worksheet.h"
+#include "program/WorksheetOrder.h"
 #include "translation/Translation.h"
 #include "window/Form1.h"
 
@@ -37,7 +38,7 @@ FileForUser PictureForUser(const PictureOfWindow& picture, const Positions& posi
 
 FileForUser WorksheetForUser(const PictureOfWindow& picture) {
   return {picture.circuit->worksheetFile() + ".pdf", tr("PDF-Dokument"), "application/pdf",
-          WorksheetBytes(picture, false)};
+          WorksheetBytes(picture, false, RandomOrderNumber(picture.circuit->allPositions().size()))};
 }
 
 void SavePictureFromWindow(TForm1& form) {

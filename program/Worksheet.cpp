@@ -17,6 +17,7 @@
 #include "platform/formats/PdfDocument.h"
 #include "platform/system/ReplaceFile.h"
 #include "platform/text/WordWrap.h"
+#include "program/WorksheetOrder.h"
 #include "window/TruthTable.h"
 
 namespace {
@@ -42,14 +43,16 @@ const TFont kHeadingFont{.Name = "Arial", .Height = -12, .Color = clBlack, .Styl
 const TFont kTextFont{.Name = "Arial", .Height = -11, .Color = clBlack, .Style = {}};
 constexpr TColor kWritingLineColour = clGray;
 
-// Every setting of the levers in the truth table's order, numbered from 1.
+// Every setting of the levers in the sheet's order, numbered from 1 as the pictures stand.
 struct Numbered {
   int number;
   Positions positions;
 };
-std::vector<Numbered> numbered(const Circuit& circuit) {
+std::vector<Numbered> numbered(const Circuit& circuit, int order) {
+  const std::vector<Positions> settings = circuit.allPositions();
   std::vector<Numbered> all;
-  for (const Positions& positions : circuit.allPositions()) all.push_back({circuit.rowOf(positions), positions});
+  for (const std::size_t place : PictureOrder(order, settings.size()))
+    all.push_back({static_cast<int>(all.size()) + 1, settings[place]});
   return all;
 }
 
@@ -69,11 +72,12 @@ std::vector<std::string> AnswersIntro(const Circuit& circuit) {
 
 class Sheet {
  public:
-  Sheet(const PictureOfWindow& picture, bool grey)
+  Sheet(const PictureOfWindow& picture, bool grey, int order)
       : picture_(picture),
         circuit_(*picture.circuit),
         columns_(columnsFor(circuit_)),
         grey_(grey),
+        order_(order),
         document_(kPageWidth, kPageHeight, circuit_.title()) {}
 
   // Text from the top down, each line below the last, broken between words where it would reach
@@ -97,7 +101,7 @@ class Sheet {
     const double factor = static_cast<double>(column) / picture_.width;
     const int pictureHeight = static_cast<int>(picture_.height * factor + 0.5);
     const int lineHeight = document_.textExtent(kTextFont, "Hg").Height + kLineGap;
-    const std::vector<Numbered> all = numbered(circuit_);
+    const std::vector<Numbered> all = numbered(circuit_, order_);
     for (size_t first = 0; first < all.size(); first += columns_) {
       int captionLines = 0;
       for (size_t i = first; i < all.size() && i < first + columns_; ++i) {
@@ -138,7 +142,7 @@ class Sheet {
   // Which pictures show the lamp lit, for the answer to the tracing task.
   std::string traceAnswer() const {
     std::vector<int> numbers;
-    for (const Numbered& shown : numbered(circuit_))
+    for (const Numbered& shown : numbered(circuit_, order_))
       if (lit(circuit_, shown.positions)) numbers.push_back(shown.number);
     return lesson::TraceAnswer(numbers, grey_);
   }
@@ -181,14 +185,15 @@ class Sheet {
   const Circuit& circuit_;
   int columns_;
   bool grey_;
+  int order_;
   PdfDocument document_;
   int y_ = kTop;
 };
 
 }  // namespace
 
-std::string WorksheetBytes(const PictureOfWindow& picture, bool grey) {
-  Sheet sheet(picture, grey);
+std::string WorksheetBytes(const PictureOfWindow& picture, bool grey, int order) {
+  Sheet sheet(picture, grey, order);
   const Circuit& circuit = *picture.circuit;
   sheet.paragraph(circuit.title(), kTitleFont);
   sheet.paragraph(lesson::NameLine(), kTextFont, 2 * kParagraphGap);
@@ -200,7 +205,8 @@ std::string WorksheetBytes(const PictureOfWindow& picture, bool grey) {
   sheet.writingLines();
 
   sheet.nextPage();
-  sheet.paragraph(lesson::AnswersTitle(circuit), kTitleFont);
+  sheet.paragraph(lesson::AnswersTitle(circuit), kTitleFont, 0);
+  sheet.paragraph(lesson::PictureOrderLine(order), kTextFont);
   sheet.paragraphs(AnswersIntro(circuit), kTextFont);
   sheet.pictures(true);
   sheet.paragraph(sheet.traceAnswer(), kTextFont);
@@ -212,5 +218,6 @@ std::string WorksheetBytes(const PictureOfWindow& picture, bool grey) {
 
 void WriteWorksheet(const CommandLine& line) {
   const WindowPicture window(*line.circuit, {.clearView = line.clearView, .voltage = line.voltage});
-  ReplaceFile(line.file, WorksheetBytes(window.picture(), line.grey));
+  const int order = line.order ? *line.order : RandomOrderNumber(line.circuit->allPositions().size());
+  ReplaceFile(line.file, WorksheetBytes(window.picture(), line.grey, order));
 }

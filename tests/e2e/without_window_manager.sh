@@ -13,7 +13,7 @@ work=$(mktemp -d)
 xvfb="" pid=""
 trap '[[ -n "$pid" ]] && kill "$pid" 2>/dev/null; [[ -n "$xvfb" ]] && kill "$xvfb" 2>/dev/null; rm -rf "$work"' EXIT
 ASAN_OPTIONS=detect_leaks=0 "$reference_tool" "$work/reference.png" 1280 800 || { echo "FAIL: no reference"; exit 1; }
-ASAN_OPTIONS=detect_leaks=0 "$reference_tool" "$work/presenting.png" 1280 800 de --fit || { echo "FAIL: no reference"; exit 1; }
+ASAN_OPTIONS=detect_leaks=0 "$reference_tool" "$work/presenting.png" 1280 800 de --events F11 || { echo "FAIL: no reference"; exit 1; }
 ASAN_OPTIONS=detect_leaks=0 "$reference_tool" "$work/three-places.png" 1280 800 de --schaltung kreuz --positions 111 ||
   { echo "FAIL: no reference"; exit 1; }
 ASAN_OPTIONS=detect_leaks=0 "$reference_tool" "$work/larger.png" 900 520 || { echo "FAIL: no reference"; exit 1; }

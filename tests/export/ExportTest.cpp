@@ -348,7 +348,7 @@ struct Colours {
 TEST_P(Worksheet, TwoA4PagesToFillInAndWithTheAnswers) {
   const bool grey = GetParam();
   ScratchDirectory dir;
-  std::vector<std::string> args{"--worksheet", "blatt.pdf"};
+  std::vector<std::string> args{"--worksheet", "blatt.pdf", "--reihenfolge", "1"};
   if (grey) args.push_back("--grey");
   const CommandRun run = RunCommand(dir.path(), kProgram, args);
   ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -374,7 +374,8 @@ TEST_P(Worksheet, TwoA4PagesToFillInAndWithTheAnswers) {
 
   const std::string answers = pageText("2");
   EXPECT_TRUE(std::regex_search(answers, filledRow)) << "the table filled in on page 2:\n" << answers;
-  // Each answer's caption names the positions, then the lamp, in reading order.
+  // Each answer's caption names the positions, then the lamp, in reading order: order 1 is the
+  // table's.
   const char* captions[] = {"Bild 1: Links unten, rechts unten", "Die Lampe leuchtet.",
                             "Bild 2: Links unten, rechts oben",  "Die Lampe ist aus.",
                             "Bild 3: Links oben, rechts unten",  "Die Lampe ist aus.",
@@ -402,6 +403,43 @@ TEST_P(Worksheet, TwoA4PagesToFillInAndWithTheAnswers) {
     EXPECT_GT(second.red, 100);
     EXPECT_GT(second.yellow, 100);
   }
+}
+
+// Each sheet shows its pictures in an order of its own, so that pupils read the levers, not the
+// table's pattern; its answer page names the order, and that number makes the same sheet again.
+TEST(Worksheet, EachSheetHasAnOrderOfItsOwnThatItsNumberRepeats) {
+  ScratchDirectory dir;
+  const auto sheet = [&](const std::string& file, std::vector<std::string> order) {
+    std::vector<std::string> args{"--worksheet", file};
+    args.insert(args.end(), order.begin(), order.end());
+    EXPECT_EQ(RunCommand(dir.path(), kProgram, args).exitCode, 0) << file;
+    return contentOf(dir / file);
+  };
+  const auto orderOf = [&](const std::string& file) {
+    std::smatch found;
+    const std::string text = toolOutput(dir, "pdftotext", {"-f", "2", "-l", "2", file, "-"});
+    return std::regex_search(text, found, std::regex(R"(Reihenfolge der Bilder: (\d+))")) ? std::stoi(found[1]) : 0;
+  };
+  // A sheet of its own each time: never the table's order, and named.
+  const std::string first = sheet("a.pdf", {});
+  const int firstOrder = orderOf("a.pdf");
+  EXPECT_GE(firstOrder, 2);
+  EXPECT_LE(firstOrder, 24);
+  EXPECT_EQ(sheet("again.pdf", {"--reihenfolge", std::to_string(firstOrder)}), first)
+      << "the same order, the same bytes";
+  EXPECT_EQ(sheet("17.pdf", {"--reihenfolge", "17"}), sheet("17-again.pdf", {"--reihenfolge", "17"}));
+  EXPECT_NE(sheet("18.pdf", {"--reihenfolge", "18"}), contentOf(dir / "17.pdf"));
+  // The last order is the table's backwards, on both pages, numbered as the pictures stand.
+  sheet("24.pdf", {"--reihenfolge", "24"});
+  const std::string answers = toolOutput(dir, "pdftotext", {"-f", "2", "-l", "2", "24.pdf", "-"});
+  size_t previous = 0;
+  for (const char* caption : {"Bild 1: Links oben, rechts oben", "Bild 2: Links oben, rechts unten",
+                              "Bild 3: Links unten, rechts oben", "Bild 4: Links unten, rechts unten"}) {
+    const size_t at = answers.find(caption, previous);
+    ASSERT_NE(at, std::string::npos) << caption << " in\n" << answers;
+    previous = at;
+  }
+  EXPECT_NE(answers.find("Bild 1 und Bild 4"), std::string::npos) << "the lit pictures by their places:\n" << answers;
 }
 
 // The picture alone in grey, for a sheet of the teacher's own: white paper, no colour, the live
@@ -512,7 +550,7 @@ TEST(CommandLine, SpeaksEnglishWhenAskedOrWhenTheSystemDoes) {
 
 TEST(Worksheet, InEnglish) {
   ScratchDirectory dir;
-  ASSERT_EQ(RunCommand(dir.path(), kProgram, {"--lang", "en", "--worksheet", "sheet.pdf"}).exitCode, 0);
+  ASSERT_EQ(RunCommand(dir.path(), kProgram, {"--lang", "en", "--worksheet", "sheet.pdf", "--order", "1"}).exitCode, 0);
   const std::string pupils = toolOutput(dir, "pdftotext", {"-layout", "-f", "1", "-l", "1", "sheet.pdf", "-"});
   for (const char* words : {"The two-way switch circuit", "Picture 1: Is the lamp on?", "Truth table", "Class:"})
     EXPECT_NE(pupils.find(words), std::string::npos) << words << " in\n" << pupils;
@@ -622,6 +660,11 @@ TEST(CommandLine, BadInputWritesNothing) {
       {"--worksheet", "blatt.png"},
       {"--worksheet", "blatt.pdf", "--positions", "11"},
       {"--worksheet", "blatt.pdf", "--scale", "2"},
+      {"--worksheet", "blatt.pdf", "--reihenfolge", "0"},
+      {"--worksheet", "blatt.pdf", "--reihenfolge", "25"},
+      {"--worksheet", "blatt.pdf", "--reihenfolge", "x"},
+      {"--worksheet", "blatt.pdf", "--order", "-3"},
+      {"--export", "bild.png", "--reihenfolge", "2"},
       {"--export", "bild.png", "--truth-table"},
       {"--version=2"},
       {"--export", "fehlt/bild.png"},

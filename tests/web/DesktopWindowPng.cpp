@@ -7,7 +7,7 @@
 //   scale, as the option does;
 //   --schaltung shows another circuit; --positions sets the levers as clicks would, one digit
 //   per switch from left to right; --events then delivers keys and clicks as the window system
-//   would, apart by spaces: a letter, Tab or Return, or click:X,Y at a point of the layout.
+//   would, apart by spaces: a letter, Tab, Return or F11, or click:X,Y at a point of the layout.
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -30,7 +30,11 @@ void deliver(OffscreenBackend& backend, TApplication& app, const TForm& form, co
       backend.post({.type = Event::MouseDown, .x = at.X, .y = at.Y, .button = mbLeft});
       backend.post({.type = Event::MouseUp, .x = at.X, .y = at.Y, .button = mbLeft});
     } else {
-      Event key{.key = word == "Tab" ? Key::Tab : word == "Return" ? Key::Enter : Key::Letter, .letter = word[0]};
+      const Key named = word == "Tab"      ? Key::Tab
+                        : word == "Return" ? Key::Enter
+                        : word == "F11"    ? Key::F11
+                                           : Key::Letter;
+      Event key{.key = named, .letter = named == Key::Letter ? word[0] : '\0'};
       key.type = Event::KeyDown;
       backend.post(key);
       key.type = Event::KeyUp;

@@ -750,7 +750,11 @@ test('the toolbar downloads the worksheet and the picture, made in the page as t
       assert.ok(asked.every((r) => /\/wechselschalter-files\.(js|wasm)$/.test(new URL(r).pathname)), asked.join(', '));
       const linux = fs.mkdtempSync(path.join(os.tmpdir(), 'linux-'));
       const run = (args) => execFileSync(process.env.WECHSELSCHALTER_PROGRAM, ['--lang', language, ...args], {cwd: linux});
-      run(['--worksheet', 'sheet.pdf']);
+      // The sheet's order is chosen at random, and named on its answer page.
+      const text = execFileSync('pdftotext', [path.join(folder, sheet), '-']).toString();
+      const order = /(?:Reihenfolge der Bilder|Order of the pictures): (\d+)/.exec(text);
+      assert.ok(order, 'the answer page names its order');
+      run(['--reihenfolge', order[1], '--worksheet', 'sheet.pdf']);
       run(['--positions', '11', '--scale', '2', '--export', 'picture.png']);
       for (const [ours, theirs] of [[sheet, 'sheet.pdf'], [picture, 'picture.png']]) {
         const bytes = fs.readFileSync(path.join(folder, ours));

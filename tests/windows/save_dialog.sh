@@ -39,7 +39,10 @@ save() {
 
 save ctrl+s bild.png
 save ctrl+p blatt.pdf
-(cd "$folder" && "$linux" --lang de --scale 2 --export linux.png && "$linux" --lang de --worksheet linux.pdf) ||
+# The sheet's order is chosen at random, and named on its answer page.
+order=$(pdftotext "$folder/blatt.pdf" - | sed -n 's/^Reihenfolge der Bilder: \([0-9]*\)$/\1/p')
+(cd "$folder" && "$linux" --lang de --scale 2 --export linux.png &&
+  "$linux" --lang de --reihenfolge "${order:-0}" --worksheet linux.pdf) ||
   fail "the Linux program's files"
 cmp -s "$folder/bild.png" "$folder/linux.png" || fail "Ctrl+S wrote another picture than the Linux program's"
 cmp -s "$folder/blatt.pdf" "$folder/linux.pdf" || fail "Ctrl+P wrote another sheet than the Linux program's"

@@ -82,9 +82,11 @@ case $step in
     exe=$(winepath -w "$build/wechselschalter.exe")
     status=0
     # Each file's options, the option that takes the file last, and the file's name.
-    options=("--worksheet" "--grey --worksheet" "--export" "--export" "--export" "--scale 2.5 --positions 11 --export"
-             "--schaltung kreuz --worksheet" "--schaltung parallel --positions 10 --scale 1.5 --export"
-             "--export" "--export" "--worksheet")
+    # The worksheets' orders are named, as they are chosen at random otherwise.
+    options=("--reihenfolge 7 --worksheet" "--grey --reihenfolge 2 --worksheet" "--export" "--export" "--export"
+             "--scale 2.5 --positions 11 --export" "--schaltung kreuz --reihenfolge 40000 --worksheet"
+             "--schaltung parallel --positions 10 --scale 1.5 --export" "--export" "--export"
+             "--reihenfolge 24 --worksheet")
     # Names with letters of the ANSI code page, beyond it and of another script, as teachers name
     # their files.
     names=(sheet.pdf grey.pdf picture.png picture.svg picture.pdf large.png three-places.pdf parallel.png
