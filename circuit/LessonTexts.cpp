@@ -98,7 +98,10 @@ std::string LampHeading() { return tr("Lampe"); }
 std::string NameLine() { return tr("Name: ______________________   Klasse: ________   Datum: ____________"); }
 
 std::vector<std::string> Task(const Circuit& circuit) {
-  return {circuit.situation(), tr("Sieh dir in jedem Bild die Hebel an und entscheide: Leuchtet die Lampe?"),
+  const bool oneLever = circuit.levers().size() == 1;
+  return {circuit.situation(),
+          oneLever ? tr("Sieh dir in jedem Bild den Hebel an und entscheide: Leuchtet die Lampe?")
+                   : tr("Sieh dir in jedem Bild die Hebel an und entscheide: Leuchtet die Lampe?"),
           tr("Male die Lampe gelb aus, wenn sie leuchtet. Fülle dann die Tabelle aus.")};
 }
 
@@ -133,7 +136,7 @@ std::string TraceAnswer(const std::vector<int>& lit, bool grey) {
   return trf("In den Bildern %1 und %2 leuchtet die Lampe.", {list, number(lit.back())}) + " " + how;
 }
 
-std::string ModelAnswerHeading() { return tr("Musterantwort zur Frage nach dem Treppenhaus:"); }
+std::string ModelAnswerHeading() { return tr("Musterantwort:"); }
 
 std::string PredictionQuestion() { return tr("Leuchtet die Lampe?"); }
 std::string MakeItLightTask() { return tr("Bring die Lampe zum Leuchten"); }

@@ -49,8 +49,8 @@ constexpr Circuit kCircuit{
     .teaches =
         [] {
           return tr(
-              "Ein Kreuzschalter zwischen zwei Wechselschaltern vertauscht die beiden Leitungen: So schaltet jeder "
-              "der drei Schalter die Lampe um.");
+              "Ein Kreuzschalter zwischen zwei Wechselschaltern verbindet die beiden Leitungen, die korrespondierenden "
+              "Leiter, gerade durch oder gekreuzt: So schaltet jeder der drei Schalter die Lampe um.");
         },
     .staircase = [] { return tr("Für jede weitere Stelle kommt ein Kreuzschalter dazu, etwa für jedes Stockwerk."); },
     .instruction = [] { return tr("Klicke zum Umschalten einfach auf die Schalter"); },
@@ -68,14 +68,9 @@ constexpr Circuit kCircuit{
               "Kreuzschalter dazu. Jeder von ihnen vertauscht die Leitungen und schaltet so die Lampe um.");
         },
     .litBecause =
-        [] {
-          return tr("Durch den Kreuzschalter führt ein Draht von Hebel zu Hebel – der Stromkreis ist geschlossen.");
-        },
+        [] { return tr("Von Hebel zu Hebel führt ein Weg durch den Kreuzschalter – der Stromkreis ist geschlossen."); },
     .darkBecause =
-        [] {
-          return tr(
-              "Der Kreuzschalter führt zu dem Draht, an dem der andere Hebel nicht liegt – der Stromkreis ist offen.");
-        },
+        [] { return tr("Von Hebel zu Hebel führt kein Weg durch den Kreuzschalter – der Stromkreis ist offen."); },
 };
 
 }  // namespace

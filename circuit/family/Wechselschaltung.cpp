@@ -61,12 +61,13 @@ constexpr Circuit kCircuit{
         [] {
           return tr(
               "Im Treppenhaus will man das Licht unten und oben ein- und ausschalten. Ein einfacher Schalter kann das "
-              "nur an einer Stelle. In der Wechselschaltung legt jeder Schalter den Strom auf die andere Leitung um: "
-              "So "
+              "nur an einer Stelle. In der Wechselschaltung verbindet jeder Schalter beim Umschalten seinen Anschluss "
+              "L "
+              "mit der anderen der beiden Leitungen zwischen den Schaltern, den korrespondierenden Leitern: So "
               "schaltet man die Lampe an jedem Ende der Treppe ein oder aus, gleich wie der andere Schalter steht.");
         },
-    .litBecause = [] { return tr("Beide Hebel liegen am selben Draht – der Stromkreis ist geschlossen."); },
-    .darkBecause = [] { return tr("Die Hebel liegen an verschiedenen Drähten – der Stromkreis ist offen."); },
+    .litBecause = [] { return tr("Beide Hebel liegen an derselben Leitung – der Stromkreis ist geschlossen."); },
+    .darkBecause = [] { return tr("Die Hebel liegen an verschiedenen Leitungen – der Stromkreis ist offen."); },
 };
 
 }  // namespace

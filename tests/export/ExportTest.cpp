@@ -766,6 +766,10 @@ TEST(Worksheet, EveryCircuitHasItsSettingsAndKeepsTheMargins) {
       if (std::string(language) == "de") {
         EXPECT_EQ(pupils.rfind(circuit.title, 0), 0u) << pupils.substr(0, 80);
         EXPECT_NE(answers.find("Musterantwort"), std::string::npos);
+        // The heading fits every question, not the staircase's alone; one lever is one.
+        EXPECT_EQ(answers.find("Treppenhaus:"), std::string::npos);
+        const bool oneLever = circuit.settings == 2;
+        EXPECT_EQ(pupils.find("Sieh dir in jedem Bild den Hebel an") != std::string::npos, oneLever) << pupils;
       }
       const std::string words = toolOutput(dir, "pdftotext", {"-bbox", "blatt.pdf", "-"});
       const std::regex word(R"re(<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="([\d.]+)")re");
