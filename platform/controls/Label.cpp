@@ -4,15 +4,20 @@
 
 TLabel::TLabel(TControlParent* owner) : TControl(owner) {}
 
+// A label shows a change at once, whoever makes it: the box never shrinks, so repainting it
+// after growing covers the old text too.
 void TLabel::SetCaption(const std::string& caption) {
+  if (caption == caption_) return;
   caption_ = caption;
   AdjustSize();
+  Repaint();
 }
 
 void TLabel::SetFont(const TFont& font) {
   font_ = font;
   parentFont_ = false;
   AdjustSize();
+  Repaint();
 }
 
 const TFont& TLabel::Font() const { return parentFont_ ? Owner()->ParentFont() : font_; }

@@ -5,7 +5,8 @@
 #include "platform/base/Font.h"
 #include "platform/controls/Control.h"
 
-// Static text without a window of its own, grown to fit its text.
+// Static text without a window of its own, grown to fit its text; a new caption or font is
+// painted at once.
 class TLabel : public TControl {
  public:
   explicit TLabel(TControlParent* owner);

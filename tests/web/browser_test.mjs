@@ -105,6 +105,24 @@ test('the three-place circuit from the toolbar goes through its eight settings a
   await page.close();
 });
 
+// The line that says what to do follows the mode at once, as every label does: after P, A and P
+// again it is the desktop's line after the same keys.
+test('the instruction line says what to do at once when the mode changes', async () => {
+  const page = await openProgram(browser, url);
+  await click(page, 300, 200);
+  let events = 'click:300,200';
+  for (const key of ['p', 'a', 'p']) {
+    await page.keyboard.press(key);
+    events += ' ' + key;
+    const reference = await desktopReference(page, {events});
+    await waitFor(page, async () =>
+      compareRegion(await layout(page), await screenshot(page), reference, [64, 408, 506, 432]).differing === 0,
+    `the instruction line after ${events}`);
+  }
+  assert.deepEqual(page.messages, []);
+  await page.close();
+});
+
 test('a click flips a switch only inside its box', async () => {
   const page = await openProgram(browser, url);
   const steps = [
