@@ -1,6 +1,8 @@
 #include "circuit/LessonTexts.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "translation/Translation.h"
 
@@ -21,7 +23,7 @@ std::string number(int n) { return std::to_string(n); }
 
 std::string LeverWord(PartKind kind, int position) {
   switch (kind) {
-    case PartKind::OnOffSwitch: return position == 1 ? tr("ein") : tr("aus");
+    case PartKind::OnOffSwitch: return position == 1 ? tr("geschlossen") : tr("offen");
     case PartKind::IntermediateSwitch: return position == 1 ? tr("gekreuzt") : tr("gerade");
     default: return position == 1 ? tr("oben") : tr("unten");
   }
@@ -32,43 +34,65 @@ std::string LeverWord(const Circuit& circuit, Lever lever, int position) {
 }
 
 std::string LeverPhrase(PartKind kind, int position) {
-  switch (kind) {
-    case PartKind::OnOffSwitch: return position == 1 ? tr("geschlossen") : tr("offen");
-    case PartKind::IntermediateSwitch: return position == 1 ? tr("gekreuzt") : tr("gerade");
-    default: return position == 1 ? tr("Hebel oben") : tr("Hebel unten");
-  }
+  if (kind == PartKind::OnOffSwitch || kind == PartKind::IntermediateSwitch) return LeverWord(kind, position);
+  return position == 1 ? tr("Hebel an 1 (oben)") : tr("Hebel an 2 (unten)");
 }
 
-std::string LampWord(bool lit) { return lit ? tr("an") : tr("aus"); }
+std::string LampWord(bool lit) { return lit ? tr("leuchtet") : tr("leuchtet nicht"); }
+
+namespace {
+
+// Where a lever rests in a sentence: a changeover switch by the contact its lever rests on, as
+// the clear view numbers them, and where that is in the picture.
+std::string leverInSentence(PartKind kind, int position) {
+  if (kind == PartKind::OnOffSwitch || kind == PartKind::IntermediateSwitch) return LeverWord(kind, position);
+  return position == 1 ? tr("an 1 (oben)") : tr("an 2 (unten)");
+}
+
+}  // namespace
 
 std::string PositionsSentence(const Circuit& circuit, const Positions& p) {
-  const auto word = [&](Lever lever) { return LeverWord(circuit, lever, At(p, lever)); };
-  if (onlyOneSwitch(circuit)) return trf("Schalter %1", {word(Lever::Left)});
-  if (circuit.switchOn(Lever::Middle) != nullptr)
-    return trf("Links %1, Mitte %2, rechts %3", {word(Lever::Left), word(Lever::Middle), word(Lever::Right)});
-  return trf("Links %1, rechts %2", {word(Lever::Left), word(Lever::Right)});
+  std::string sentence;
+  for (const Lever lever : circuit.levers())
+    sentence += (sentence.empty() ? "" : ", ") + SwitchName(circuit, lever) + " " +
+                leverInSentence(kindOf(circuit, lever), At(p, lever));
+  return sentence;
 }
 
-std::string LampSentence(bool lit) { return lit ? tr("Die Lampe leuchtet.") : tr("Die Lampe ist aus."); }
+std::string LampSentence(bool lit) { return lit ? tr("Die Lampe leuchtet.") : tr("Die Lampe leuchtet nicht."); }
 
-std::string SwitchName(const Circuit& circuit, Lever lever) {
-  if (onlyOneSwitch(circuit)) return tr("Schalter");
-  switch (lever) {
-    case Lever::Left: return tr("Linker Schalter");
-    case Lever::Middle: return tr("Kreuzschalter");
-    case Lever::Right: break;
+namespace {
+
+// Where the switch stands, for its name: in its branch where the switches stand one above the
+// other, else from left to right.
+std::string placeOf(const Circuit& circuit, Lever lever) {
+  const std::vector<Lever> levers = circuit.levers();
+  const Part& part = *circuit.switchOn(lever);
+  const bool stacked = std::any_of(levers.begin(), levers.end(),
+                                   [&](Lever other) { return circuit.switchOn(other)->at.Y != part.at.Y; });
+  if (stacked) {
+    const bool upper = std::all_of(levers.begin(), levers.end(),
+                                   [&](Lever other) { return circuit.switchOn(other)->at.Y >= part.at.Y; });
+    return upper ? tr("oberer Zweig") : tr("unterer Zweig");
   }
-  return tr("Rechter Schalter");
-}
-
-std::string Heading(const Circuit& circuit, Lever lever) {
-  if (onlyOneSwitch(circuit)) return tr("Schalter");
   switch (lever) {
-    case Lever::Left: return tr("Links");
+    case Lever::Left: return tr("links");
     case Lever::Middle: return tr("Mitte");
     case Lever::Right: break;
   }
-  return tr("Rechts");
+  return tr("rechts");
+}
+
+}  // namespace
+
+std::string SwitchName(const Circuit& circuit, Lever lever) {
+  const std::string name = Heading(circuit, lever);
+  return onlyOneSwitch(circuit) ? name : name + " (" + placeOf(circuit, lever) + ")";
+}
+
+std::string Heading(const Circuit& circuit, Lever lever) {
+  const std::vector<Lever> levers = circuit.levers();
+  return "S" + number(static_cast<int>(std::find(levers.begin(), levers.end(), lever) - levers.begin()) + 1);
 }
 
 std::string EndedNote() { return tr("Das Programm ist beendet."); }

@@ -11,20 +11,22 @@
 // own sentences are in its file in circuit/family/.
 namespace lesson {
 
-// Where a lever rests: a changeover switch's up or down, an on/off switch's on or off, an
-// intermediate switch's straight or crossed.
+// Where a lever rests, in the truth table: a changeover switch's up or down, an on/off switch's
+// closed or open, an intermediate switch's straight or crossed.
 std::string LeverWord(PartKind kind, int position);
 std::string LeverWord(const Circuit& circuit, Lever lever, int position);
+// The lamp, the same pair of words everywhere: lit or not lit.
 std::string LampWord(bool lit);
-// Where a lever rests, for a screen reader: "Hebel oben", with nothing that says on for a
-// changeover switch, where neither place is on.
+// Where a lever rests, for a screen reader: a changeover switch's "Hebel an 1 (oben)", by the
+// contact it rests on, with nothing that says on, where neither place is on.
 std::string LeverPhrase(PartKind kind, int position);
-// "Links unten, rechts oben"
+// "S1 (links) an 2 (unten), S2 (rechts) an 1 (oben)"
 std::string PositionsSentence(const Circuit& circuit, const Positions& positions);
 // Whether the lamp is lit, as a sentence.
 std::string LampSentence(bool lit);
 
-// A switch's name, and its column's heading in the truth table.
+// A switch's name, as the clear view labels it, with its place where there is more than one:
+// "S1 (links)", "S2 (unterer Zweig)"; and its column's heading in the truth table, "S1".
 std::string SwitchName(const Circuit& circuit, Lever lever);
 std::string Heading(const Circuit& circuit, Lever lever);
 // The page's note when the program has ended, and its button that starts it again.

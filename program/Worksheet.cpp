@@ -30,7 +30,7 @@ constexpr int kTop = 42;
 constexpr int kContentWidth = kPageWidth - 2 * kMargin;
 constexpr int kColumnGap = 19;
 constexpr int kCaptionGap = 4;
-constexpr int kRowGap = 10;
+constexpr int kRowGap = 8;
 constexpr int kParagraphGap = 8;
 constexpr int kLineGap = 3;
 // 8.5 mm between the lines to write on.
@@ -90,6 +90,10 @@ class Sheet {
     }
     y_ += gapAfter;
   }
+  // A line at the right margin, level with the top of the text that follows it.
+  void atRightMargin(const std::string& text, const TFont& font) {
+    document_.text({kMargin + kContentWidth - document_.textExtent(font, text).Width, y_}, font, text);
+  }
   void paragraphs(const std::vector<std::string>& texts, const TFont& font) {
     for (const std::string& text : texts) paragraph(text, font, 0);
     y_ += kParagraphGap;
@@ -122,10 +126,11 @@ class Sheet {
   void truthTable(bool filledIn) {
     paragraph(lesson::TableTitle(), kHeadingFont, 2);
     const int height = truth_table::HeightFor(circuit_);
-    document_.picture({kMargin, y_}, kTableFactor, truth_table::WidthFor(circuit_), height, [&](Painter& painter) {
-      truth_table::Draw(painter,
-                        {.font = kTextFont, .background = clWhite, .lampFilledIn = filledIn, .circuit = &circuit_});
-    });
+    document_.picture(
+        {kMargin, y_}, kTableFactor, truth_table::WidthFor(circuit_, kTextFont), height, [&](Painter& painter) {
+          truth_table::Draw(painter,
+                            {.font = kTextFont, .background = clWhite, .lampFilledIn = filledIn, .circuit = &circuit_});
+        });
     y_ += static_cast<int>(height * kTableFactor) + kRowGap + kParagraphGap;
   }
 
@@ -164,7 +169,9 @@ class Sheet {
     if (!answered) return WrapWords(lesson::PictureQuestion(shown.number), columnWidth(), widthOf);
     std::vector<std::string> lines =
         WrapWords(lesson::AnswerCaption(circuit_, shown.number, shown.positions), columnWidth(), widthOf);
-    lines.push_back(lesson::LampSentence(lit(circuit_, shown.positions)));
+    for (const std::string& line :
+         WrapWords(lesson::LampSentence(lit(circuit_, shown.positions)), columnWidth(), widthOf))
+      lines.push_back(line);
     return lines;
   }
 
@@ -205,8 +212,8 @@ std::string WorksheetBytes(const PictureOfWindow& picture, bool grey, int order)
   sheet.writingLines();
 
   sheet.nextPage();
-  sheet.paragraph(lesson::AnswersTitle(circuit), kTitleFont, 0);
-  sheet.paragraph(lesson::PictureOrderLine(order), kTextFont);
+  sheet.atRightMargin(lesson::PictureOrderLine(order), kTextFont);
+  sheet.paragraph(lesson::AnswersTitle(circuit), kTitleFont);
   sheet.paragraphs(AnswersIntro(circuit), kTextFont);
   sheet.pictures(true);
   sheet.paragraph(sheet.traceAnswer(), kTextFont);

@@ -31,7 +31,7 @@ TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
   SetCaption(circuit_->caption());
   SetBounds(192, 107, 544, 375);
   Color = clBtnFace;
-  Font = {.Name = "MS Sans Serif", .Height = -11, .Color = clWindowText, .Style = {}};
+  Font = kWindowFont;
   WindowState = wsMaximized;
   OnCreate = TNotifyEvent(this, &TForm1::zeichneClick);
   OnPaint = TNotifyEvent(this, &TForm1::FormPaint);
@@ -71,7 +71,8 @@ TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
   Ende->OnClick = TNotifyEvent(this, &TForm1::EndeClick);
 
   // Within the layout's extent, below the button: showing it moves no scroll bar.
-  TruthTable = place<TTruthTable>(this, 760 - truth_table::Width, 200, truth_table::Width, truth_table::Height);
+  const int tableWidth = truth_table::WidthFor(*circuit_, Font);
+  TruthTable = place<TTruthTable>(this, 760 - tableWidth, 200, tableWidth, truth_table::HeightFor(*circuit_));
   TruthTable->Visible = false;
 
   placePredictionPanel();

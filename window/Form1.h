@@ -20,6 +20,8 @@ class TForm1 : public TForm {
  public:
   // The layout and its event wiring: Form1.cpp.
   explicit TForm1(TFormOwner* owner);
+  // The window's font, which every control without a font of its own takes.
+  static inline const TFont kWindowFont{.Name = "MS Sans Serif", .Height = -11, .Color = clWindowText, .Style = {}};
   // The global Form1 never names a form that has gone.
   ~TForm1() override;
 

@@ -52,8 +52,8 @@ void TForm1::followCircuit() {
   showLesson();
   Anweisung->SetCaption(instruction());
   TruthTable->circuit = &circuit;
-  TruthTable->SetBounds(760 - truth_table::WidthFor(circuit), TruthTable->Top, truth_table::WidthFor(circuit),
-                        truth_table::HeightFor(circuit));
+  TruthTable->SetBounds(760 - truth_table::WidthFor(circuit, Font), TruthTable->Top,
+                        truth_table::WidthFor(circuit, Font), truth_table::HeightFor(circuit));
 }
 
 void TForm1::drawFromNetlist() {

@@ -1,5 +1,9 @@
 #include "window/TruthTable.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "circuit/LessonTexts.h"
 #include "circuit/Positions.h"
 #include "circuit/netlist/CurrentFlow.h"
@@ -9,40 +13,69 @@ namespace truth_table {
 
 namespace {
 
-void centred(Painter& p, const TFont& font, int row, int column, const std::string& text) {
-  const TRect cell = Cell(row, column);
+int columns(const Circuit& circuit) { return static_cast<int>(circuit.levers().size()) + 1; }
+int rows(const Circuit& circuit) { return static_cast<int>(circuit.allPositions().size()) + 1; }
+
+// The texts of a column, its heading first; the last column is the lamp's.
+std::vector<std::string> columnTexts(const Circuit& circuit, int column) {
+  const std::vector<Lever> levers = circuit.levers();
+  if (column == static_cast<int>(levers.size()))
+    return {lesson::LampHeading(), lesson::LampWord(true), lesson::LampWord(false)};
+  const Lever lever = levers[column];
+  return {lesson::Heading(circuit, lever), lesson::LeverWord(circuit, lever, 0), lesson::LeverWord(circuit, lever, 1)};
+}
+
+// Where each column's left line stands, and after the last the table's right line.
+std::vector<int> columnLines(const Circuit& circuit, const TFont& font) {
+  std::vector<int> lines{0};
+  for (int column = 0; column < columns(circuit); ++column) {
+    int widest = 0;
+    for (const std::string& text : columnTexts(circuit, column))
+      widest = std::max(widest, MeasureText(font, text).Width);
+    lines.push_back(lines.back() + std::max(kNarrowest, widest + 2 * kTextMargin + 1));
+  }
+  return lines;
+}
+
+void centred(Painter& p, const TRect& cell, const TFont& font, const std::string& text) {
   const TextExtent extent = p.textExtent(font, text);
   p.text({cell.Left + (cell.Width() - extent.Width) / 2, cell.Top + (cell.Height() - extent.Height) / 2}, font, text);
 }
 
-int columns(const Circuit& circuit) { return static_cast<int>(circuit.levers().size()) + 1; }
-int rows(const Circuit& circuit) { return static_cast<int>(circuit.allPositions().size()) + 1; }
-
 }  // namespace
 
-int WidthFor(const Circuit& circuit) { return columns(circuit) * ColumnWidth + 1; }
+int WidthFor(const Circuit& circuit, const TFont& font) { return columnLines(circuit, font).back() + 1; }
 int HeightFor(const Circuit& circuit) { return rows(circuit) * RowHeight + 1; }
+
+TRect Cell(const Circuit& circuit, const TFont& font, int row, int column) {
+  const std::vector<int> lines = columnLines(circuit, font);
+  return {lines[column] + 1, row * RowHeight + 1, lines[column + 1], (row + 1) * RowHeight};
+}
 
 void Draw(Painter& p, const Look& look) {
   const Circuit& circuit = *look.circuit;
-  const int width = WidthFor(circuit), height = HeightFor(circuit), lamp = columns(circuit) - 1;
+  const std::vector<int> lines = columnLines(circuit, look.font);
+  const int width = lines.back() + 1, height = HeightFor(circuit), lamp = columns(circuit) - 1;
+  const auto cell = [&](int row, int column) {
+    return TRect{lines[column] + 1, row * RowHeight + 1, lines[column + 1], (row + 1) * RowHeight};
+  };
   p.fillRect({0, 0, width, height}, look.background);
   if (look.highlightedRow > 0)
-    for (int column = 0; column <= lamp; ++column) p.fillRect(Cell(look.highlightedRow, column), clWhite);
+    for (int column = 0; column <= lamp; ++column) p.fillRect(cell(look.highlightedRow, column), clWhite);
   // The lines: round the table, under each row, between the columns.
   for (int row = 0; row <= rows(circuit); ++row) p.fillRect({0, row * RowHeight, width, row * RowHeight + 1}, clBlack);
-  for (int column = 0; column <= lamp + 1; ++column)
-    p.fillRect({column * ColumnWidth, 0, column * ColumnWidth + 1, height}, clBlack);
+  for (const int x : lines) p.fillRect({x, 0, x + 1, height}, clBlack);
   const std::vector<Lever> levers = circuit.levers();
   for (int column = 0; column < lamp; ++column)
-    centred(p, look.font, 0, column, lesson::Heading(circuit, levers[column]));
-  centred(p, look.font, 0, lamp, lesson::LampHeading());
+    centred(p, cell(0, column), look.font, lesson::Heading(circuit, levers[column]));
+  centred(p, cell(0, lamp), look.font, lesson::LampHeading());
   for (const Positions& positions : circuit.allPositions()) {
     const int row = circuit.rowOf(positions);
     for (int column = 0; column < lamp; ++column)
-      centred(p, look.font, row, column, lesson::LeverWord(circuit, levers[column], At(positions, levers[column])));
+      centred(p, cell(row, column), look.font,
+              lesson::LeverWord(circuit, levers[column], At(positions, levers[column])));
     if (look.lampFilledIn)
-      centred(p, look.font, row, lamp, lesson::LampWord(FindCurrent(circuit.netlist, positions).lampLit));
+      centred(p, cell(row, lamp), look.font, lesson::LampWord(FindCurrent(circuit.netlist, positions).lampLit));
   }
 }
 

@@ -7,18 +7,15 @@
 // of headings.
 namespace truth_table {
 
-constexpr int ColumnWidth = 52;
+// Each column as wide as its widest text with a margin on either side, at least kNarrowest.
+constexpr int kNarrowest = 40;
+constexpr int kTextMargin = 2;
 constexpr int RowHeight = 17;
-// The two-way circuit's table: two switches, four settings.
-constexpr int Width = 3 * ColumnWidth + 1;
-constexpr int Height = 5 * RowHeight + 1;
-int WidthFor(const Circuit& circuit);
+int WidthFor(const Circuit& circuit, const TFont& font);
 int HeightFor(const Circuit& circuit);
 
 // The cell of a row (0 the headings, then the settings from 1) and a column, inside its lines.
-constexpr TRect Cell(int row, int column) {
-  return {column * ColumnWidth + 1, row * RowHeight + 1, (column + 1) * ColumnWidth, (row + 1) * RowHeight};
-}
+TRect Cell(const Circuit& circuit, const TFont& font, int row, int column);
 // The two-way circuit's row of a position pair.
 constexpr int RowOf(int left, int right) { return 1 + 2 * left + right; }
 

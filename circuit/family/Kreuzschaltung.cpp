@@ -27,8 +27,8 @@ constexpr Circuit::Text kRule[] = {
     [] { return tr("Der Kreuzschalter führt die beiden Leitungen gerade hindurch oder kreuzt sie."); },
     [] {
       return tr(
-          "Die Lampe leuchtet, wenn der Weg vom Hebel des linken Schalters durch den Kreuzschalter "
-          "zum Hebel des rechten Schalters führt.");
+          "Die Lampe leuchtet, wenn vom Hebel von S1 (links) ein Weg durch den Kreuzschalter S2 zum Hebel von S3 "
+          "(rechts) führt.");
     }};
 
 constexpr Circuit kCircuit{

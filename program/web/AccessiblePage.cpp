@@ -33,7 +33,7 @@ void showSwitches(const Model& model) {
 void showTruthTable(const Model& model) {
   const Circuit& circuit = model.ShownCircuit();
   std::string headings, rows;
-  for (const Lever lever : circuit.levers()) headings += lesson::Heading(circuit, lever) + "\n";
+  for (const Lever lever : circuit.levers()) headings += lesson::SwitchName(circuit, lever) + "\n";
   headings += lesson::LampHeading();
   for (const Positions& positions : circuit.allPositions()) {
     if (!rows.empty()) rows += "\n";

@@ -11,8 +11,8 @@
 
 #include "e2e/ProgramE2E.h"
 #include "platform/base/Scaling.h"
-#include "platform/controls/Form.h"
 #include "platform/controls/ControlFaces.h"
+#include "platform/controls/Form.h"
 #include "window/TruthTable.h"
 
 using namespace std::chrono_literals;
@@ -271,10 +271,17 @@ INSTANTIATE_TEST_SUITE_P(Scales, ProgramLetters,
 class ProgramWithTruthTable : public ProgramE2E {
  protected:
   ProgramOptions startOptions() const override { return {.arguments = {"--truth-table"}}; }
-  // Whether the row of a position pair is on white: a point inside its first cell.
+  // Whether the row of a position pair is on white: a point inside its first cell, right of the
+  // table's left line, which is the first black on the table's top line beside the picture.
   bool rowOnWhite(int left, int right) const {
-    const TRect cell = truth_table::Cell(truth_table::RowOf(left, right), 0);
-    return window->Pixel(760 - truth_table::Width + cell.Left + 1, 200 + cell.Top + 1) == clWhite;
+    const int table = tableLeft();
+    return table >= 0 &&
+           window->Pixel(table + 2, 200 + truth_table::RowOf(left, right) * truth_table::RowHeight + 2) == clWhite;
+  }
+  int tableLeft() const {
+    for (int x = 560; x < 760; ++x)
+      if (window->Pixel(x, 200) == clBlack) return x;
+    return -1;
   }
 };
 
@@ -283,7 +290,7 @@ TEST_F(ProgramWithTruthTable, ShowsTheRowOfThePositionsAndTHidesIt) {
   window->Click(probe::kLeftSwitch.X, probe::kLeftSwitch.Y);
   EXPECT_TRUE(WaitUntil([&] { return rowOnWhite(1, 1) && !rowOnWhite(0, 1); }, 2s)) << "after a click";
   window->Key("t");
-  EXPECT_TRUE(WaitUntil([&] { return window->Pixel(760 - truth_table::Width, 200) == clBtnFace; }, 2s)) << "hidden";
+  EXPECT_TRUE(WaitUntil([&] { return tableLeft() < 0; }, 2s)) << "hidden";
   window->Key("t");
   EXPECT_TRUE(WaitUntil([&] { return rowOnWhite(1, 1); }, 2s)) << "shown again";
 }

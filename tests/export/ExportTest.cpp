@@ -68,6 +68,14 @@ std::string toolOutput(const ScratchDirectory& dir, const std::string& tool, con
   return run.out;
 }
 
+// A page's text in reading order with its lines joined, so that a caption broken to its column
+// reads as one.
+std::string joinedText(const ScratchDirectory& dir, const std::string& file, const char* page) {
+  std::string text = toolOutput(dir, "pdftotext", {"-f", page, "-l", page, file, "-"});
+  std::replace(text.begin(), text.end(), '\n', ' ');
+  return text;
+}
+
 struct Positions {
   int left, right;
   std::string code() const { return std::to_string(left) + std::to_string(right); }
@@ -367,7 +375,7 @@ TEST_P(Worksheet, TwoA4PagesToFillInAndWithTheAnswers) {
                             "Zeichne den Weg des Stroms farbig nach", "Warum braucht man im Treppenhaus"})
     EXPECT_NE(pupils.find(words), std::string::npos) << words << " on page 1:\n" << pupils;
   EXPECT_EQ(pupils.find("Die Lampe leuchtet."), std::string::npos) << "an answer on page 1";
-  const std::regex filledRow(R"(unten\s+unten\s+an\b)");
+  const std::regex filledRow(R"(unten\s+unten\s+leuchtet\b)");
   const std::regex blankRow(R"(unten\s+unten *\n)");
   EXPECT_TRUE(std::regex_search(pupils, blankRow)) << "the lamp's column blank on page 1:\n" << pupils;
   EXPECT_FALSE(std::regex_search(pupils, filledRow));
@@ -376,11 +384,11 @@ TEST_P(Worksheet, TwoA4PagesToFillInAndWithTheAnswers) {
   EXPECT_TRUE(std::regex_search(answers, filledRow)) << "the table filled in on page 2:\n" << answers;
   // Each answer's caption names the positions, then the lamp, in reading order: order 1 is the
   // table's.
-  const char* captions[] = {"Bild 1: Links unten, rechts unten", "Die Lampe leuchtet.",
-                            "Bild 2: Links unten, rechts oben",  "Die Lampe ist aus.",
-                            "Bild 3: Links oben, rechts unten",  "Die Lampe ist aus.",
-                            "Bild 4: Links oben, rechts oben",   "Die Lampe leuchtet."};
-  const std::string answersInOneColumn = toolOutput(dir, "pdftotext", {"-f", "2", "-l", "2", "blatt.pdf", "-"});
+  const char* captions[] = {"Bild 1: S1 (links) an 2 (unten), S2 (rechts) an 2 (unten)", "Die Lampe leuchtet.",
+                            "Bild 2: S1 (links) an 2 (unten), S2 (rechts) an 1 (oben)",  "Die Lampe leuchtet nicht.",
+                            "Bild 3: S1 (links) an 1 (oben), S2 (rechts) an 2 (unten)",  "Die Lampe leuchtet nicht.",
+                            "Bild 4: S1 (links) an 1 (oben), S2 (rechts) an 1 (oben)",   "Die Lampe leuchtet."};
+  const std::string answersInOneColumn = joinedText(dir, "blatt.pdf", "2");
   size_t previous = 0;
   for (const char* caption : captions) {
     const size_t at = answersInOneColumn.find(caption, previous);
@@ -431,10 +439,12 @@ TEST(Worksheet, EachSheetHasAnOrderOfItsOwnThatItsNumberRepeats) {
   EXPECT_NE(sheet("18.pdf", {"--reihenfolge", "18"}), contentOf(dir / "17.pdf"));
   // The last order is the table's backwards, on both pages, numbered as the pictures stand.
   sheet("24.pdf", {"--reihenfolge", "24"});
-  const std::string answers = toolOutput(dir, "pdftotext", {"-f", "2", "-l", "2", "24.pdf", "-"});
+  const std::string answers = joinedText(dir, "24.pdf", "2");
   size_t previous = 0;
-  for (const char* caption : {"Bild 1: Links oben, rechts oben", "Bild 2: Links oben, rechts unten",
-                              "Bild 3: Links unten, rechts oben", "Bild 4: Links unten, rechts unten"}) {
+  for (const char* caption : {"Bild 1: S1 (links) an 1 (oben), S2 (rechts) an 1 (oben)",
+                              "Bild 2: S1 (links) an 1 (oben), S2 (rechts) an 2 (unten)",
+                              "Bild 3: S1 (links) an 2 (unten), S2 (rechts) an 1 (oben)",
+                              "Bild 4: S1 (links) an 2 (unten), S2 (rechts) an 2 (unten)"}) {
     const size_t at = answers.find(caption, previous);
     ASSERT_NE(at, std::string::npos) << caption << " in\n" << answers;
     previous = at;
@@ -552,11 +562,13 @@ TEST(Worksheet, InEnglish) {
   ScratchDirectory dir;
   ASSERT_EQ(RunCommand(dir.path(), kProgram, {"--lang", "en", "--worksheet", "sheet.pdf", "--order", "1"}).exitCode, 0);
   const std::string pupils = toolOutput(dir, "pdftotext", {"-layout", "-f", "1", "-l", "1", "sheet.pdf", "-"});
-  for (const char* words : {"The two-way switch circuit", "Picture 1: Is the lamp on?", "Truth table", "Class:"})
+  for (const char* words : {"The two-way switch circuit", "Picture 1: Is the lamp lit?", "Truth table", "Class:"})
     EXPECT_NE(pupils.find(words), std::string::npos) << words << " in\n" << pupils;
   const std::string answers = toolOutput(dir, "pdftotext", {"-layout", "-f", "2", "-l", "2", "sheet.pdf", "-"});
-  EXPECT_NE(answers.find("Picture 1: Left down, right down"), std::string::npos) << answers;
-  EXPECT_TRUE(std::regex_search(answers, std::regex(R"(down\s+down\s+on\b)"))) << answers;
+  EXPECT_NE(joinedText(dir, "sheet.pdf", "2").find("Picture 1: S1 (left) on 2 (down), S2 (right) on 2 (down)"),
+            std::string::npos)
+      << answers;
+  EXPECT_TRUE(std::regex_search(answers, std::regex(R"(down\s+down\s+lit\b)"))) << answers;
 }
 
 // The prediction option is the window's: with an export it is a usage error, in either name.
@@ -779,6 +791,51 @@ TEST(Worksheet, EveryCircuitHasItsSettingsAndKeepsTheMargins) {
         EXPECT_LE(std::stod((*it)[3]), 842 - 15 * kMillimetre) << it->str();
       }
     }
+}
+
+// One set of names: the switches as the clear view labels them, S1 to S3, with their places, in
+// the worksheet's captions and its truth table, in both languages; the lamp by one pair of words.
+TEST(Worksheet, NamesTheSwitchesAsTheClearViewLabelsThem) {
+  const struct {
+    const char* circuit;
+    const char* language;
+    std::vector<std::string> switches;
+    const char* notLit;
+  } cases[] = {
+      {"aus", "de", {"S1"}, "leuchtet nicht"},
+      {"wechsel", "de", {"S1 (links)", "S2 (rechts)"}, "leuchtet nicht"},
+      {"kreuz", "de", {"S1 (links)", "S2 (Mitte)", "S3 (rechts)"}, "leuchtet nicht"},
+      {"reihe", "de", {"S1 (links)", "S2 (rechts)"}, "leuchtet nicht"},
+      {"parallel", "de", {"S1 (oberer Zweig)", "S2 (unterer Zweig)"}, "leuchtet nicht"},
+      {"aus", "en", {"S1"}, "not lit"},
+      {"wechsel", "en", {"S1 (left)", "S2 (right)"}, "not lit"},
+      {"kreuz", "en", {"S1 (left)", "S2 (middle)", "S3 (right)"}, "not lit"},
+      {"parallel", "en", {"S1 (upper branch)", "S2 (lower branch)"}, "not lit"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.circuit) + " " + c.language);
+    ScratchDirectory dir;
+    ASSERT_EQ(RunCommand(dir.path(), kProgram,
+                         {"--lang", c.language, "--circuit", c.circuit, "--worksheet", "blatt.pdf", "--order", "1"})
+                  .exitCode,
+              0);
+    ASSERT_EQ(RunCommand(dir.path(), kProgram,
+                         {"--lang", c.language, "--circuit", c.circuit, "--clear-view", "--export", "klar.svg"})
+                  .exitCode,
+              0);
+    const std::string labels = contentOf(dir / "klar.svg"), answers = joinedText(dir, "blatt.pdf", "2");
+    const std::string table = toolOutput(dir, "pdftotext", {"-layout", "-f", "1", "-l", "1", "blatt.pdf", "-"});
+    std::string headings;
+    for (size_t i = 0; i < c.switches.size(); ++i) {
+      const std::string label = "S" + std::to_string(i + 1);
+      EXPECT_NE(labels.find(">" + label + "<"), std::string::npos) << label << " in the clear view";
+      EXPECT_EQ(c.switches[i].rfind(label, 0), 0u) << c.switches[i];
+      EXPECT_NE(answers.find(c.switches[i] + " "), std::string::npos) << c.switches[i] << " in\n" << answers;
+      headings += label + "\\s+";
+    }
+    EXPECT_TRUE(std::regex_search(table, std::regex(headings + "(Lampe|Lamp)"))) << "the table's headings:\n" << table;
+    EXPECT_NE(answers.find(c.notLit), std::string::npos);
+  }
 }
 
 // The clear view's names and legend, as text in the picture, in the language asked for.

@@ -92,6 +92,10 @@ test('the three-place circuit from the toolbar goes through its eight settings a
   await page.select('#circuit-select', '2');
   await waitFor(page, async () => (await page.title()) === 'Simulation einer Kreuzschaltung', 'the title');
   assert.equal(await page.$eval('#middle-switch', (b) => b.hidden), false);
+  // Named as the clear view labels them, with their places.
+  const names = await Promise.all(['#left-switch', '#middle-switch', '#right-switch'].map(
+      (id) => page.$eval(id, (b) => b.getAttribute('aria-label'))));
+  assert.deepEqual(names, ['S1 (links): Hebel an 2 (unten)', 'S2 (Mitte): gerade', 'S3 (rechts): Hebel an 1 (oben)']);
   const boxes = [[130, 330], [280, 330], [430, 330]];
   let code = '001';
   for (const lever of [1, 0, 1, 2, 1, 0, 1]) {
@@ -288,13 +292,13 @@ test('a screen reader hears where the levers rest, follows the focus ring and th
     walk(await page.accessibility.snapshot({interestingOnly: false}));
     return nodes;
   };
-  const switches = async () => (await tree()).filter((n) => n.role === 'button' && / Schalter: /.test(n.name ?? ''))
+  const switches = async () => (await tree()).filter((n) => n.role === 'button' && /^S\d /.test(n.name ?? ''))
     .map((n) => [n.role, n.name, n.checked, n.pressed]);
   const status = () => page.$eval('#lamp-status', (p) => p.textContent);
-  assert.deepEqual(await switches(), [['button', 'Linker Schalter: Hebel unten', undefined, undefined],
-    ['button', 'Rechter Schalter: Hebel oben', undefined, undefined]]);
-  assert.equal(await status(), 'Die Lampe ist aus.', 'the lamp before any flip');
-  assert.ok((await tree()).some((n) => n.name === 'Die Lampe ist aus.'), 'the lamp in the tree');
+  assert.deepEqual(await switches(), [['button', 'S1 (links): Hebel an 2 (unten)', undefined, undefined],
+    ['button', 'S2 (rechts): Hebel an 1 (oben)', undefined, undefined]]);
+  assert.equal(await status(), 'Die Lampe leuchtet nicht.', 'the lamp before any flip');
+  assert.ok((await tree()).some((n) => n.name === 'Die Lampe leuchtet nicht.'), 'the lamp in the tree');
   const picture = (await tree()).find((n) => n.role === 'application');
   assert.match(picture?.name ?? '', /^Schaltbild einer Wechselschaltung/);
   const texts = (await tree()).map((n) => n.name).join(' | ');
@@ -302,15 +306,15 @@ test('a screen reader hears where the levers rest, follows the focus ring and th
 
   await page.$eval('#left-switch', (button) => button.click());
   assert.deepEqual(await circuit(page), {leftUp: true, rightUp: true, lit: true}, 'the picture after the button');
-  assert.deepEqual((await switches()).map(([, name]) => name), ['Linker Schalter: Hebel oben', 'Rechter Schalter: Hebel oben']);
+  assert.deepEqual((await switches()).map(([, name]) => name), ['S1 (links): Hebel an 1 (oben)', 'S2 (rechts): Hebel an 1 (oben)']);
   assert.equal(await status(), 'Die Lampe leuchtet.');
   await page.focus('#right-switch');
   await page.keyboard.press('Space');
   assert.deepEqual(await circuit(page), {leftUp: true, rightUp: false, lit: false}, 'focus and Space');
-  assert.equal(await status(), 'Die Lampe ist aus.');
+  assert.equal(await status(), 'Die Lampe leuchtet nicht.');
   // A flip with the mouse reaches the screen reader's controls too.
   await click(page, 430, 330);
-  assert.deepEqual((await switches()).map(([, name]) => name), ['Linker Schalter: Hebel oben', 'Rechter Schalter: Hebel oben']);
+  assert.deepEqual((await switches()).map(([, name]) => name), ['S1 (links): Hebel an 1 (oben)', 'S2 (rechts): Hebel an 1 (oben)']);
   assert.equal(await status(), 'Die Lampe leuchtet.');
 
   // Tab in the picture: the ring and the screen reader's focus move together. The picture keeps
@@ -327,7 +331,7 @@ test('a screen reader hears where the levers rest, follows the focus ring and th
   await page.focus('#language-button');
   await page.keyboard.press('Tab');
   await waitFor(page, async () => (await focused()) === 'Ende', 'the screen reader\'s focus on Ende');
-  for (const [name, ring] of [['Linker Schalter: Hebel oben', [130, 298]], ['Rechter Schalter: Hebel oben', [430, 298]]]) {
+  for (const [name, ring] of [['S1 (links): Hebel an 1 (oben)', [130, 298]], ['S2 (rechts): Hebel an 1 (oben)', [430, 298]]]) {
     await page.keyboard.press('Tab');
     await waitFor(page, async () => (await focused()) === name, `the screen reader's focus on ${name}`);
     assert.equal(await pixel(page, ...ring), kFocusRing, `the ring round ${name}`);
@@ -338,10 +342,10 @@ test('a screen reader hears where the levers rest, follows the focus ring and th
   await page.keyboard.press('t');
   await waitFor(page, async () => (await tree()).some((n) => n.role === 'table'), 'the table in the tree');
   const currentRow = () => page.$$eval('#truth-table tr[aria-current="true"] td', (cells) => cells.map((c) => c.textContent));
-  assert.deepEqual(await currentRow(), ['oben', 'oben', 'an']);
-  assert.deepEqual((await tree()).filter((n) => n.role === 'columnheader').map((n) => n.name), ['Links', 'Rechts', 'Lampe']);
+  assert.deepEqual(await currentRow(), ['oben', 'oben', 'leuchtet']);
+  assert.deepEqual((await tree()).filter((n) => n.role === 'columnheader').map((n) => n.name), ['S1 (links)', 'S2 (rechts)', 'Lampe']);
   await page.keyboard.press('l');
-  assert.deepEqual(await currentRow(), ['unten', 'oben', 'aus']);
+  assert.deepEqual(await currentRow(), ['unten', 'oben', 'leuchtet nicht']);
 
   // Ende: none of the program's controls stay.
   await page.$eval('#end-button', (button) => button.click());
@@ -538,9 +542,9 @@ test('in English by the page\'s address or by the browser\'s languages', async (
   const english = async (page) => {
     assert.equal(await page.title(), 'Simulation of a two-way switch');
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
-    assert.equal(await page.$eval('#left-switch', (b) => b.getAttribute('aria-label')), 'Left switch: lever down');
+    assert.equal(await page.$eval('#left-switch', (b) => b.getAttribute('aria-label')), 'S1 (left): lever on 2 (down)');
     await page.$eval('#left-switch', (button) => button.click());
-    assert.equal(await page.$eval('#lamp-status', (p) => p.textContent), 'The lamp is on.');
+    assert.equal(await page.$eval('#lamp-status', (p) => p.textContent), 'The lamp is lit.');
   };
   const byAddress = await openProgram(browser, url + '?lang=en');
   await english(byAddress);
@@ -709,7 +713,7 @@ test('the tester by taps and by the screen reader\'s terminal buttons reads as t
     return active && nodes.find((n) => n.backendDOMNodeId === active.backendDOMNodeId)?.name?.value;
   };
   await page.focus('#language-button');
-  for (const name of ['Ende', 'Linker Schalter: Hebel oben', 'Rechter Schalter: Hebel oben', 'G1.-, Prüfspitze 1']) {
+  for (const name of ['Ende', 'S1 (links): Hebel an 1 (oben)', 'S2 (rechts): Hebel an 1 (oben)', 'G1.-, Prüfspitze 1']) {
     await page.keyboard.press('Tab');
     await waitFor(page, async () => (await focused()) === name, `the screen reader's focus on ${name}`);
   }
@@ -726,7 +730,7 @@ test('predicting by taps: the lamp\'s state stays out of the tree until the answ
   await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
   await waitFor(page, async () => (await pixel(page, 55, 150)) === 0x808080, 'the covered lamp');
   const tree = JSON.stringify(await page.accessibility.snapshot({interestingOnly: false}));
-  for (const words of ['Die Lampe leuchtet', 'Die Lampe ist aus']) assert.ok(!tree.includes(words), `${words} in the tree`);
+  for (const words of ['Die Lampe leuchtet', 'Die Lampe leuchtet nicht']) assert.ok(!tree.includes(words), `${words} in the tree`);
   assert.ok(tree.includes('Leuchtet die Lampe?') && tree.includes('Leuchtet nicht'), 'the question and the answers');
   assert.equal(await page.$eval('#lamp-status', (p) => p.textContent), '');
   // "Leuchtet", the panel's first button beside the picture.
@@ -735,7 +739,7 @@ test('predicting by taps: the lamp\'s state stays out of the tree until the answ
   const said = await page.$eval('#lamp-status', (p) => p.textContent);
   const lit = (await pixel(page, 55, 150)) === 0xFFFF00;
   assert.ok(said.startsWith(lit ? 'Richtig!' : 'Leider falsch.'), said);
-  assert.ok(said.includes(lit ? 'Die Lampe leuchtet.' : 'Die Lampe ist aus.'), said);
+  assert.ok(said.includes(lit ? 'Die Lampe leuchtet.' : 'Die Lampe leuchtet nicht.'), said);
   assert.deepEqual(page.messages, []);
   await page.close();
 });

@@ -107,13 +107,14 @@ TEST_F(CircuitFamilyWindow, TheTruthTableOfThreeSwitchesHasEightRows) {
   ASSERT_TRUE(form->TruthTable->Visible);
   const TRect table = form->TruthTable->BoundsRect();
   EXPECT_EQ(table.Height(), 9 * truth_table::RowHeight + 1);
-  EXPECT_EQ(table.Width(), 4 * truth_table::ColumnWidth + 1);
+  EXPECT_EQ(table.Width(), truth_table::WidthFor(Kreuzschaltung(), form->Font));
   EXPECT_LE(table.Right, 760);
+  EXPECT_GE(table.Left, form->PB1->BoundsRect().Right) << "beside the picture, not over it";
   EXPECT_LE(table.Bottom, 432);
   for (char flip : {'m', 'l', 'r'}) {
     press(Key::Letter, flip);
     const int row = Kreuzschaltung().rowOf(TheModel().ShownPositions());
-    const TRect cell = truth_table::Cell(row, 0);
+    const TRect cell = truth_table::Cell(Kreuzschaltung(), form->Font, row, 0);
     EXPECT_EQ(pixel(table.Left + cell.Left + 2, table.Top + cell.Top + 2), clWhite) << "row " << row;
   }
 }

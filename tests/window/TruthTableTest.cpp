@@ -12,7 +12,7 @@ class TruthTable : public ProgramTest {
   }
   // A point inside a cell of the table, clear of its text, in window coordinates.
   TPoint inCell(int row, int column) {
-    const TRect cell = truth_table::Cell(row, column);
+    const TRect cell = truth_table::Cell(form->ShownCircuit(), form->Font, row, column);
     return {form->TruthTable->Left + cell.Left + 1, form->TruthTable->Top + cell.Top + 1};
   }
   // Which of the rows of position pairs is on white.
