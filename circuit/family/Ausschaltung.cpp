@@ -35,7 +35,7 @@ constexpr Circuit kCircuit{
               "Stromkreis schließt oder öffnet.");
         },
     .teaches =
-        [] { return tr("Ein Schalter schließt den Stromkreis, dann leuchtet die Lampe; ist er offen, ist sie aus."); },
+        [] { return tr("Ein Schalter schließt den Stromkreis, dann leuchtet die Lampe; ist er offen, leuchtet sie nicht."); },
     .staircase =
         [] { return tr("Im Treppenhaus reicht das nicht: Die Lampe lässt sich nur an einer Stelle schalten."); },
     .instruction = [] { return tr("Klicke zum Umschalten einfach auf den Schalter"); },

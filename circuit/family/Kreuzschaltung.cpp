@@ -24,7 +24,7 @@ constexpr Wire kWires[] = {{{kLamp, 0}, {kCell, 0}, layout::kTopWire},
                            {{kMiddle, 3}, {kRight, 2}}};
 
 constexpr Circuit::Text kRule[] = {
-    [] { return tr("Der Kreuzschalter führt die beiden Leitungen gerade hindurch oder kreuzt sie."); },
+    [] { return tr("Der Kreuzschalter führt die beiden korrespondierenden Leiter gerade hindurch oder kreuzt sie."); },
     [] {
       return tr(
           "Die Lampe leuchtet, wenn vom Hebel von S1 (links) ein Weg durch den Kreuzschalter S2 zum Hebel von S3 "
@@ -65,7 +65,8 @@ constexpr Circuit kCircuit{
         [] {
           return tr(
               "Drei: An den beiden Enden sitzt je ein Wechselschalter, und für jede Stelle dazwischen kommt ein "
-              "Kreuzschalter dazu. Jeder von ihnen vertauscht die Leitungen und schaltet so die Lampe um.");
+              "Kreuzschalter dazu. Jeder von ihnen kann die beiden korrespondierenden Leiter kreuzen und schaltet so "
+              "die Lampe um.");
         },
     .litBecause =
         [] { return tr("Von Hebel zu Hebel führt ein Weg durch den Kreuzschalter – der Stromkreis ist geschlossen."); },

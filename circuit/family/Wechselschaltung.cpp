@@ -24,8 +24,8 @@ constexpr Wire kWires[] = {{{kLamp, 0}, {kCell, 0}, layout::kTopWire},
 constexpr Circuit::Text kRule[] = {
     [] {
       return tr(
-          "Die Lampe leuchtet, wenn beide Hebel an derselben Leitung liegen: beide oben oder beide "
-          "unten.");
+          "Die Lampe leuchtet, wenn beide Hebel am selben der beiden korrespondierenden Leiter liegen: in "
+          "diesem Bild beide oben oder beide unten.");
     },
     [] { return tr("So schaltet jeder Schalter die Lampe um, gleich wie der andere steht."); }};
 
@@ -48,8 +48,8 @@ constexpr Circuit kCircuit{
     .teaches =
         [] {
           return tr(
-              "Zwei Wechselschalter, über zwei Leitungen verbunden: Jeder schaltet die Lampe um, gleich wie der "
-              "andere steht.");
+              "Zwei Wechselschalter, über zwei Leitungen verbunden, die korrespondierenden Leiter: Jeder schaltet die "
+              "Lampe um, gleich wie der andere steht.");
         },
     .staircase = [] { return tr("So schaltet man im Treppenhaus das Licht unten und oben."); },
     .instruction = [] { return tr("Klicke zum Umschalten einfach auf die Schalter"); },
