@@ -127,6 +127,25 @@ test('the instruction line says what to do at once when the mode changes', async
   await page.close();
 });
 
+// Each circuit's switches are named for a screen reader as the clear view labels them, with
+// their places where there are several.
+test('every circuit names its switches S1 to S3 with their places', async () => {
+  const page = await openProgram(browser, url);
+  const expected = [['S1: '], ['S1 (links): ', 'S2 (rechts): '], ['S1 (links): ', 'S2 (Mitte): ', 'S3 (rechts): '],
+    ['S1 (links): ', 'S2 (rechts): '], ['S1 (oberer Zweig): ', 'S2 (unterer Zweig): ']];
+  for (const [index, names] of expected.entries()) {
+    await page.select('#circuit-select', String(index));
+    const shown = () => page.$$eval('#left-switch, #middle-switch, #right-switch',
+        (buttons) => buttons.filter((b) => !b.hidden).map((b) => b.getAttribute('aria-label')));
+    const named = (labels) => labels.length === names.length && names.every((name, i) => labels[i].startsWith(name));
+    await waitFor(page, async () => named(await shown()), `circuit ${index}'s names`).catch(async (error) => {
+      throw new Error(`${error.message}: ${await shown()}`);
+    });
+  }
+  assert.deepEqual(page.messages, []);
+  await page.close();
+});
+
 test('a click flips a switch only inside its box', async () => {
   const page = await openProgram(browser, url);
   const steps = [
