@@ -73,8 +73,11 @@ void Coverage::accumulate(DevicePoint from, DevicePoint to) {
     const double top = std::max<double>(row, from.y);
     const double bottom = std::min<double>(row + 1, to.y);
     if (bottom <= top) continue;
-    const double x = from.x + dxdy * (top - from.y);
-    const double xNext = from.x + dxdy * (bottom - from.y);
+    // The edge lies within the box's columns already; rounding must not take it a hair outside,
+    // where the cells are another row's or none.
+    const double width = box_.Width();
+    const double x = std::clamp(from.x + dxdy * (top - from.y), 0.0, width);
+    const double xNext = std::clamp(from.x + dxdy * (bottom - from.y), 0.0, width);
     accumulateRow(row, x, xNext, (bottom - top) * direction);
   }
 }
