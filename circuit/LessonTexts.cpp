@@ -92,7 +92,9 @@ std::string SwitchName(const Circuit& circuit, Lever lever) {
 
 std::string Heading(const Circuit& circuit, Lever lever) {
   const std::vector<Lever> levers = circuit.levers();
-  return "S" + number(static_cast<int>(std::find(levers.begin(), levers.end(), lever) - levers.begin()) + 1);
+  std::string heading(1, 'S');
+  heading += number(static_cast<int>(std::find(levers.begin(), levers.end(), lever) - levers.begin()) + 1);
+  return heading;
 }
 
 std::string EndedNote() { return tr("Das Programm ist beendet."); }

@@ -27,6 +27,13 @@ std::string Verdict(const Model& model) {
          (lit ? circuit.litBecause() : circuit.darkBecause());
 }
 
+std::string WhyNextWaits(const Model& model) {
+  return model.PredictionTask() == Model::Task::Predict ? tr("Erst antworten, dann weiter.")
+                                                        : tr("Erst prüfen, dann weiter.");
+}
+
+std::string WhyTableWaits() { return tr("Die Wahrheitstabelle verriete die Antwort: Sie kommt nach der Vorhersage."); }
+
 std::string Score(const Model& model) { return lesson::Score(model.RightAnswers(), model.RoundsPlayed()); }
 
 std::string LampStatus(const Model& model) {

@@ -13,6 +13,10 @@ std::string Instruction(const Model& model);
 std::string Question(const Model& model);
 // The verdict on the last answer and why; empty while a round waits.
 std::string Verdict(const Model& model);
+// Why "Weiter" waits while a round is asked: the answer or the check comes first.
+std::string WhyNextWaits(const Model& model);
+// Why the truth table's button does nothing while a prediction runs.
+std::string WhyTableWaits();
 std::string Score(const Model& model);
 // Whether the lamp lights, as a sentence; empty while a prediction covers it.
 std::string LampStatus(const Model& model);

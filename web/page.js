@@ -76,6 +76,9 @@ const Page = (() => {
       text("instruction", instruction);
       element("prediction").hidden = !on;
       pressed("prediction-button", on);
+      // The table would give the answer away: its button does nothing while a round runs, and
+      // says so.
+      element("truth-table-button").setAttribute("aria-disabled", on ? "true" : "false");
       text("prediction-question", question);
       const shown = [predicting && asking, predicting && asking, !predicting && asking, !asking, true];
       kPredictionButtons.forEach((id, index) => {
@@ -86,7 +89,7 @@ const Page = (() => {
     },
     // The toolbar's words, and the other language's button.
     setToolbarTexts(toolbar, table, present, prediction, clearView, voltage, tester, worksheet, picture, language,
-                    languageName, switchLanguage) {
+                    languageName, switchLanguage, tableWhilePredicting) {
       element("toolbar").setAttribute("aria-label", toolbar);
       text("truth-table-button", table);
       text("present-button", present);
@@ -100,6 +103,7 @@ const Page = (() => {
       other.textContent = languageName;
       other.lang = other.dataset.language = language;
       other.setAttribute("aria-label", switchLanguage);
+      element("truth-table-button").dataset.whyDisabled = tableWhilePredicting;
     },
     // The circuits' names, one per line, in the order of the keys 1 to 5.
     setCircuitChoices(label, names) {
@@ -153,7 +157,12 @@ const Page = (() => {
         "worksheet-button": () => program()._wechselschalter_make_worksheet(),
         "picture-button": () => program()._wechselschalter_save_picture(),
       };
-      for (const [id, command] of Object.entries(toolbar)) element(id).addEventListener("click", command);
+      for (const [id, command] of Object.entries(toolbar))
+        element(id).addEventListener("click", (event) => {
+          const button = event.currentTarget;
+          if (button.getAttribute("aria-disabled") === "true") return text("lamp-status", button.dataset.whyDisabled);
+          command();
+        });
       element("circuit-select").addEventListener("change", (event) =>
         program()._wechselschalter_choose_circuit(Number(event.target.value)));
     },

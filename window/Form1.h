@@ -129,6 +129,8 @@ class TForm1 : public TForm {
   void SaysDarkClick(TObject* Sender);
   void CheckClick(TObject* Sender);
   void NextClick(TObject* Sender);
+  // A press on "Weiter" before the round is answered: says why nothing happens.
+  void NextPressedTooSoon(TObject* Sender);
   void OtherTaskClick(TObject* Sender);
 
   // The drawing routines, each on its own paint box: Form1Drawing.cpp.

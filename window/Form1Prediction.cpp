@@ -55,6 +55,7 @@ void TForm1::placePredictionPanel() {
   }
   top += kGap;
   Next = button(this, kPanelLeft, top, kButtonWidth, lesson::NextButton(), 6, &TForm1::NextClick);
+  Next->OnDisabledPress = TNotifyEvent(this, &TForm1::NextPressedTooSoon);
   OtherTask = button(this, second, top, kButtonWidth, lesson::OtherTaskButton(), 7, &TForm1::OtherTaskClick);
   top += kButtonHeight + kGap;
   ScoreLine = place<TLabel>(this, kPanelLeft, top, kPanelWidth, 13);
@@ -102,6 +103,8 @@ void TForm1::showResult(const std::string& text) {
 }
 
 void TForm1::SaysLitClick(TObject*) { TheModel().SayLit(true); }
+
+void TForm1::NextPressedTooSoon(TObject*) { showResult(shown::WhyNextWaits(TheModel())); }
 
 void TForm1::SaysDarkClick(TObject*) { TheModel().SayLit(false); }
 

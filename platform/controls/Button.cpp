@@ -55,6 +55,16 @@ void TButton::Paint(Painter& p) {
   const TFont& font = Owner()->ParentFont();
   const TextExtent extent = MeasureText(font, Caption);
   const int shift = down_ ? 1 : 0;
-  p.text({(Width - extent.Width) / 2 + shift, (Height - extent.Height) / 2 + shift}, font, Caption);
+  const TPoint at{(Width - extent.Width) / 2 + shift, (Height - extent.Height) / 2 + shift};
+  if (!Enabled) {
+    // Greyed as the classic look greys it: a grey caption over its white shadow, one pixel down
+    // and right.
+    TFont shadow = font, grey = font;
+    shadow.Color = clWhite;
+    grey.Color = clGray;
+    p.text({at.X + 1, at.Y + 1}, shadow, Caption);
+    return p.text(at, grey, Caption);
+  }
+  p.text(at, font, Caption);
   if (Focused()) DrawFocusRect(p, {4, 4, Width - 4, Height - 4});
 }

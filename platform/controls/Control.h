@@ -47,6 +47,8 @@ class TControl : public TObject {
   // Among the controls that can take the focus, the lowest gets it when the form is shown.
   int TabOrder = 0;
   TNotifyEvent OnClick;
+  // A press on the control while it is disabled, so that the program can say why nothing happens.
+  TNotifyEvent OnDisabledPress;
 
   void SetBounds(int left, int top, int width, int height);
   TRect BoundsRect() const { return {Left, Top, Left + Width, Top + Height}; }

@@ -160,6 +160,8 @@ class TForm : public TControl, public TControlParent {
   void paintLayers(Painter& painter, const TRect& clip, const TRect& content);
 
   void mouseDown(const Event& event);
+  // Tells the disabled control under a press, if any, that it was pressed.
+  void pressedWhileDisabled(TPoint content);
   void mouseMove(const Event& event);
   void mouseUp(const Event& event);
   void wheel(const Event& event);

@@ -116,6 +116,13 @@ void TForm::endLostPress() {
   capture_ = nullptr;
 }
 
+void TForm::pressedWhileDisabled(TPoint content) {
+  for (auto it = controls_.rbegin(); it != controls_.rend(); ++it) {
+    TControl& c = **it;
+    if (c.Visible && !c.Enabled && c.BoundsRect().Contains(content.X, content.Y)) return c.OnDisabledPress(&c);
+  }
+}
+
 void TForm::mouseDown(const Event& event) {
   if (event.button == mbLeft) endLostPress();
   for (TControlScrollBar* bar : {&HorzScrollBar, &VertScrollBar})
@@ -129,6 +136,7 @@ void TForm::mouseDown(const Event& event) {
   if (!ClientRect().Contains(event.x, event.y)) return;
   const TPoint at = ContentPoint({event.x, event.y});
   TControl* target = ControlAt(at);
+  if (target == nullptr && event.button == mbLeft) pressedWhileDisabled(at);
   if (event.button == mbLeft) {
     capture_ = target;
     captureMouse(true);

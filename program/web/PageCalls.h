@@ -23,6 +23,8 @@ void ShowPrediction(bool on, const std::string& instruction, const std::string& 
 struct ToolbarTexts {
   std::string toolbar, table, present, prediction, clearView, voltage, tester, worksheet, picture;
   std::string language, languageName, switchLanguage;
+  // What a press on the truth table's button says while a prediction runs.
+  std::string tableWhilePredicting;
 };
 void SetToolbarTexts(const ToolbarTexts& texts);
 void SetCircuitChoices(const std::string& label, const std::string& names);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/Model.h"
+#include "model/ShownTexts.h"
 #include "platform/controls/Application.h"
 #include "program/web/PageApi.h"
 #include "program/web/PageCalls.h"
@@ -107,7 +108,8 @@ void ConnectToolbar(TForm1& form) {
                          .picture = tr("Bild (PNG)"),
                          .language = std::string(LanguageCode(next)),
                          .languageName = OwnName(next),
-                         .switchLanguage = trf("Sprache wechseln: %1", {OwnName(next)})});
+                         .switchLanguage = trf("Sprache wechseln: %1", {OwnName(next)}),
+                         .tableWhilePredicting = shown::WhyTableWaits()});
   std::string names;
   for (const Circuit* circuit : CircuitFamily()) names += (names.empty() ? "" : "\n") + circuit->name();
   page::SetCircuitChoices(tr("Schaltung"), names);

@@ -752,6 +752,13 @@ test('predicting by taps: the lamp\'s state stays out of the tree until the answ
   for (const words of ['Die Lampe leuchtet', 'Die Lampe leuchtet nicht']) assert.ok(!tree.includes(words), `${words} in the tree`);
   assert.ok(tree.includes('Leuchtet die Lampe?') && tree.includes('Leuchtet nicht'), 'the question and the answers');
   assert.equal(await page.$eval('#lamp-status', (p) => p.textContent), '');
+  // The truth table would give the answer away: its button is marked disabled and says why.
+  assert.equal(await page.$eval('#truth-table-button', (b) => b.getAttribute('aria-disabled')), 'true');
+  const table = await (await page.$('#truth-table-button')).boundingBox();
+  await page.touchscreen.tap(table.x + table.width / 2, table.y + table.height / 2);
+  await waitFor(page, async () => (await page.$eval('#lamp-status', (p) => p.textContent)) ===
+      'Die Wahrheitstabelle verriete die Antwort: Sie kommt nach der Vorhersage.', 'why the table waits');
+  assert.equal(await page.$eval('#truth-table', (t) => t.hidden), true);
   // "Leuchtet", the panel's first button beside the picture.
   await page.touchscreen.tap(...cssPoint(await layout(page), 560 + 48, 204 + 22));
   await waitFor(page, async () => (await pixel(page, 55, 150)) !== 0x808080, 'the lamp revealed');

@@ -142,4 +142,31 @@ TEST_F(Prediction, MakingTheLampLightChecksTheSwitchesThePupilSet) {
   EXPECT_EQ(form->ScoreLine->Caption(), "1 von 2 richtig");
 }
 
+// "Weiter" waits for the answer: its caption is grey while it does, and a press on it says why
+// instead of doing nothing in silence; once answered it is black and goes on.
+TEST_F(Prediction, WeiterLooksDisabledUntilTheAnswerAndAPressSaysWhy) {
+  letter('p');
+  ASSERT_TRUE(form->Asking());
+  const TRect face = form->Next->BoundsRect();
+  const TRect caption{face.Left + 5, face.Top + 5, face.Right - 5, face.Bottom - 5};
+  // The darkest channel of the caption's pixels: black letters reach 0, grey ones stop at 0x80.
+  const auto darkest = [&] {
+    int least = 255;
+    for (int y = caption.Top; y < caption.Bottom; ++y)
+      for (int x = caption.Left; x < caption.Right; ++x) {
+        const TColor c = pixel(x, y);
+        least = std::min(
+            {least, static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF), static_cast<int>((c >> 16) & 0xFF)});
+      }
+    return least;
+  };
+  EXPECT_EQ(darkest(), 0x80) << "a grey caption";
+  click(face.Left + face.Width() / 2, face.Top + face.Height() / 2);
+  EXPECT_TRUE(form->Asking()) << "the press does not go on";
+  EXPECT_NE(result().find("Erst antworten, dann weiter."), std::string::npos) << result();
+  letter('j');
+  ASSERT_FALSE(form->Asking());
+  EXPECT_LT(darkest(), 0x30) << "a black caption";
+}
+
 }  // namespace

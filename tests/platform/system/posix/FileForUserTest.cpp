@@ -71,7 +71,8 @@ TEST_F(FileForUserTest, ANameOfTheUsersHoldsTheWholeFileEvenWhenTheProgramIsKill
 
   // What the killed writer left goes with the next file, once it is old enough to be sure that
   // no write is still going on; another program's file and a living process's temporary stay.
-  const std::string program = "." + ExecutableName() + "-";
+  std::string program(1, '.');
+  program += ExecutableName() + "-";
   const std::vector<std::string> kept = {".anders-" + std::to_string(writer) + "-abcdefgh.tmp",
                                          program + std::to_string(getpid()) + "-abcdefgh.tmp"};
   for (const std::string& name : kept) std::ofstream(documents / name) << "x";
