@@ -99,9 +99,13 @@ const Page = (() => {
       text("tester-button", tester);
       text("worksheet-button", worksheet);
       text("picture-button", picture);
+      // The button speaks the page's language, as its name does; only the other language's own
+      // name, which it shows, is marked as that language.
       const other = element("language-button");
-      other.textContent = languageName;
-      other.lang = other.dataset.language = language;
+      const name = document.createElement("span");
+      name.lang = other.dataset.language = language;
+      name.textContent = languageName;
+      other.replaceChildren(name);
       other.setAttribute("aria-label", switchLanguage);
       element("truth-table-button").dataset.whyDisabled = tableWhilePredicting;
     },
@@ -148,9 +152,8 @@ const Page = (() => {
       const canvas = element("canvas");
       const toolbar = {
         "truth-table-button": () => program()._wechselschalter_toggle_truth_table(),
-        // The picture takes the keyboard while it presents, as after F11, and the mode's keys.
-        "present-button": () => { program()._wechselschalter_present(); canvas.focus(); },
-        "prediction-button": () => { program()._wechselschalter_toggle_prediction(); canvas.focus(); },
+        "present-button": () => program()._wechselschalter_present(),
+        "prediction-button": () => program()._wechselschalter_toggle_prediction(),
         "clear-view-button": () => program()._wechselschalter_toggle_clear_view(),
         "voltage-button": () => program()._wechselschalter_toggle_voltage(),
         "tester-button": () => program()._wechselschalter_toggle_tester(),
@@ -162,9 +165,23 @@ const Page = (() => {
           const button = event.currentTarget;
           if (button.getAttribute("aria-disabled") === "true") return text("lamp-status", button.dataset.whyDisabled);
           command();
+          // The picture takes the keyboard again after every command, so that its keys work at once.
+          canvas.focus();
         });
-      element("circuit-select").addEventListener("change", (event) =>
-        program()._wechselschalter_choose_circuit(Number(event.target.value)));
+      const select = element("circuit-select");
+      select.addEventListener("change", (event) => {
+        program()._wechselschalter_choose_circuit(Number(event.target.value));
+        canvas.focus();
+      });
+      // A letter is the program's key, never the selector's choice by its first letter: it goes
+      // to the picture, which keeps the keyboard.
+      select.addEventListener("keydown", (event) => {
+        if (event.key.length !== 1 || event.key === " " || event.ctrlKey || event.altKey || event.metaKey) return;
+        event.preventDefault();
+        canvas.focus();
+        canvas.dispatchEvent(new KeyboardEvent("keydown", {key: event.key, code: event.code, shiftKey: event.shiftKey,
+                                                           bubbles: true, cancelable: true}));
+      });
     },
   };
 })();

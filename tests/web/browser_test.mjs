@@ -146,6 +146,28 @@ test('every circuit names its switches S1 to S3 with their places', async () => 
   await page.close();
 });
 
+// After a toolbar command the picture has the keyboard again, and a letter typed on the circuit
+// selector is the program's key, not a choice of the circuit by its first letter.
+test('the keys work at once after the toolbar, and letters never change the circuit selector', async () => {
+  const page = await openProgram(browser, url);
+  const active = () => page.evaluate(() => document.activeElement.id);
+  const tableShown = () => page.$eval('#truth-table', (t) => !t.hidden);
+  await page.click('#truth-table-button');
+  assert.equal(await active(), 'canvas');
+  assert.equal(await tableShown(), true);
+  await page.keyboard.press('t');
+  await waitFor(page, async () => !(await tableShown()), 'T to hide the table at once');
+  const rightSwitch = () => page.$eval('#right-switch', (b) => b.getAttribute('aria-label'));
+  const before = await rightSwitch();
+  await page.focus('#circuit-select');
+  await page.keyboard.press('r');
+  assert.equal(await page.$eval('#circuit-select', (s) => s.value), '1', 'still the two-way circuit');
+  await waitFor(page, async () => (await rightSwitch()) !== before, 'R to flip the right switch');
+  assert.equal(await active(), 'canvas');
+  assert.deepEqual(page.messages, []);
+  await page.close();
+});
+
 test('a click flips a switch only inside its box', async () => {
   const page = await openProgram(browser, url);
   const steps = [
@@ -561,6 +583,10 @@ test('in English by the page\'s address or by the browser\'s languages', async (
   const english = async (page) => {
     assert.equal(await page.title(), 'Simulation of a two-way switch');
     assert.equal(await page.evaluate(() => document.documentElement.lang), 'en');
+    // The language button speaks the page's language; only the other language's name is German.
+    assert.equal(await page.$eval('#language-button', (b) => b.getAttribute('lang')), null);
+    assert.equal(await page.$eval('#language-button', (b) => b.getAttribute('aria-label')), 'Change the language: Deutsch');
+    assert.equal(await page.$eval('#language-button span', (s) => s.lang), 'de');
     assert.equal(await page.$eval('#left-switch', (b) => b.getAttribute('aria-label')), 'S1 (left): lever on 2 (down)');
     await page.$eval('#left-switch', (button) => button.click());
     assert.equal(await page.$eval('#lamp-status', (p) => p.textContent), 'The lamp is lit.');
