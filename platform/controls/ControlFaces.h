@@ -9,7 +9,8 @@ void DrawFace(Painter& p, const TRect& r, bool pressed);
 void DrawFocusRect(Painter& p, const TRect& r);
 
 // A focus ring that a projector shows from the back row: FocusRingWidth pixels wide along the
-// inside of r, in a blue that stands out from the window's silver and from black, red and yellow.
+// inside of r, in a blue that stands out from the window's silver and from black lines.
 constexpr int FocusRingWidth = 2;
-constexpr TColor clFocusRing = RGB(0, 102, 255);
+// A blue at 3.6:1 against the window's grey and 3.2:1 against black lines.
+constexpr TColor clFocusRing = RGB(0x20, 0x40, 0xFF);
 void DrawFocusRing(Painter& p, const TRect& r);

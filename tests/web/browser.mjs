@@ -34,7 +34,7 @@ export class Picture {
 }
 
 export const kSilver = 0xC0C0C0, kYellow = 0xFFFF00, kBlack = 0x000000, kRed = 0xFF0000, kWhite = 0xFFFFFF;
-export const kFocusRing = 0x0066FF;
+export const kFocusRing = 0x2040FF;
 // The program's layout: every control lies within these logical pixels.
 export const kLayout = {width: 760, height: 432};
 

@@ -5,22 +5,13 @@
 #include <cmath>
 
 #include "circuit/ClearView.h"
+#include "support/Contrast.h"
 #include "support/ProgramTest.h"
 
 namespace {
 
-// WCAG's relative luminance and contrast ratio.
-double luminance(TColor c) {
-  const auto channel = [](int value) {
-    const double v = value / 255.0;
-    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-  };
-  return 0.2126 * channel(c & 0xFF) + 0.7152 * channel((c >> 8) & 0xFF) + 0.0722 * channel((c >> 16) & 0xFF);
-}
-double contrast(TColor a, TColor b) {
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+double luminance(TColor c) { return Luminance(c); }
+double contrast(TColor a, TColor b) { return Contrast(a, b); }
 
 // How a protanope sees a colour: the matrix of Machado, Oliveira and Fernandes (2009) at full
 // severity, applied to the colour's components.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/controls/ControlFaces.h"
+#include "support/Contrast.h"
 #include "support/ProgramTest.h"
 
 namespace {
@@ -114,6 +115,14 @@ TEST_F(Keyboard, LetterAndArrowKeysFlipTheirSwitchWhereverTheFocusIs) {
   EXPECT_EQ(TheModel().Stellung_r(), 0);
   EXPECT_EQ(TheModel().Stellung_l(), 0);
   EXPECT_EQ(pixel(probe::kLampFill), clYellow);
+}
+
+// The ring stands out from what it borders: the window's grey and the picture's black lines, at
+// 3:1 at least (WCAG 2.4.11), where the blue it had was 2.66:1 on the grey.
+TEST(FocusRing, ReachesThreeToOneAgainstTheGreyAndTheBlackLines) {
+  EXPECT_GE(Contrast(clFocusRing, clBtnFace), 3);
+  EXPECT_GE(Contrast(clFocusRing, clSilver), 3);
+  EXPECT_GE(Contrast(clFocusRing, clBlack), 3);
 }
 
 }  // namespace
