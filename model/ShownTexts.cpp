@@ -32,6 +32,8 @@ std::string WhyNextWaits(const Model& model) {
                                                         : tr("Erst prüfen, dann weiter.");
 }
 
+std::string CurrentRowMark() { return tr("jetzt:"); }
+
 std::string WhyTableWaits() { return tr("Die Wahrheitstabelle verriete die Antwort: Sie kommt nach der Vorhersage."); }
 
 std::string Score(const Model& model) { return lesson::Score(model.RightAnswers(), model.RoundsPlayed()); }

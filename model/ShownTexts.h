@@ -15,6 +15,8 @@ std::string Question(const Model& model);
 std::string Verdict(const Model& model);
 // Why "Weiter" waits while a round is asked: the answer or the check comes first.
 std::string WhyNextWaits(const Model& model);
+// What a screen reader hears before the truth table's row of the levers as they rest.
+std::string CurrentRowMark();
 // Why the truth table's button does nothing while a prediction runs.
 std::string WhyTableWaits();
 std::string Score(const Model& model);

@@ -49,7 +49,7 @@ const Page = (() => {
     },
     // The truth table while the picture shows it: a caption, the headings, the rows (the cells
     // apart by tabs), and the row of the positions shown, from 1.
-    showTable(shown, caption, headings, rows, current) {
+    showTable(shown, caption, headings, rows, current, currentMark) {
       const table = element("truth-table");
       table.hidden = !shown;
       table.replaceChildren();
@@ -65,8 +65,14 @@ const Page = (() => {
       const body = table.createTBody();
       rows.split("\n").forEach((line, index) => {
         const row = body.insertRow();
-        if (index + 1 === current) row.setAttribute("aria-current", "true");
         for (const words of line.split("\t")) row.insertCell().textContent = words;
+        if (index + 1 !== current) return;
+        row.setAttribute("aria-current", "true");
+        // Said with the row's first cell, as a screen reader may drop aria-current.
+        const mark = document.createElement("span");
+        mark.className = "for-screen-readers";
+        mark.textContent = currentMark + " ";
+        row.cells[0].prepend(mark);
       });
     },
     // The lamp's state or a verdict, for a screen reader to say.

@@ -40,7 +40,8 @@ void showTruthTable(const Model& model) {
     for (const Lever lever : circuit.levers()) rows += lesson::LeverWord(circuit, lever, At(positions, lever)) + "\t";
     rows += lesson::LampWord(FindCurrent(circuit.netlist, positions).lampLit);
   }
-  page::ShowTable(model.TruthTableShown(), lesson::TableTitle(), headings, rows, circuit.rowOf(model.ShownPositions()));
+  page::ShowTable(model.TruthTableShown(), lesson::TableTitle(), headings, rows, circuit.rowOf(model.ShownPositions()),
+                  shown::CurrentRowMark());
 }
 
 void showPrediction(const Model& model) {
@@ -65,11 +66,20 @@ void showTester(const Model& model) {
   page::ShowTester(shown, shown ? terminals : "", shown ? shown::TesterReading(model) : "");
 }
 
+// What a screen reader hears of a prediction: as a round starts its question and where the
+// levers rest, after a flip while it is asked the levers again, and once answered the verdict
+// with the score; nothing of the lamp while the round covers it.
+std::string predictionNews(const Model& model, unsigned changed) {
+  if (!model.Asking()) return shown::Verdict(model) + " " + shown::Score(model);
+  const std::string levers = lesson::PositionsSentence(model.ShownCircuit(), model.ShownPositions());
+  return (changed & Model::Changes::Prediction) != 0 ? shown::Question(model) + " " + levers : levers;
+}
+
 // What a screen reader hears after a flip, a round, another circuit or a probe: the lamp's
-// state, or the verdict, nothing of the lamp while a round covers it; after a probe the tester's
-// reading, and after a flip the reading too once both probes touch.
+// state, or the prediction's news; after a probe the tester's reading, and after a flip the
+// reading too once both probes touch.
 void announce(const Model& model, unsigned changed) {
-  const std::string lamp = model.Predicting() ? shown::Verdict(model) : shown::LampStatus(model);
+  const std::string lamp = model.Predicting() ? predictionNews(model, changed) : shown::LampStatus(model);
   const bool testing = model.TesterShown() && !model.CurrentHidden();
   if (testing && (changed & Model::Changes::Probes) != 0) return page::Announce(shown::TesterReading(model));
   const bool measuring = testing && model.Probes()[0] && model.Probes()[1];

@@ -16,8 +16,10 @@ EM_JS(void, js_showCircuit, (const char* description, const char* lesson, const 
 });
 EM_JS(void, js_showSwitch, (int lever, int shown, const char* label), { Page.showSwitch(lever, shown, UTF8ToString(label)); });
 EM_JS(void, js_showFocus, (int focusable), { Page.showFocus(focusable); });
-EM_JS(void, js_showTable, (int shown, const char* caption, const char* headings, const char* rows, int current), {
-  Page.showTable(shown, UTF8ToString(caption), UTF8ToString(headings), UTF8ToString(rows), current);
+EM_JS(void, js_showTable, (int shown, const char* caption, const char* headings, const char* rows, int current,
+                         const char* currentMark), {
+  Page.showTable(shown, UTF8ToString(caption), UTF8ToString(headings), UTF8ToString(rows), current,
+                 UTF8ToString(currentMark));
 });
 EM_JS(void, js_announce, (const char* words), { Page.announce(UTF8ToString(words)); });
 EM_JS(void, js_showPrediction, (int on, const char* instruction, const char* question, const char* buttons,
@@ -61,8 +63,8 @@ void ShowSwitch(int lever, bool shown, const std::string& label) { js_showSwitch
 void ShowFocus(int focusable) { js_showFocus(focusable); }
 
 void ShowTable(bool shown, const std::string& caption, const std::string& headings, const std::string& rows,
-               int currentRow) {
-  js_showTable(shown ? 1 : 0, caption.c_str(), headings.c_str(), rows.c_str(), currentRow);
+               int currentRow, const std::string& currentMark) {
+  js_showTable(shown ? 1 : 0, caption.c_str(), headings.c_str(), rows.c_str(), currentRow, currentMark.c_str());
 }
 
 void Announce(const std::string& words) { js_announce(words.c_str()); }

@@ -13,8 +13,10 @@ void ShowCircuit(const std::string& description, const std::string& lesson, cons
 void ShowSwitch(int lever, bool shown, const std::string& label);
 // The control with the picture's focus, as TForm1::Focusable counts them.
 void ShowFocus(int focusable);
+// The current row's first cell begins with the mark, for a screen reader, which may drop the
+// row's aria-current.
 void ShowTable(bool shown, const std::string& caption, const std::string& headings, const std::string& rows,
-               int currentRow);
+               int currentRow, const std::string& currentMark);
 void Announce(const std::string& words);
 // The panel's buttons' words in the order of wechselschalter_predict's actions, a line each.
 void ShowPrediction(bool on, const std::string& instruction, const std::string& question, const std::string& buttons,

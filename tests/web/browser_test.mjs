@@ -383,10 +383,11 @@ test('a screen reader hears where the levers rest, follows the focus ring and th
   await page.keyboard.press('t');
   await waitFor(page, async () => (await tree()).some((n) => n.role === 'table'), 'the table in the tree');
   const currentRow = () => page.$$eval('#truth-table tr[aria-current="true"] td', (cells) => cells.map((c) => c.textContent));
-  assert.deepEqual(await currentRow(), ['oben', 'oben', 'leuchtet']);
+  // The current row says so in its first cell's text, for a screen reader that drops aria-current.
+  assert.deepEqual(await currentRow(), ['jetzt: oben', 'oben', 'leuchtet']);
   assert.deepEqual((await tree()).filter((n) => n.role === 'columnheader').map((n) => n.name), ['S1 (links)', 'S2 (rechts)', 'Lampe']);
   await page.keyboard.press('l');
-  assert.deepEqual(await currentRow(), ['unten', 'oben', 'leuchtet nicht']);
+  assert.deepEqual(await currentRow(), ['jetzt: unten', 'oben', 'leuchtet nicht']);
 
   // Ende: none of the program's controls stay.
   await page.$eval('#end-button', (button) => button.click());
@@ -777,7 +778,9 @@ test('predicting by taps: the lamp\'s state stays out of the tree until the answ
   const tree = JSON.stringify(await page.accessibility.snapshot({interestingOnly: false}));
   for (const words of ['Die Lampe leuchtet', 'Die Lampe leuchtet nicht']) assert.ok(!tree.includes(words), `${words} in the tree`);
   assert.ok(tree.includes('Leuchtet die Lampe?') && tree.includes('Leuchtet nicht'), 'the question and the answers');
-  assert.equal(await page.$eval('#lamp-status', (p) => p.textContent), '');
+  // The round starts aloud: its question and where the levers rest, nothing of the lamp.
+  const asked = await page.$eval('#lamp-status', (p) => p.textContent);
+  assert.match(asked, /^Leuchtet die Lampe\? S1 \(links\) an [12] \((oben|unten)\), S2 \(rechts\) an [12] \((oben|unten)\)$/);
   // The truth table would give the answer away: its button is marked disabled and says why.
   assert.equal(await page.$eval('#truth-table-button', (b) => b.getAttribute('aria-disabled')), 'true');
   const table = await (await page.$('#truth-table-button')).boundingBox();
@@ -792,6 +795,7 @@ test('predicting by taps: the lamp\'s state stays out of the tree until the answ
   const lit = (await pixel(page, 55, 150)) === 0xFFFF00;
   assert.ok(said.startsWith(lit ? 'Richtig!' : 'Leider falsch.'), said);
   assert.ok(said.includes(lit ? 'Die Lampe leuchtet.' : 'Die Lampe leuchtet nicht.'), said);
+  assert.ok(said.endsWith(lit ? '1 von 1 richtig' : '0 von 1 richtig'), `the score after the verdict: ${said}`);
   assert.deepEqual(page.messages, []);
   await page.close();
 });
