@@ -95,7 +95,7 @@ const Page = (() => {
     },
     // The toolbar's words, and the other language's button.
     setToolbarTexts(toolbar, table, present, prediction, clearView, voltage, tester, worksheet, picture, language,
-                    languageName, switchLanguage, tableWhilePredicting) {
+                    languageName, switchLanguage, tableWhilePredicting, leavePresenting) {
       element("toolbar").setAttribute("aria-label", toolbar);
       text("truth-table-button", table);
       text("present-button", present);
@@ -114,9 +114,18 @@ const Page = (() => {
       other.replaceChildren(name);
       other.setAttribute("aria-label", switchLanguage);
       element("truth-table-button").dataset.whyDisabled = tableWhilePredicting;
+      text("leave-presenting", leavePresenting);
     },
     // The circuits' names, one per line, in the order of the keys 1 to 5.
     setCircuitChoices(label, names) {
+      // While the page presents, a button in the screen's margin ends it, for touch screens that
+      // have no Escape key.
+      const leave = element("leave-presenting");
+      document.addEventListener("fullscreenchange", () => { leave.hidden = document.fullscreenElement === null; });
+      leave.addEventListener("click", () => {
+        program()._wechselschalter_present();
+        canvas.focus();
+      });
       const select = element("circuit-select");
       select.setAttribute("aria-label", label);
       select.replaceChildren(...names.split("\n").map((name, index) => new Option(name, index)));
@@ -174,6 +183,14 @@ const Page = (() => {
           // The picture takes the keyboard again after every command, so that its keys work at once.
           canvas.focus();
         });
+      // While the page presents, a button in the screen's margin ends it, for touch screens that
+      // have no Escape key.
+      const leave = element("leave-presenting");
+      document.addEventListener("fullscreenchange", () => { leave.hidden = document.fullscreenElement === null; });
+      leave.addEventListener("click", () => {
+        program()._wechselschalter_present();
+        canvas.focus();
+      });
       const select = element("circuit-select");
       select.addEventListener("change", (event) => {
         program()._wechselschalter_choose_circuit(Number(event.target.value));

@@ -27,6 +27,8 @@ struct ToolbarTexts {
   std::string language, languageName, switchLanguage;
   // What a press on the truth table's button says while a prediction runs.
   std::string tableWhilePredicting;
+  // The button that ends presenting, shown while the page presents.
+  std::string leavePresenting;
 };
 void SetToolbarTexts(const ToolbarTexts& texts);
 void SetCircuitChoices(const std::string& label, const std::string& names);

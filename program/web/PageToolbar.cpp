@@ -109,7 +109,8 @@ void ConnectToolbar(TForm1& form) {
                          .language = std::string(LanguageCode(next)),
                          .languageName = OwnName(next),
                          .switchLanguage = trf("Sprache wechseln: %1", {OwnName(next)}),
-                         .tableWhilePredicting = shown::WhyTableWaits()});
+                         .tableWhilePredicting = shown::WhyTableWaits(),
+                         .leavePresenting = tr("Vollbild beenden")});
   std::string names;
   for (const Circuit* circuit : CircuitFamily()) names += (names.empty() ? "" : "\n") + circuit->name();
   page::SetCircuitChoices(tr("Schaltung"), names);

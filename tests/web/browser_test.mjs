@@ -702,7 +702,12 @@ test('the toolbar shows the truth table, presents and changes the language, by t
   await waitFor(page, () => page.evaluate(() => document.fullscreenElement === null), 'the page again');
   await tapOn('#present-button');
   await waitFor(page, () => page.evaluate(() => document.fullscreenElement?.id === 'stage'), 'full screen by a tap');
-  await page.evaluate(() => document.exitFullscreen());
+  // A touch screen has no Escape: a button in the screen's margin ends presenting.
+  await waitFor(page, () => page.$eval('#leave-presenting', (b) => !b.hidden), 'the button that leaves');
+  assert.equal(await page.$eval('#leave-presenting', (b) => b.textContent), 'Vollbild beenden');
+  await tapOn('#leave-presenting');
+  await waitFor(page, () => page.evaluate(() => document.fullscreenElement === null), 'the page again by a tap');
+  await waitFor(page, () => page.$eval('#leave-presenting', (b) => b.hidden), 'the button gone with full screen');
   // The other language: the page in English, its buttons named in English.
   await Promise.all([page.waitForNavigation(), tapOn('#language-button')]);
   await waitFor(page, async () => (await page.title()) === 'Simulation of a two-way switch', 'the English page');
