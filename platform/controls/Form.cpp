@@ -22,16 +22,41 @@ void TForm::SetActiveControl(TControl* control) {
   TControl* previous = activeControl_;
   if (previous != nullptr) previous->FocusLeft();
   activeControl_ = control;
-  if (previous != nullptr) RepaintControl(*previous);
-  if (control != nullptr) RepaintControl(*control);
+  // A control pressed by the pointer is where the user sees it, and a window opens at its top
+  // left: only a focus that the keys or the program move scrolls the view.
+  if (control != nullptr && !viewStays_ && scrollIntoView(*control)) {
+    Repaint();
+  } else {
+    if (previous != nullptr) RepaintControl(*previous);
+    if (control != nullptr) RepaintControl(*control);
+  }
   OnActiveControlChange(this);
+}
+
+bool TForm::scrollIntoView(const TControl& control) {
+  if (!window_) return false;
+  const int reach = control.PaintReach();
+  const TPoint from = WindowPoint({control.Left - reach, control.Top - reach});
+  const TPoint to = WindowPoint({control.Left + control.Width + reach, control.Top + control.Height + reach});
+  const TRect client = ClientRect();
+  // The far edge first, then the near one, which wins where the control is larger than the view.
+  const auto shift = [](int start, int end, int first, int last) {
+    int by = end > last ? end - last : 0;
+    if (start - by < first) by = start - first;
+    return by;
+  };
+  const bool horizontal = HorzScrollBar.ScrollBy(shift(from.X, to.X, client.Left, client.Right));
+  const bool vertical = VertScrollBar.ScrollBy(shift(from.Y, to.Y, client.Top, client.Bottom));
+  return horizontal || vertical;
 }
 
 void TForm::FocusFirstControl() {
   TControl* first = nullptr;
   for (const auto& c : controls_)
     if (c->CanFocus() && (first == nullptr || c->TabOrder < first->TabOrder)) first = c.get();
+  viewStays_ = true;
   SetActiveControl(first);
+  viewStays_ = false;
 }
 
 std::vector<int> TForm::tabOrders() const {

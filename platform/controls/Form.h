@@ -160,6 +160,12 @@ class TForm : public TControl, public TControlParent {
   void paintLayers(Painter& painter, const TRect& clip, const TRect& content);
 
   void mouseDown(const Event& event);
+  // Scrolls so that the control and its focus ring are in view, as far as the scroll bars allow;
+  // true when it scrolled.
+  bool scrollIntoView(const TControl& control);
+  // While a press of the pointer is handed to the control under it, or the first control takes
+  // the focus: the view stays where it is.
+  bool viewStays_ = false;
   // Tells the disabled control under a press, if any, that it was pressed.
   void pressedWhileDisabled(TPoint content);
   void mouseMove(const Event& event);

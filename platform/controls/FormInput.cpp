@@ -141,7 +141,14 @@ void TForm::mouseDown(const Event& event) {
     capture_ = target;
     captureMouse(true);
   }
-  if (target != nullptr) target->MouseDown(event.button, at.X - target->Left, at.Y - target->Top, event.doubleClick);
+  if (target == nullptr) return;
+  viewStays_ = true;
+  // A handler may throw; the flag ends with the press all the same.
+  struct EndOfPress {
+    bool& pressing;
+    ~EndOfPress() { pressing = false; }
+  } endOfPress{viewStays_};
+  target->MouseDown(event.button, at.X - target->Left, at.Y - target->Top, event.doubleClick);
 }
 
 void TForm::mouseMove(const Event& event) {

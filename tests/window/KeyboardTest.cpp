@@ -125,4 +125,25 @@ TEST(FocusRing, ReachesThreeToOneAgainstTheGreyAndTheBlackLines) {
   EXPECT_GE(Contrast(clFocusRing, clBlack), 3);
 }
 
+// Zoomed in until scroll bars show, the focus never leaves the screen: each control that Tab
+// reaches, and the answers that a prediction gives the focus, scroll into view with their ring.
+TEST_F(Keyboard, TheFocusedControlScrollsIntoViewWhenZoomedIn) {
+  form->SetScale(2.5);
+  app().ProcessMessages();
+  ASSERT_TRUE(form->HorzScrollBar.Visible() || form->VertScrollBar.Visible());
+  const auto inView = [&](const TControl& c) {
+    const TPoint from = form->WindowPoint({c.Left, c.Top});
+    const TPoint to = form->WindowPoint({c.Left + c.Width, c.Top + c.Height});
+    const TRect client = form->ClientRect();
+    return from.X >= client.Left && from.Y >= client.Top && to.X <= client.Right && to.Y <= client.Bottom;
+  };
+  letter('p');
+  ASSERT_TRUE(form->Predicting());
+  for (int i = 0; i < 8; ++i) {
+    ASSERT_NE(form->ActiveControl(), nullptr);
+    EXPECT_TRUE(inView(*form->ActiveControl())) << "after " << i << " Tabs";
+    tab();
+  }
+}
+
 }  // namespace
