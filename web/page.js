@@ -118,14 +118,6 @@ const Page = (() => {
     },
     // The circuits' names, one per line, in the order of the keys 1 to 5.
     setCircuitChoices(label, names) {
-      // While the page presents, a button in the screen's margin ends it, for touch screens that
-      // have no Escape key.
-      const leave = element("leave-presenting");
-      document.addEventListener("fullscreenchange", () => { leave.hidden = document.fullscreenElement === null; });
-      leave.addEventListener("click", () => {
-        program()._wechselschalter_present();
-        canvas.focus();
-      });
       const select = element("circuit-select");
       select.setAttribute("aria-label", label);
       select.replaceChildren(...names.split("\n").map((name, index) => new Option(name, index)));

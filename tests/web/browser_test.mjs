@@ -708,6 +708,8 @@ test('the toolbar shows the truth table, presents and changes the language, by t
   await tapOn('#leave-presenting');
   await waitFor(page, () => page.evaluate(() => document.fullscreenElement === null), 'the page again by a tap');
   await waitFor(page, () => page.$eval('#leave-presenting', (b) => b.hidden), 'the button gone with full screen');
+  await new Promise((r) => setTimeout(r, 300));
+  assert.equal(await page.evaluate(() => document.fullscreenElement), null, 'one tap leaves, and only once');
   // The other language: the page in English, its buttons named in English.
   await Promise.all([page.waitForNavigation(), tapOn('#language-button')]);
   await waitFor(page, async () => (await page.title()) === 'Simulation of a two-way switch', 'the English page');
