@@ -95,7 +95,7 @@ const Page = (() => {
     },
     // The toolbar's words, and the other language's button.
     setToolbarTexts(toolbar, table, present, prediction, clearView, voltage, tester, worksheet, picture, language,
-                    languageName, switchLanguage, tableWhilePredicting, leavePresenting) {
+                    languageName, switchLanguage, tableWhilePredicting, leavePresenting, switchedOn, switchedOff) {
       element("toolbar").setAttribute("aria-label", toolbar);
       text("truth-table-button", table);
       text("present-button", present);
@@ -115,6 +115,8 @@ const Page = (() => {
       other.setAttribute("aria-label", switchLanguage);
       element("truth-table-button").dataset.whyDisabled = tableWhilePredicting;
       text("leave-presenting", leavePresenting);
+      element("toolbar").dataset.switchedOn = switchedOn;
+      element("toolbar").dataset.switchedOff = switchedOff;
     },
     // The circuits' names, one per line, in the order of the keys 1 to 5.
     setCircuitChoices(label, names) {
@@ -172,8 +174,14 @@ const Page = (() => {
           const button = event.currentTarget;
           if (button.getAttribute("aria-disabled") === "true") return text("lamp-status", button.dataset.whyDisabled);
           command();
-          // The picture takes the keyboard again after every command, so that its keys work at once.
+          // The picture takes the keyboard again after every command, so that its keys work at once;
+          // a toggle says what it did, as the button that would say it no longer has the focus.
           canvas.focus();
+          const state = button.getAttribute("aria-pressed");
+          // The prediction says its round instead.
+          if (state === null || id === "prediction-button") return;
+          const words = element("toolbar").dataset;
+          text("lamp-status", `${button.textContent}: ${state === "true" ? words.switchedOn : words.switchedOff}`);
         });
       // While the page presents, a button in the screen's margin ends it, for touch screens that
       // have no Escape key.

@@ -29,6 +29,8 @@ struct ToolbarTexts {
   std::string tableWhilePredicting;
   // The button that ends presenting, shown while the page presents.
   std::string leavePresenting;
+  // What a screen reader hears after a toggle of the toolbar: its name and one of these.
+  std::string switchedOn, switchedOff;
 };
 void SetToolbarTexts(const ToolbarTexts& texts);
 void SetCircuitChoices(const std::string& label, const std::string& names);

@@ -110,7 +110,9 @@ void ConnectToolbar(TForm1& form) {
                          .languageName = OwnName(next),
                          .switchLanguage = trf("Sprache wechseln: %1", {OwnName(next)}),
                          .tableWhilePredicting = shown::WhyTableWaits(),
-                         .leavePresenting = tr("Vollbild beenden")});
+                         .leavePresenting = tr("Vollbild beenden"),
+                         .switchedOn = tr("eingeschaltet"),
+                         .switchedOff = tr("ausgeschaltet")});
   std::string names;
   for (const Circuit* circuit : CircuitFamily()) names += (names.empty() ? "" : "\n") + circuit->name();
   page::SetCircuitChoices(tr("Schaltung"), names);

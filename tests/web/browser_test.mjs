@@ -155,6 +155,8 @@ test('the keys work at once after the toolbar, and letters never change the circ
   await page.click('#truth-table-button');
   assert.equal(await active(), 'canvas');
   assert.equal(await tableShown(), true);
+  // The button no longer has the focus, so the live region says what it did.
+  assert.equal(await page.$eval('#lamp-status', (p) => p.textContent), 'Wahrheitstabelle: eingeschaltet');
   await page.keyboard.press('t');
   await waitFor(page, async () => !(await tableShown()), 'T to hide the table at once');
   const rightSwitch = () => page.$eval('#right-switch', (b) => b.getAttribute('aria-label'));
