@@ -10,18 +10,6 @@
 
 namespace {
 
-double luminance(TColor c) { return Luminance(c); }
-double contrast(TColor a, TColor b) { return Contrast(a, b); }
-
-// How a protanope sees a colour: the matrix of Machado, Oliveira and Fernandes (2009) at full
-// severity, applied to the colour's components.
-TColor protanopia(TColor c) {
-  const double r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
-  const auto clamp = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0))); };
-  return RGB(clamp(0.152286 * r + 1.052583 * g - 0.204868 * b), clamp(0.114503 * r + 0.786281 * g + 0.099216 * b),
-             clamp(-0.003882 * r - 0.048116 * g + 1.051998 * b));
-}
-
 class ClearView : public ProgramTest {
  protected:
   void letter(char c) {
@@ -31,7 +19,7 @@ class ClearView : public ProgramTest {
   // How many pixels of the column at x, from y0 to y1, a protanope sees as dark.
   int darkRun(int x, int y0, int y1) {
     int dark = 0;
-    for (int y = y0; y < y1; ++y) dark += luminance(protanopia(pixel(x, y))) < 0.1;
+    for (int y = y0; y < y1; ++y) dark += Luminance(Protanopia(pixel(x, y))) < 0.1;
     return dark;
   }
   // The pixels of a rectangle that differ from the window's background.
@@ -89,12 +77,12 @@ TEST_F(ClearView, UnderProtanopiaThePathDiffersFromTheDarkWiresByWidth) {
 // WCAG 1.4.11: the path and the texts at least 3:1 against the background, where the picture's
 // own red has 2.2:1.
 TEST_F(ClearView, ThePathAndTheTextsReachThreeToOne) {
-  EXPECT_LT(contrast(clRed, clBtnFace), 3);
-  EXPECT_GE(contrast(kClearViewLive, clBtnFace), 3);
-  EXPECT_GE(contrast(clBlack, clBtnFace), 3);
+  EXPECT_LT(Contrast(clRed, clBtnFace), 3);
+  EXPECT_GE(Contrast(kClearViewLive, clBtnFace), 3);
+  EXPECT_GE(Contrast(clBlack, clBtnFace), 3);
   letter('d');
   switchTo(1, 1);
-  EXPECT_GE(contrast(pixel(kBesideTopWire), pixel(200, 70)), 3) << "as the screen shows it";
+  EXPECT_GE(Contrast(pixel(kBesideTopWire), pixel(200, 70)), 3) << "as the screen shows it";
 }
 
 // While a prediction waits, the clear view shows nothing of the current: no path, and the
@@ -127,8 +115,8 @@ TEST_F(ClearView, ALitLampHasRaysAndItsOutlineReachesThreeToOneAgainstBothFills)
   switchTo(1, 1);
   EXPECT_GT(inked(upperLeftRay), 10);
   const TColor outline = pixel(probe::kLampOutline);
-  EXPECT_GE(contrast(outline, clYellow), 3);
-  EXPECT_GE(contrast(outline, clSilver), 3);
+  EXPECT_GE(Contrast(outline, clYellow), 3);
+  EXPECT_GE(Contrast(outline, clSilver), 3);
 }
 
 }  // namespace

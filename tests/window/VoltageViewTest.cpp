@@ -12,6 +12,7 @@
 #include "model/ShownTexts.h"
 #include "platform/base/Scaling.h"
 #include "support/CircuitProbes.h"
+#include "support/Contrast.h"
 #include "support/OffscreenProgram.h"
 #include "support/OffscreenTest.h"
 #include "translation/Translation.h"
@@ -156,19 +157,10 @@ TEST_P(VoltageView, TheTesterReadsBetweenTheTerminalsChosenByClicksAndByKeys) {
 
 INSTANTIATE_TEST_SUITE_P(Scales, VoltageView, ::testing::Values(1.0, 2.5));
 
-// How a protanope sees a colour: the matrix of Machado, Oliveira and Fernandes (2009) at full
-// severity.
-TColor protanopia(TColor c) {
-  const double r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
-  const auto clamp = [](double v) { return static_cast<int>(std::lround(std::clamp(v, 0.0, 255.0))); };
-  return RGB(clamp(0.152286 * r + 1.052583 * g - 0.204868 * b), clamp(0.114503 * r + 0.786281 * g + 0.099216 * b),
-             clamp(-0.003882 * r - 0.048116 * g + 1.051998 * b));
-}
-
 class VoltageViewSeenRedBlind : public VoltageView {
  protected:
   bool dark(TPoint p) {
-    const TColor c = protanopia(at(p));
+    const TColor c = Protanopia(at(p));
     return (c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF) < 3 * 110;
   }
   // The rows of the box above a wire that hold the mark's dark pixels: a + stands taller than a –.
