@@ -35,6 +35,7 @@ int OpenWindow(const WindowStart& start) {
   Application->Initialize();
   Application->CreateForm(Form1);
   Form1->FitsWindow = start.fit;
+  Form1->StacksWhenUpright = start.stackWhenUpright;
   if (start.circuit != &Form1->ShownCircuit()) Form1->ShowCircuit(*start.circuit);
   Form1->ShowClearView(start.clearView);
   TheModel().ShowVoltage(start.voltage);

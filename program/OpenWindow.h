@@ -8,11 +8,13 @@
 class TForm1;
 
 // How the main window opens: at the scale asked for, else the desktop's; with the truth table;
-// fitting the whole layout into the window at any size, as in a browser's page.
+// fitting the whole layout into the window at any size, as in a browser's page, and there with
+// the controls beside the picture below it where the room is taller than wide.
 struct WindowStart {
   std::optional<double> scale;
   bool truthTable = false;
   bool fit = false;
+  bool stackWhenUpright = false;
   bool prediction = false;
   const Circuit* circuit = &TwoWayCircuit();
   bool clearView = false;

@@ -125,7 +125,7 @@ class Sheet {
 
   void truthTable(bool filledIn) {
     paragraph(lesson::TableTitle(), kHeadingFont, 2);
-    const int height = truth_table::HeightFor(circuit_);
+    const int height = truth_table::HeightFor(circuit_, kTextFont);
     document_.picture(
         {kMargin, y_}, kTableFactor, truth_table::WidthFor(circuit_, kTextFont), height, [&](Painter& painter) {
           truth_table::Draw(painter,

@@ -95,7 +95,8 @@ const Page = (() => {
     },
     // The toolbar's words, and the other language's button.
     setToolbarTexts(toolbar, table, present, prediction, clearView, voltage, tester, worksheet, picture, language,
-                    languageName, switchLanguage, tableWhilePredicting, leavePresenting, switchedOn, switchedOff) {
+                    languageName, switchLanguage, tableWhilePredicting, leavePresenting, switchedOn, switchedOff,
+                    menu) {
       element("toolbar").setAttribute("aria-label", toolbar);
       text("truth-table-button", table);
       text("present-button", present);
@@ -117,6 +118,13 @@ const Page = (() => {
       text("leave-presenting", leavePresenting);
       element("toolbar").dataset.switchedOn = switchedOn;
       element("toolbar").dataset.switchedOff = switchedOff;
+      text("menu-button", menu);
+    },
+    // The shape of the window's content with the controls below the picture: the room's shape
+    // where the screen is upright.
+    setStackedExtent(width, height) {
+      document.documentElement.style.setProperty("--stacked-aspect", `${width} / ${height}`);
+      window.dispatchEvent(new Event("resize"));
     },
     // The circuits' names, one per line, in the order of the keys 1 to 5.
     setCircuitChoices(label, names) {
@@ -169,9 +177,26 @@ const Page = (() => {
         "worksheet-button": () => program()._wechselschalter_make_worksheet(),
         "picture-button": () => program()._wechselschalter_save_picture(),
       };
+      // Where the toolbar is one row, the menu button opens the rest beneath it; a command, Escape
+      // or a press elsewhere closes it.
+      const menu = element("menu-button");
+      const openMenu = (open) => {
+        element("toolbar").classList.toggle("menu-open", open);
+        menu.setAttribute("aria-expanded", open ? "true" : "false");
+      };
+      menu.addEventListener("click", () => openMenu(menu.getAttribute("aria-expanded") !== "true"));
+      element("toolbar").addEventListener("keydown", (event) => {
+        if (event.key !== "Escape" || menu.getAttribute("aria-expanded") !== "true") return;
+        openMenu(false);
+        menu.focus();
+      });
+      document.addEventListener("pointerdown", (event) => {
+        if (!element("toolbar").contains(event.target)) openMenu(false);
+      });
       for (const [id, command] of Object.entries(toolbar))
         element(id).addEventListener("click", (event) => {
           const button = event.currentTarget;
+          openMenu(false);
           if (button.getAttribute("aria-disabled") === "true") return text("lamp-status", button.dataset.whyDisabled);
           command();
           // The picture takes the keyboard again after every command, so that its keys work at once;
@@ -207,4 +232,28 @@ const Page = (() => {
       });
     },
   };
+})();
+
+// Browser zoom enlarges the page's CSS pixels, fewer of them across the window: the picture
+// grows with them as a page's text does, the window keeping the room it had at 100 % while the
+// page scrolls to all of it. Zoom shows as a new device pixel ratio with the window as many
+// device pixels wide; a ratio that comes with another width (another screen) is no zoom. Zoomed
+// out, and held upright, the picture fills the room as at 100 %.
+(() => {
+  let zoom = 1, ratio = window.devicePixelRatio || 1, deviceWidth = window.innerWidth * ratio;
+  const follow = () => {
+    const newRatio = window.devicePixelRatio || 1, newWidth = window.innerWidth * newRatio;
+    if (newRatio !== ratio && Math.abs(newWidth - deviceWidth) <= 0.03 * deviceWidth) zoom *= newRatio / ratio;
+    ratio = newRatio;
+    deviceWidth = newWidth;
+    const stage = document.getElementById("stage");
+    const zoomed = zoom > 1.01 && !matchMedia("(orientation: portrait)").matches && !document.fullscreenElement;
+    document.documentElement.classList.toggle("zoomed", zoomed);
+    const toolbar = document.getElementById("toolbar").getBoundingClientRect().height;
+    stage.style.width = zoomed ? window.innerWidth * zoom + "px" : "";
+    stage.style.height = zoomed ? Math.max(0, window.innerHeight * zoom - toolbar) + "px" : "";
+  };
+  // Before the program's own listener, which reads the room.
+  window.addEventListener("resize", follow);
+  follow();
 })();

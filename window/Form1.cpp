@@ -36,6 +36,7 @@ TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
   OnCreate = TNotifyEvent(this, &TForm1::zeichneClick);
   OnPaint = TNotifyEvent(this, &TForm1::FormPaint);
   OnKeyDown = TKeyEvent(this, &TForm1::FormKeyDown);
+  OnResize = TNotifyEvent(this, &TForm1::FormResize);
 
   // The controls, in the order in which they are created and stacked.
   PB1 = place<TPaintBox>(this, -3, 0, 556, 369);
@@ -62,17 +63,20 @@ TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
   Anweisung->SetFont({.Name = "MS Sans Serif", .Height = -19, .Color = clWindowText, .Style = {fsBold}});
   Anweisung->SetCaption(circuit_->instruction());
 
-  Autor = place<TLabel>(this, 624, 416, 136, 13);
+  Autor = CreateControl<TLabel>();
+  PlaceBesidePicture(Autor, {624, 416, 760, 429});
   Autor->SetCaption(lesson::Credit());
 
-  Ende = place<TButton>(this, 624, 144, 75, 25);
+  Ende = CreateControl<TButton>();
+  PlaceBesidePicture(Ende, {624, 144, 699, 169});
   Ende->Caption = tr("Ende");
   Ende->TabOrder = 0;
   Ende->OnClick = TNotifyEvent(this, &TForm1::EndeClick);
 
   // Within the layout's extent, below the button: showing it moves no scroll bar.
-  const int tableWidth = truth_table::WidthFor(*circuit_, Font);
-  TruthTable = place<TTruthTable>(this, 760 - tableWidth, 200, tableWidth, truth_table::HeightFor(*circuit_));
+  TruthTable = CreateControl<TTruthTable>();
+  TruthTable->circuit = circuit_;
+  placeTruthTable();
   TruthTable->Visible = false;
 
   placePredictionPanel();
@@ -97,6 +101,50 @@ TForm1::Focusable TForm1::FocusedControl() const {
     if (TerminalBox[box] == ActiveControl())
       return static_cast<Focusable>(static_cast<int>(Focusable::FirstTerminal) + static_cast<int>(box));
   return Focusable::None;
+}
+
+void TForm1::PlaceBesidePicture(TControl* control, const TRect& beside) {
+  besidePicture_.emplace_back(control, beside);
+  const TRect at = panel_.Place(beside);
+  control->SetBounds(at.Left, at.Top, at.Width(), at.Height());
+}
+
+TPoint TForm1::StackedExtent() const {
+  SidePanel below;
+  below.SetBelow(true);
+  TPoint extent{PictureArea().Right, Anweisung->Top + Anweisung->Height};
+  for (const auto& [control, beside] : besidePicture_) {
+    const TRect at = below.Place(beside);
+    extent = {std::max(extent.X, at.Right), std::max(extent.Y, at.Bottom)};
+  }
+  return extent;
+}
+
+void TForm1::placeTruthTable() {
+  // Right-aligned within the column, below "Ende": showing it moves no scroll bar.
+  const TRect column = panel_.Place({SidePanel::kLeft, 200, SidePanel::kLeft + SidePanel::kWidth, 200});
+  const int width = truth_table::WidthFor(ShownCircuit(), Font);
+  TruthTable->SetBounds(column.Right - width, column.Top, width, truth_table::HeightFor(ShownCircuit(), Font));
+}
+
+void TForm1::FormResize(TObject*) {
+  const bool below = StacksWhenUpright && ClientHeight() > ClientWidth();
+  if (below == panel_.Below()) return;
+  panel_.SetBelow(below);
+  placePanel();
+}
+
+void TForm1::placePanel() {
+  Font = panel_.Enlarged(kWindowFont);
+  for (const auto& [control, beside] : besidePicture_) {
+    const TRect at = panel_.Place(beside);
+    control->SetBounds(at.Left, at.Top, at.Width(), at.Height());
+    if (auto* label = dynamic_cast<TLabel*>(control)) label->AdjustSize();
+  }
+  Question->SetFont(panel_.Enlarged(kQuestionFont));
+  placeTruthTable();
+  showLesson();
+  showResult(result_);
 }
 
 TRect TForm1::PictureArea() const {

@@ -11,6 +11,7 @@
 #include "platform/controls/Label.h"
 #include "platform/controls/PaintBox.h"
 #include "window/KeyTable.h"
+#include "window/SidePanel.h"
 #include "window/TruthTable.h"
 
 // The program's one window: the schematic on three paint boxes, an instruction line, a credit
@@ -22,6 +23,9 @@ class TForm1 : public TForm {
   explicit TForm1(TFormOwner* owner);
   // The window's font, which every control without a font of its own takes.
   static inline const TFont kWindowFont{.Name = "MS Sans Serif", .Height = -11, .Color = clWindowText, .Style = {}};
+  // The prediction's question: the window's font, bold.
+  static inline const TFont kQuestionFont{
+      .Name = "MS Sans Serif", .Height = -11, .Color = clWindowText, .Style = {fsBold}};
   // The global Form1 never names a form that has gone.
   ~TForm1() override;
 
@@ -63,6 +67,15 @@ class TForm1 : public TForm {
   TButton* Next;
   TButton* OtherTask;
   TLabel* ScoreLine;
+  // Whether the controls beside the picture go below it, twice as large, where the room is
+  // taller than wide: the page on a phone held upright. The desktop's window keeps its layout.
+  bool StacksWhenUpright = false;
+  bool PanelBelow() const { return panel_.Below(); }
+  // How far the content reaches with the controls below the picture: a page gives the window a
+  // room of that shape where the screen is upright, and the picture then takes its width.
+  TPoint StackedExtent() const;
+  // Puts a control beside the picture, given its place in the window's layout.
+  void PlaceBesidePicture(TControl* control, const TRect& beside);
   // Ctrl+S and Ctrl+P: the picture as it is now, and the worksheet, for whoever makes files.
   TNotifyEvent OnSavePicture;
   TNotifyEvent OnMakeWorksheet;
@@ -103,6 +116,7 @@ class TForm1 : public TForm {
   void Schalter_rClick(TObject* Sender);
   void Schalter_mClick(TObject* Sender);
   void FormPaint(TObject* Sender);
+  void FormResize(TObject* Sender);
   // L or Left flips the left switch, R or Right the right one, M the middle one, wherever the
   // focus is; 1 to 5 choose the circuit; T shows or hides the truth table; Ctrl+S and Ctrl+P ask
   // for the picture and the worksheet.
@@ -172,6 +186,14 @@ class TForm1 : public TForm {
   void followPrediction();
   void showResult(const std::string& text);
 
+  // The controls beside the picture, each with its place in the window's layout, and where they
+  // stand now; the window's font is theirs, enlarged with them.
+  SidePanel panel_;
+  std::vector<std::pair<TControl*, TRect>> besidePicture_;
+  void placePanel();
+  void placeTruthTable();
+  // The verdict's words, wrapped anew when the panel changes its size.
+  std::string result_;
   int listening_ = -1;
   std::optional<ForFile> forFile_;
 };

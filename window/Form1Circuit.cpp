@@ -16,14 +16,15 @@ TPaintBox* TForm1::SwitchBox(Lever lever) const {
 namespace {
 
 // Right of the picture, above "Ende", within the layout's extent.
-constexpr TRect kLessonArea{560, 8, 760, 8 + TForm1::kLessonLines * 14};
+constexpr TRect kLessonArea{SidePanel::kLeft, 8, SidePanel::kLeft + SidePanel::kWidth, 8 + TForm1::kLessonLines * 14};
 
 }  // namespace
 
 void TForm1::placeLesson() {
   for (int i = 0; i < kLessonLines; ++i) {
     Lesson[i] = CreateControl<TLabel>();
-    Lesson[i]->SetBounds(kLessonArea.Left, kLessonArea.Top + 14 * i, kLessonArea.Width(), 13);
+    PlaceBesidePicture(Lesson[i],
+                       {kLessonArea.Left, kLessonArea.Top + 14 * i, kLessonArea.Right, kLessonArea.Top + 14 * i + 13});
   }
   showLesson();
 }
@@ -33,7 +34,8 @@ void TForm1::showLesson() {
   const Circuit& circuit = ShownCircuit();
   const std::string text = circuit.teaches() + " " + circuit.staircase();
   const std::vector<std::string> lines =
-      WrapWords(text, kLessonArea.Width(), [&](const std::string& line) { return MeasureText(font, line).Width; });
+      WrapWords(text, kLessonArea.Width() * panel_.Zoom(),
+                [&](const std::string& line) { return MeasureText(font, line).Width; });
   for (int i = 0; i < kLessonLines; ++i) Lesson[i]->SetCaption(i < static_cast<int>(lines.size()) ? lines[i] : "");
 }
 
@@ -52,8 +54,7 @@ void TForm1::followCircuit() {
   showLesson();
   Anweisung->SetCaption(instruction());
   TruthTable->circuit = &circuit;
-  TruthTable->SetBounds(760 - truth_table::WidthFor(circuit, Font), TruthTable->Top,
-                        truth_table::WidthFor(circuit, Font), truth_table::HeightFor(circuit));
+  placeTruthTable();
 }
 
 void TForm1::drawFromNetlist() {

@@ -13,17 +13,17 @@ namespace {
 
 // The panel takes the truth table's place beside the picture, below "Ende" and above the
 // credit line, within the layout's extent; its buttons are a finger wide and high.
-constexpr int kPanelLeft = 560;
-constexpr int kPanelWidth = 200;
+constexpr int kPanelLeft = SidePanel::kLeft;
+constexpr int kPanelWidth = SidePanel::kWidth;
 constexpr int kButtonWidth = 96;
 constexpr int kButtonHeight = 44;
 constexpr int kGap = 8;
 constexpr TRect kPanel{kPanelLeft, 180, kPanelLeft + kPanelWidth, 408};
 
 template <class T>
-T* place(TForm* form, int left, int top, int width, int height) {
+T* place(TForm1* form, int left, int top, int width, int height) {
   T* control = form->template CreateControl<T>();
-  control->SetBounds(left, top, width, height);
+  form->PlaceBesidePicture(control, {left, top, left + width, top + height});
   control->Visible = false;
   return control;
 }
@@ -42,7 +42,7 @@ TButton* button(TForm1* form, int left, int top, int width, const std::string& c
 void TForm1::placePredictionPanel() {
   int top = kPanel.Top;
   Question = place<TLabel>(this, kPanelLeft, top, kPanelWidth, 13);
-  Question->SetFont({.Name = "MS Sans Serif", .Height = -11, .Color = clWindowText, .Style = {fsBold}});
+  Question->SetFont(kQuestionFont);
   top += 20;
   const int second = kPanelLeft + kButtonWidth + kGap;
   SaysLit = button(this, kPanelLeft, top, kButtonWidth, lesson::SaysLit(), 4, &TForm1::SaysLitClick);
@@ -92,13 +92,14 @@ void TForm1::followPrediction() {
   } else if (ActiveControl() != nullptr && !ActiveControl()->Visible) {
     SetActiveControl(Ende);
   }
-  RepaintArea(kPanel);
+  RepaintArea(panel_.Place(kPanel));
 }
 
 void TForm1::showResult(const std::string& text) {
+  result_ = text;
   const TFont& font = Result[0]->Font();
-  const std::vector<std::string> lines =
-      WrapWords(text, kPanelWidth, [&](const std::string& line) { return MeasureText(font, line).Width; });
+  const std::vector<std::string> lines = WrapWords(
+      text, kPanelWidth * panel_.Zoom(), [&](const std::string& line) { return MeasureText(font, line).Width; });
   for (int i = 0; i < kResultLines; ++i) Result[i]->SetCaption(i < static_cast<int>(lines.size()) ? lines[i] : "");
 }
 

@@ -9,7 +9,7 @@ namespace {
 // A terminal's box: the terminal's disc and a little around it, a finger's tap.
 constexpr int kTerminalBox = 20;
 // The reading stands above the truth table's place, below "Ende".
-constexpr TRect kReading{560, 178, 760, 192};
+constexpr TRect kReading{SidePanel::kLeft, 178, SidePanel::kLeft + SidePanel::kWidth, 192};
 // After the prediction's buttons in the tab order.
 constexpr int kFirstTabOrder = 10;
 
@@ -17,7 +17,7 @@ constexpr int kFirstTabOrder = 10;
 
 void TForm1::placeTester() {
   TesterReading = CreateControl<TLabel>();
-  TesterReading->SetBounds(kReading.Left, kReading.Top, kReading.Width(), kReading.Height());
+  PlaceBesidePicture(TesterReading, kReading);
   TesterReading->Visible = false;
 }
 
@@ -45,7 +45,7 @@ void TForm1::followTester() {
   if (reading == TesterReading->Caption() && shown == TesterReading->Visible) return;
   TesterReading->SetCaption(reading);
   TesterReading->Visible = shown;
-  RepaintArea(kReading);
+  RepaintArea(panel_.Place(kReading));
 }
 
 void TForm1::terminalClick(TObject* Sender) {

@@ -1,6 +1,7 @@
 #include "window/TruthTable.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,9 @@ std::vector<std::string> columnTexts(const Circuit& circuit, int column) {
   return {lesson::Heading(circuit, lever), lesson::LeverWord(circuit, lever, 0), lesson::LeverWord(circuit, lever, 1)};
 }
 
+// The window's font is 11 pixels high; a larger one enlarges the table with it.
+int enlarged(int size, const TFont& font) { return std::max(size, size * std::abs(font.Height) / 11); }
+
 // Where each column's left line stands, and after the last the table's right line.
 std::vector<int> columnLines(const Circuit& circuit, const TFont& font) {
   std::vector<int> lines{0};
@@ -32,7 +36,7 @@ std::vector<int> columnLines(const Circuit& circuit, const TFont& font) {
     int widest = 0;
     for (const std::string& text : columnTexts(circuit, column))
       widest = std::max(widest, MeasureText(font, text).Width);
-    lines.push_back(lines.back() + std::max(kNarrowest, widest + 2 * kTextMargin + 1));
+    lines.push_back(lines.back() + std::max(enlarged(kNarrowest, font), widest + 2 * kTextMargin + 1));
   }
   return lines;
 }
@@ -45,25 +49,26 @@ void centred(Painter& p, const TRect& cell, const TFont& font, const std::string
 }  // namespace
 
 int WidthFor(const Circuit& circuit, const TFont& font) { return columnLines(circuit, font).back() + 1; }
-int HeightFor(const Circuit& circuit) { return rows(circuit) * RowHeight + 1; }
+int RowHeightFor(const TFont& font) { return enlarged(RowHeight, font); }
+int HeightFor(const Circuit& circuit, const TFont& font) { return rows(circuit) * RowHeightFor(font) + 1; }
 
 TRect Cell(const Circuit& circuit, const TFont& font, int row, int column) {
   const std::vector<int> lines = columnLines(circuit, font);
-  return {lines[column] + 1, row * RowHeight + 1, lines[column + 1], (row + 1) * RowHeight};
+  const int rowHeight = RowHeightFor(font);
+  return {lines[column] + 1, row * rowHeight + 1, lines[column + 1], (row + 1) * rowHeight};
 }
 
 void Draw(Painter& p, const Look& look) {
   const Circuit& circuit = *look.circuit;
   const std::vector<int> lines = columnLines(circuit, look.font);
-  const int width = lines.back() + 1, height = HeightFor(circuit), lamp = columns(circuit) - 1;
-  const auto cell = [&](int row, int column) {
-    return TRect{lines[column] + 1, row * RowHeight + 1, lines[column + 1], (row + 1) * RowHeight};
-  };
+  const int width = lines.back() + 1, height = HeightFor(circuit, look.font), lamp = columns(circuit) - 1;
+  const auto cell = [&](int row, int column) { return Cell(circuit, look.font, row, column); };
+  const int rowHeight = RowHeightFor(look.font);
   p.fillRect({0, 0, width, height}, look.background);
   if (look.highlightedRow > 0)
     for (int column = 0; column <= lamp; ++column) p.fillRect(cell(look.highlightedRow, column), clWhite);
   // The lines: round the table, under each row, between the columns.
-  for (int row = 0; row <= rows(circuit); ++row) p.fillRect({0, row * RowHeight, width, row * RowHeight + 1}, clBlack);
+  for (int row = 0; row <= rows(circuit); ++row) p.fillRect({0, row * rowHeight, width, row * rowHeight + 1}, clBlack);
   for (const int x : lines) p.fillRect({x, 0, x + 1, height}, clBlack);
   const std::vector<Lever> levers = circuit.levers();
   for (int column = 0; column < lamp; ++column)

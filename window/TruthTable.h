@@ -7,12 +7,14 @@
 // of headings.
 namespace truth_table {
 
-// Each column as wide as its widest text with a margin on either side, at least kNarrowest.
+// Each column as wide as its widest text with a margin on either side, at least kNarrowest;
+// rows RowHeight high. Both for the window's 11-pixel font, and as much larger as a larger font.
 constexpr int kNarrowest = 40;
 constexpr int kTextMargin = 2;
 constexpr int RowHeight = 17;
+int RowHeightFor(const TFont& font);
 int WidthFor(const Circuit& circuit, const TFont& font);
-int HeightFor(const Circuit& circuit);
+int HeightFor(const Circuit& circuit, const TFont& font);
 
 // The cell of a row (0 the headings, then the settings from 1) and a column, inside its lines.
 TRect Cell(const Circuit& circuit, const TFont& font, int row, int column);

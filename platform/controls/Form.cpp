@@ -113,6 +113,7 @@ NativeWindow* TForm::window() {
 void TForm::Show() {
   window()->show(WindowState);
   showing_ = true;
+  OnResize(this);
   if (Fitting()) fitToWindow();
   updateScrollBars();
 }

@@ -53,6 +53,9 @@ class TForm : public TControl, public TControlParent {
   TNotifyEvent OnActiveControlChange;
   // Raised for each key going down without Alt or Ctrl, before the focused control gets it.
   TKeyEvent OnKeyDown;
+  // Raised when the window is shown and whenever its client area has a new size, before a form
+  // that fits its window takes the scale from it: the controls may be placed anew for the room.
+  TNotifyEvent OnResize;
   TControlScrollBar HorzScrollBar{true};
   TControlScrollBar VertScrollBar{false};
   // The form this one is a dialog of: its window stands centred over that one's and above it.

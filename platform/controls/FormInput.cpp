@@ -18,6 +18,7 @@ void TForm::HandleEvent(const Event& event) {
       break;
     case Event::Resized:
       if (presenting_) followFullScreen();
+      OnResize(this);
       if (Fitting()) fitToWindow();
       updateScrollBars();
       Repaint();

@@ -30,11 +30,14 @@ EM_JS(void, js_showPrediction, (int on, const char* instruction, const char* que
 // The buttons' words a line each, in the order of Page.setToolbarTexts' parameters.
 EM_JS(void, js_setToolbarTexts, (const char* toolbar, const char* buttons, const char* language,
                               const char* languageName, const char* switchLanguage, const char* tableWhilePredicting,
-                              const char* leavePresenting, const char* switchedOn, const char* switchedOff), {
+                              const char* leavePresenting, const char* switchedOn, const char* switchedOff,
+                              const char* menu), {
   Page.setToolbarTexts(UTF8ToString(toolbar), ...UTF8ToString(buttons).split("\n"), UTF8ToString(language),
                        UTF8ToString(languageName), UTF8ToString(switchLanguage), UTF8ToString(tableWhilePredicting),
-                       UTF8ToString(leavePresenting), UTF8ToString(switchedOn), UTF8ToString(switchedOff));
+                       UTF8ToString(leavePresenting), UTF8ToString(switchedOn), UTF8ToString(switchedOff),
+                       UTF8ToString(menu));
 });
+EM_JS(void, js_setStackedExtent, (int width, int height), { Page.setStackedExtent(width, height); });
 EM_JS(void, js_setCircuitChoices, (const char* label, const char* names), {
   Page.setCircuitChoices(UTF8ToString(label), UTF8ToString(names));
 });
@@ -84,7 +87,7 @@ void SetToolbarTexts(const ToolbarTexts& texts) {
     buttons += (buttons.empty() ? "" : "\n") + *words;
   js_setToolbarTexts(texts.toolbar.c_str(), buttons.c_str(), texts.language.c_str(), texts.languageName.c_str(),
                      texts.switchLanguage.c_str(), texts.tableWhilePredicting.c_str(), texts.leavePresenting.c_str(),
-                     texts.switchedOn.c_str(), texts.switchedOff.c_str());
+                     texts.switchedOn.c_str(), texts.switchedOff.c_str(), texts.menu.c_str());
 }
 
 void SetCircuitChoices(const std::string& label, const std::string& names) {
@@ -98,6 +101,8 @@ void ShowToolbar(int circuit, bool truthTable, bool clearView, bool voltage, boo
 void ShowTester(bool shown, const std::string& terminals, const std::string& reading) {
   js_showTester(shown ? 1 : 0, terminals.c_str(), reading.c_str());
 }
+
+void SetStackedExtent(int width, int height) { js_setStackedExtent(width, height); }
 
 void Listen() { js_listen(); }
 

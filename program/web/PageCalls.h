@@ -31,6 +31,8 @@ struct ToolbarTexts {
   std::string leavePresenting;
   // What a screen reader hears after a toggle of the toolbar: its name and one of these.
   std::string switchedOn, switchedOff;
+  // The button that opens the rest of the toolbar where it has one row only.
+  std::string menu;
 };
 void SetToolbarTexts(const ToolbarTexts& texts);
 void SetCircuitChoices(const std::string& label, const std::string& names);
@@ -38,6 +40,9 @@ void ShowToolbar(int circuit, bool truthTable, bool clearView, bool voltage, boo
 // The tester's terminals as buttons, a name a line in AllTerminals' order, while it is shown;
 // and its reading.
 void ShowTester(bool shown, const std::string& terminals, const std::string& reading);
+// The shape of the window's content where the screen is upright, in logical pixels: the page
+// gives the window a room of that shape there, and scrolls where it is taller than the screen.
+void SetStackedExtent(int width, int height);
 // From now on the page's controls call the program (PageApi.h).
 void Listen();
 

@@ -112,7 +112,8 @@ void ConnectToolbar(TForm1& form) {
                          .tableWhilePredicting = shown::WhyTableWaits(),
                          .leavePresenting = tr("Vollbild beenden"),
                          .switchedOn = tr("eingeschaltet"),
-                         .switchedOff = tr("ausgeschaltet")});
+                         .switchedOff = tr("ausgeschaltet"),
+                         .menu = tr("Menü")});
   std::string names;
   for (const Circuit* circuit : CircuitFamily()) names += (names.empty() ? "" : "\n") + circuit->name();
   page::SetCircuitChoices(tr("Schaltung"), names);

@@ -5,15 +5,18 @@
 #include "program/ChooseLanguage.h"
 #include "program/OpenWindow.h"
 #include "program/web/AccessiblePage.h"
+#include "program/web/PageCalls.h"
 #include "program/web/PageToolbar.h"
 #include "window/Form1.h"
 
 int main() {
   SetLanguage(ChooseLanguage(std::nullopt, PreferredLanguages()));
-  const int result = OpenWindow({.fit = true});
+  const int result = OpenWindow({.fit = true, .stackWhenUpright = true});
   if (Form1 != nullptr) {
     ConnectAccessiblePage(*Form1);
     ConnectToolbar(*Form1);
+    const TPoint stacked = Form1->StackedExtent();
+    page::SetStackedExtent(stacked.X, stacked.Y);
   }
   return result;
 }

@@ -3,7 +3,8 @@
 // Usage: desktop_window_png FILE.png WIDTH HEIGHT [LANGUAGE] [--fit] [--scale S] [--schaltung NAME]
 //                           [--positions LR] [--events "EVENT ..."]
 //   WIDTH x HEIGHT device pixels of the client area, maximized; LANGUAGE a code as --lang takes
-//   it; --fit fits the layout into them as the browser's page does; --scale draws at that
+//   it; --fit fits the layout into them as the browser's page does (the controls beside the picture
+//   below it where they are taller than wide); --scale draws at that
 //   scale, as the option does;
 //   --schaltung shows another circuit; --positions sets the levers as clicks would, one digit
 //   per switch from left to right; --events then delivers keys and clicks as the window system
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   app.CreateForm(form);
   if (circuit == nullptr) return 2;
   form->FitsWindow = fit;
+  form->StacksWhenUpright = fit;
   form->ShowCircuit(*circuit);
   form->Show();
   form->FocusFirstControl();

@@ -58,16 +58,21 @@ export async function layout(page) {
     const box = stage.getBoundingClientRect();
     const shift = (window.Module && Module.canvasShift) || {x: 0, y: 0};
     const ratio = window.devicePixelRatio;
+    const stacked = getComputedStyle(document.documentElement).getPropertyValue('--stacked-aspect').split('/').map(Number);
     return {left: box.left + shift.x, top: box.top + shift.y, ratio, presenting: document.fullscreenElement !== null,
+      stacked: stacked.length === 2 ? {width: stacked[0], height: stacked[1]} : null,
       width: Math.max(0, Math.floor((stage.clientWidth - shift.x) * ratio)),
       height: Math.max(0, Math.floor((stage.clientHeight - shift.y) * ratio))};
   });
   // Presenting, the program keeps a twentieth of the screen free on each side (kPresentingMargin).
   const safe = (edge) => (g.presenting ? edge - 2 * Math.floor(edge * 0.05) : edge);
-  const scale = Math.min(safe(g.width) / kLayout.width, safe(g.height) / kLayout.height);
-  const origin = {x: Math.max(0, Math.floor((logicalExtent(g.width, scale) - kLayout.width) / 2)),
-    y: Math.max(0, Math.floor((logicalExtent(g.height, scale) - kLayout.height) / 2))};
-  return {...g, scale, origin};
+  // A room taller than wide has the controls below the picture, in a layout of the shape the
+  // program gave the page.
+  const extent = g.height > g.width && g.stacked ? g.stacked : kLayout;
+  const scale = Math.min(safe(g.width) / extent.width, safe(g.height) / extent.height);
+  const origin = {x: Math.max(0, Math.floor((logicalExtent(g.width, scale) - extent.width) / 2)),
+    y: Math.max(0, Math.floor((logicalExtent(g.height, scale) - extent.height) / 2))};
+  return {...g, scale, origin, extent};
 }
 
 // The canvas's place in device pixels of the room and its size: the part of the room that the
@@ -166,13 +171,13 @@ export async function desktopReference(page, {positions = '01', language = 'de',
   return picture;
 }
 
-// Every pixel of the room in the screenshot against the desktop reference of the room's size:
-// how many differ, and the first.
+// Every pixel of the room that the screen shows against the desktop reference of the room's
+// size: how many differ, and the first.
 export function compareRoom(l, shot, reference) {
   const x0 = Math.round(l.left * l.ratio), y0 = Math.round(l.top * l.ratio);
   let differing = 0, first = '';
-  for (let y = 0; y < l.height; ++y)
-    for (let x = 0; x < l.width; ++x) {
+  for (let y = Math.max(0, -y0); y < Math.min(l.height, shot.height - y0); ++y)
+    for (let x = Math.max(0, -x0); x < Math.min(l.width, shot.width - x0); ++x) {
       const a = shot.at(x0 + x, y0 + y), b = reference.at(x, y);
       if (a === b) continue;
       if (!differing) first = ` first at (${x}, ${y}): ${a.toString(16)} instead of ${b.toString(16)}`;

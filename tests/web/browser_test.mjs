@@ -43,7 +43,7 @@ for (const ratio of [1, 2]) {
 
 // The canvas holds the picture alone, not the room: the page shows the window's colour around it,
 // and every pixel of the room is the desktop window's, fitted alike, on screens of several sizes
-// and ratios, after each change of size.
+// and ratios (one of them upright), after each change of size.
 test('the canvas is the picture\'s size and the room around it has the window\'s colour', async () => {
   const page = await openProgram(browser, url, {width: 1366, height: 768});
   for (const [width, height, ratio] of [[1366, 768, 1], [1920, 1080, 1], [1024, 720, 2], [700, 900, 1.5], [900, 400, 1]]) {
@@ -52,8 +52,8 @@ test('the canvas is the picture\'s size and the room around it has the window\'s
     await waitFor(page, async () => {
       const l = await layout(page);
       const c = await canvasInRoom(page);
-      return c.width <= deviceEdge(kLayout.width + 8, l.scale) + 4 && c.height <= deviceEdge(kLayout.height + 8, l.scale) + 4 &&
-        c.width >= deviceEdge(kLayout.width, l.scale) - 1;
+      return c.width <= deviceEdge(l.extent.width + 8, l.scale) + 4 && c.height <= deviceEdge(l.extent.height + 8, l.scale) + 4 &&
+        c.width >= deviceEdge(l.extent.width, l.scale) - 1;
     }, `the canvas the picture's size, ${what}`);
     await waitFor(page, async () => {
       const l = await layout(page);
@@ -64,23 +64,37 @@ test('the canvas is the picture\'s size and the room around it has the window\'s
   await page.close();
 });
 
-// Browser zoom at 200 %: half as many CSS pixels, each two device pixels wide. The toolbar grows,
-// and the picture fits the room that is left.
-test('the picture follows browser zoom, which changes the device pixel ratio', async () => {
-  // Zooming to 200 % halves the CSS pixels the window is wide: the toolbar wraps as a page that
-  // wide wraps it.
-  const narrow = await openProgram(browser, url, {width: 512, height: 360, ratio: 1});
-  const toolbarBefore = await narrow.$eval('#toolbar', (t) => t.getBoundingClientRect().height);
-  await narrow.close();
-  const page = await openProgram(browser, url, {ratio: 1});
-  await page.setViewport({width: 512, height: 360, deviceScaleFactor: 2});
-  // The room has the stage's device pixels, each CSS pixel two of them.
-  assert.equal((await layout(page)).width, 1024);
-  assert.ok(Math.abs(await page.$eval('#toolbar', (t) => t.getBoundingClientRect().height) - toolbarBefore) <= 1);
-  await waitFor(page, async () => {
-    const reference = await desktopReference(page);
-    return compareRegion(await layout(page), await screenshot(page), reference, [0, 0, 553, 369]).differing === 0;
-  }, 'the picture fitted to the zoomed room');
+// Browser zoom on a laptop's 1366 x 768: at 200 % and 400 % the page has half and a quarter of
+// the CSS pixels, each two and four device pixels wide. The picture keeps the room it had at
+// 100 %, so that its text is twice and four times as large on the screen, and the page scrolls
+// to all of it; the toolbar takes one row.
+test('browser zoom enlarges the picture as it enlarges the toolbar, and the page scrolls to it', async () => {
+  const page = await openProgram(browser, url, {width: 1366, height: 768, ratio: 1});
+  const atFullSize = (await layout(page)).scale;
+  for (const [zoom, width, height] of [[2, 683, 384], [4, 342, 192]]) {
+    await page.setViewport({width, height, deviceScaleFactor: zoom});
+    await waitFor(page, async () => Math.abs((await layout(page)).scale / atFullSize - zoom) <= 0.1 * zoom,
+      `the picture ${zoom} times as large on the screen`);
+    // The canvas shows the picture at that scale: its CSS box holds its device pixels one to one.
+    const box = await page.$eval('#canvas', (c) => ({width: c.getBoundingClientRect().width, pixels: c.width}));
+    assert.ok(Math.abs(box.width * zoom - box.pixels) <= 1, `${box.width} CSS pixels for ${box.pixels}`);
+    assert.ok(box.pixels >= 0.9 * kLayout.width * atFullSize * zoom, `${box.pixels} device pixels wide`);
+    assert.ok(await page.$eval('#toolbar', (t) => t.getBoundingClientRect().height) <= 48, 'the toolbar in one row');
+    // The page scrolls to the picture's last line, the instruction, which is there in full.
+    await page.evaluate(() => window.scrollTo(0, document.scrollingElement.scrollHeight));
+    const shot = await screenshot(page);
+    const after = await layout(page);
+    const [, line] = shotPoint(after, 100, 420);
+    assert.ok(line >= 0 && line < shot.height, `the instruction's row ${line} on a screen ${shot.height} high`);
+    let dark = 0;
+    for (let x = 0; x < shot.width; ++x) if (shot.at(x, line) === kBlack) ++dark;
+    assert.ok(dark > 0, 'the instruction\'s letters on the screen');
+    await page.evaluate(() => window.scrollTo(0, 0));
+  }
+  // Back at 100 %, the picture fills the room again, without scrolling.
+  await page.setViewport({width: 1366, height: 768, deviceScaleFactor: 1});
+  await waitFor(page, async () => Math.abs((await layout(page)).scale - atFullSize) < 1e-9, 'the picture as at first');
+  assert.equal(await page.evaluate(() => document.scrollingElement.scrollWidth), 1366);
   assert.deepEqual(page.messages, []);
   await page.close();
 });
@@ -626,7 +640,6 @@ test('Ende ends the program with a note, and it starts again', async () => {
 for (const [name, options] of Object.entries({
   'a laptop of 1366 x 768': {width: 1366, height: 768},
   'a whiteboard of 1920 x 1080': {width: 1920, height: 1080},
-  'a phone of 390 x 844 at device pixel ratio 3': {width: 390, height: 844, ratio: 3, touch: true},
   'a phone on its side': {width: 844, height: 390, ratio: 3, touch: true},
   'a small window, below scale 1': {width: 600, height: 400},
 })) {
@@ -663,11 +676,48 @@ for (const [name, options] of Object.entries({
   });
 }
 
+// A phone held upright: the picture takes the width at the top, the controls beside it go below
+// it twice as large, and the page scrolls down to them, never sideways; a swipe on the picture
+// scrolls and flips nothing, a tap flips.
+test('on a phone held upright the picture takes the width, the rest stands below it, and the page scrolls down', async () => {
+  const page = await openProgram(browser, url, {width: 390, height: 844, ratio: 3, touch: true});
+  const l = await layout(page);
+  assert.equal(l.extent, l.stacked, 'the layout with the controls below the picture');
+  assert.ok(await page.$eval('#toolbar', (t) => t.getBoundingClientRect().height) <= 48, 'the toolbar in one row');
+  assert.ok(Math.abs((l.extent.width * l.scale) / l.ratio - 390) <= 2, `the layout ${(l.extent.width * l.scale) / l.ratio} CSS pixels wide`);
+  // The window's 11-pixel font, twice as large below the picture.
+  assert.ok((22 * l.scale) / l.ratio >= 12, `text ${(22 * l.scale) / l.ratio} CSS pixels high`);
+  const scrolling = await page.evaluate(() => ({width: document.scrollingElement.scrollWidth,
+    height: document.scrollingElement.scrollHeight}));
+  assert.equal(scrolling.width, 390, 'nothing to scroll sideways');
+  assert.ok(scrolling.height > 844, `the page ${scrolling.height} CSS pixels high`);
+  const reference = await desktopReference(page);
+  assert.equal(compareRegion(l, await screenshot(page), reference, [0, 0, 553, 432]).differing, 0, 'the picture as the desktop draws it stacked');
+  // A swipe up that starts on the left switch: the page scrolls, the switch stays.
+  const [x, y] = cssPoint(l, 130, 330);
+  await page.touchscreen.touchStart(x, y);
+  for (let step = 1; step <= 10; ++step) await page.touchscreen.touchMove(x, y - 20 * step);
+  await page.touchscreen.touchEnd();
+  await new Promise((r) => setTimeout(r, 600));
+  await page.evaluate(() => window.scrollTo(0, 0));
+  assert.deepEqual(await circuit(page), kStart, 'a swipe flips nothing');
+  await page.touchscreen.tap(...cssPoint(await layout(page), 130, 330));
+  await new Promise((r) => setTimeout(r, 600));
+  assert.deepEqual(await circuit(page), {leftUp: true, rightUp: true, lit: true}, 'a tap on the left switch');
+  // "Ende" below the picture, twice as large as beside it (206, 720 to 356, 770): a finger's
+  // size, and a tap on its edge ends the program.
+  assert.ok((50 * l.scale) / l.ratio >= 24, `"Ende" ${(50 * l.scale) / l.ratio} CSS pixels high`);
+  await page.touchscreen.tap(...cssPoint(await layout(page), 210, 766));
+  await waitFor(page, () => page.$eval('#ended', (e) => !e.hidden), 'the program to end');
+  assert.deepEqual(page.messages, []);
+  await page.close();
+});
+
 // The toolbar's buttons are a finger's size, named in the page's language, and do their work by
 // a tap, a click and the keyboard alike.
 test('the toolbar shows the truth table, presents and changes the language, by tap, click and key', async () => {
   const page = await openProgram(browser, url, {width: 1366, height: 768, touch: true});
-  const sizes = await page.$$eval('#toolbar button', (buttons) => buttons.map((b) => {
+  const sizes = await page.$$eval('#toolbar button', (buttons) => buttons.filter((b) => b.checkVisibility()).map((b) => {
     const r = b.getBoundingClientRect();
     return [b.textContent, r.width, r.height];
   }));
@@ -715,7 +765,8 @@ test('the toolbar shows the truth table, presents and changes the language, by t
   // The other language: the page in English, its buttons named in English.
   await Promise.all([page.waitForNavigation(), tapOn('#language-button')]);
   await waitFor(page, async () => (await page.title()) === 'Simulation of a two-way switch', 'the English page');
-  const english = await page.$$eval('#toolbar button', (buttons) => buttons.map((b) => b.textContent));
+  const english = await page.$$eval('#toolbar button',
+    (buttons) => buttons.filter((b) => b.checkVisibility()).map((b) => b.textContent));
   assert.deepEqual(english, ['Truth table', 'Full screen', 'Predict', 'Clear view', 'Voltage', 'Voltage tester', 'Worksheet (PDF)', 'Picture (PNG)', 'Deutsch']);
   assert.deepEqual(page.messages, []);
   await page.close();

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The browser version, built with Debian's Emscripten and driven in Debian's headless Chromium.
 #   web_test.sh SOURCE LINUX_BUILD WORK build   builds the page and its ZIP into WORK/build
-#   web_test.sh SOURCE LINUX_BUILD WORK test    serves the page and runs the browser tests
+#   web_test.sh SOURCE LINUX_BUILD WORK test    serves the page and runs the browser tests (those
+#                                               whose names match WEB_TEST_NAMES, where it is set)
 set -euo pipefail
 source_dir=$1
 linux_build=$2
@@ -33,6 +34,6 @@ case $step in
     # The desktop's window drawn off-screen at the canvas's size is what the pictures are held to.
     WECHSELSCHALTER_URL="http://127.0.0.1:$port/index.html" WECHSELSCHALTER_PAGE="$work/page" WECHSELSCHALTER_SOURCE="$source_dir" \
       DESKTOP_WINDOW_PNG="$linux_build/tests/desktop_window_png" WECHSELSCHALTER_PROGRAM="$linux_build/wechselschalter" \
-      node --test --test-concurrency=1 "$work/browser_test.mjs"
+      node --test --test-concurrency=1 ${WEB_TEST_NAMES:+--test-name-pattern="$WEB_TEST_NAMES"} "$work/browser_test.mjs"
     ;;
 esac

@@ -96,8 +96,28 @@ EM_BOOL onMouseMoveOrUp(int type, const EmscriptenMouseEvent* e, void* data) {
 
 // A finger or a pen on a touch screen presses and moves as the left mouse button does: the
 // first touch on the canvas, until it lifts; further fingers meanwhile count for nothing. The
-// page neither scrolls nor zooms under it.
+// page neither scrolls nor zooms under it, unless the canvas lets the page pan (CSS touch-action,
+// where the page is taller than the screen): then a touch that moves farther than a tap's
+// wobble is the page's swipe, and the press ends without a click.
 long activeTouch = -1;
+bool touchMayPan = false;
+// The touch under way became the page's swipe: the browser's, to its end.
+bool swiping = false;
+double touchStartX = 0, touchStartY = 0;
+constexpr double kTapWobble = 10;
+
+// clang-format off
+EM_JS(int, canvasLetsPagePan, (), {
+  const canvas = document.getElementById(Module.webElements.canvas);
+  return getComputedStyle(canvas).touchAction.includes("pan") ? 1 : 0;
+});
+// clang-format on
+
+// The press on its way to a swipe of the page: it ends without a click.
+bool becameSwipe(int type, const EmscriptenTouchPoint& touch) {
+  return touchMayPan && type == EMSCRIPTEN_EVENT_TOUCHMOVE &&
+         std::hypot(touch.clientX - touchStartX, touch.clientY - touchStartY) > kTapWobble;
+}
 
 const EmscriptenTouchPoint* changedTouch(const EmscriptenTouchEvent& e, bool active) {
   for (int i = 0; i < e.numTouches; ++i)
@@ -110,14 +130,27 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data) {
   WebWindow* window = backend.window();
   if (window == nullptr) return EM_TRUE;
   const bool starts = type == EMSCRIPTEN_EVENT_TOUCHSTART;
-  if (starts == (activeTouch >= 0)) return EM_TRUE;
+  if (starts && activeTouch < 0) {
+    touchMayPan = canvasLetsPagePan() != 0;
+    swiping = false;
+  }
+  // The browser may scroll or zoom only where nothing stops it; the lift of a tap still stops
+  // the mouse's events that would follow it.
+  const EM_BOOL handled = swiping || (touchMayPan && type != EMSCRIPTEN_EVENT_TOUCHEND) ? EM_FALSE : EM_TRUE;
+  if (starts == (activeTouch >= 0)) return handled;
   const EmscriptenTouchPoint* touch = changedTouch(*e, !starts);
-  if (touch == nullptr) return EM_TRUE;
+  if (touch == nullptr) return handled;
   const TPoint at = window->logicalPoint(touch->clientX, touch->clientY);
   Event event{.window = window, .x = at.X, .y = at.Y, .button = mbLeft};
+  if (becameSwipe(type, *touch)) {
+    swiping = true;
+    type = EMSCRIPTEN_EVENT_TOUCHCANCEL;
+  }
   switch (type) {
     case EMSCRIPTEN_EVENT_TOUCHSTART:
       activeTouch = touch->identifier;
+      touchStartX = touch->clientX;
+      touchStartY = touch->clientY;
       event.type = Event::MouseDown;
       // A tap is a press of the left button, and every tap a click of its own: a pupil who taps
       // twice to switch back sees two flips. Only the mouse has double clicks.
@@ -134,7 +167,7 @@ EM_BOOL onTouch(int type, const EmscriptenTouchEvent* e, void* data) {
       break;
   }
   backend.deliver(event);
-  return EM_TRUE;
+  return handled;
 }
 
 int steps(double delta) { return delta > 0 ? 1 : delta < 0 ? -1 : 0; }
