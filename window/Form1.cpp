@@ -41,6 +41,15 @@ TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
   // The controls, in the order in which they are created and stacked.
   PB1 = place<TPaintBox>(this, -3, 0, 556, 369);
 
+  const TNotifyEvent flips[] = {TNotifyEvent(this, &TForm1::Schalter_lClick),
+                                TNotifyEvent(this, &TForm1::Schalter_mClick),
+                                TNotifyEvent(this, &TForm1::Schalter_rClick)};
+  for (int lever = 0; lever < 3; ++lever) {
+    SwitchReach[lever] = CreateControl<TPaintBox>();
+    SwitchReach[lever]->OnClick = flips[lever];
+    SwitchReach[lever]->Visible = false;
+  }
+
   Schalter_r = place<TPaintBox>(this, kSchalter_rAt.X, kSchalter_rAt.Y, kSchalterSize, kSchalterSize);
   Schalter_r->OnClick = TNotifyEvent(this, &TForm1::Schalter_rClick);
   Schalter_r->TabStop = true;
@@ -127,6 +136,16 @@ void TForm1::placeTruthTable() {
   TruthTable->SetBounds(column.Right - width, column.Top, width, truth_table::HeightFor(ShownCircuit(), Font));
 }
 
+void TForm1::placeSwitchReach() {
+  for (const Lever lever : {Lever::Left, Lever::Middle, Lever::Right}) {
+    const TPaintBox* box = SwitchBox(lever);
+    TPaintBox* reach = SwitchReach[static_cast<int>(lever)];
+    reach->SetBounds(box->Left - kReachMargin, box->Top - kReachMargin, box->Width + 2 * kReachMargin,
+                     box->Height + 2 * kReachMargin);
+    reach->Visible = panel_.Below() && box->Visible;
+  }
+}
+
 void TForm1::FormResize(TObject*) {
   const bool below = StacksWhenUpright && ClientHeight() > ClientWidth();
   if (below == panel_.Below()) return;
@@ -143,6 +162,7 @@ void TForm1::placePanel() {
   }
   Question->SetFont(panel_.Enlarged(kQuestionFont));
   placeTruthTable();
+  placeSwitchReach();
   showLesson();
   showResult(result_);
 }

@@ -40,6 +40,10 @@ class TForm1 : public TForm {
   TPaintBox* Schalter_l;
   // The middle switch of a circuit that has one; hidden in the others.
   TPaintBox* Schalter_m;
+  // With the controls below the picture (a phone held upright, the picture smaller): a finger's
+  // reach round each switch box, beneath it, that flips the switch too. Hidden otherwise.
+  static constexpr int kReachMargin = 10;
+  TPaintBox* SwitchReach[3];
   TLabel* Anweisung;
   TLabel* Autor;
   // Beside the picture, hidden at start; T shows and hides it.
@@ -192,6 +196,7 @@ class TForm1 : public TForm {
   std::vector<std::pair<TControl*, TRect>> besidePicture_;
   void placePanel();
   void placeTruthTable();
+  void placeSwitchReach();
   // The verdict's words, wrapped anew when the panel changes its size.
   std::string result_;
   int listening_ = -1;

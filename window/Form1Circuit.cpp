@@ -49,6 +49,7 @@ void TForm1::followCircuit() {
     box->Visible = part != nullptr;
     if (part != nullptr) box->SetBounds(part->at.X, part->at.Y, kSchalterSize, kSchalterSize);
   }
+  placeSwitchReach();
   if (ActiveControl() != nullptr && !ActiveControl()->Visible) SetActiveControl(Ende);
   SetCaption(circuit.caption());
   showLesson();

@@ -88,7 +88,11 @@ void TForm1::followPrediction() {
     Next->Enabled = !model.Asking();
     showResult(shown::Verdict(model));
     ScoreLine->SetCaption(shown::Score(model));
-    SetActiveControl(model.Asking() ? (predict ? SaysLit : Check) : Next);
+    TControl* next = model.Asking() ? (predict ? SaysLit : Check) : Next;
+    const bool answered = next == Next && ActiveControl() != Next;
+    SetActiveControl(next);
+    // The verdict first, and "Weiter" below it as far as the view reaches.
+    if (answered) ShowArea(Unite(Result[0]->BoundsRect(), Next->BoundsRect()));
   } else if (ActiveControl() != nullptr && !ActiveControl()->Visible) {
     SetActiveControl(Ende);
   }

@@ -1,5 +1,8 @@
 #include "platform/controls/ControlFaces.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 // One-pixel frame: the top and left edges in one colour, the bottom and right in another.
@@ -36,10 +39,26 @@ void DrawFocusRect(Painter& p, const TRect& r) {
   }
 }
 
-void DrawFocusRing(Painter& p, const TRect& r) {
-  const int w = FocusRingWidth;
-  p.fillRect({r.Left, r.Top, r.Right, r.Top + w}, clFocusRing);
-  p.fillRect({r.Left, r.Bottom - w, r.Right, r.Bottom}, clFocusRing);
-  p.fillRect({r.Left, r.Top + w, r.Left + w, r.Bottom - w}, clFocusRing);
-  p.fillRect({r.Right - w, r.Top + w, r.Right, r.Bottom - w}, clFocusRing);
+namespace {
+
+// Logical pixels for a band at least so many logical and device pixels wide.
+int bandWidth(int pixels, double scale) { return std::max(pixels, static_cast<int>(std::ceil(pixels / scale - 1e-9))); }
+
+// A band w pixels wide along the inside of r.
+void band(Painter& p, const TRect& r, int w, TColor colour) {
+  p.fillRect({r.Left, r.Top, r.Right, r.Top + w}, colour);
+  p.fillRect({r.Left, r.Bottom - w, r.Right, r.Bottom}, colour);
+  p.fillRect({r.Left, r.Top + w, r.Left + w, r.Bottom - w}, colour);
+  p.fillRect({r.Right - w, r.Top + w, r.Right, r.Bottom - w}, colour);
+}
+
+}  // namespace
+
+int FocusRingReach(double scale) { return 2 * bandWidth(1, scale) + bandWidth(FocusRingWidth, scale); }
+
+void DrawFocusRing(Painter& p, const TRect& box) {
+  const int edge = bandWidth(1, p.scale()), blue = bandWidth(FocusRingWidth, p.scale());
+  band(p, inset(box, -edge), edge, clFocusRingEdge);
+  band(p, inset(box, -edge - blue), blue, clFocusRing);
+  band(p, inset(box, -2 * edge - blue), edge, clFocusRingEdge);
 }

@@ -33,11 +33,20 @@ void TForm::SetActiveControl(TControl* control) {
   OnActiveControlChange(this);
 }
 
+void TForm::ShowArea(const TRect& content) {
+  if (scrollIntoView(content)) Repaint();
+}
+
 bool TForm::scrollIntoView(const TControl& control) {
-  if (!window_) return false;
   const int reach = control.PaintReach();
-  const TPoint from = WindowPoint({control.Left - reach, control.Top - reach});
-  const TPoint to = WindowPoint({control.Left + control.Width + reach, control.Top + control.Height + reach});
+  return scrollIntoView({control.Left - reach, control.Top - reach, control.Left + control.Width + reach,
+                         control.Top + control.Height + reach});
+}
+
+bool TForm::scrollIntoView(const TRect& content) {
+  if (!window_) return false;
+  const TPoint from = WindowPoint({content.Left, content.Top});
+  const TPoint to = WindowPoint({content.Right, content.Bottom});
   const TRect client = ClientRect();
   // The far edge first, then the near one, which wins where the control is larger than the view.
   const auto shift = [](int start, int end, int first, int last) {
@@ -243,9 +252,9 @@ TRect TForm::pictureArea() const {
   // edge.
   if (HorzScrollBar.Visible() || VertScrollBar.Visible()) return client;
   // A focus ring may reach a little beyond the control at the content's edge.
-  constexpr int kReach = 2 * FocusRingWidth;
+  const int reach = FocusRingReach(Scale());
   const TPoint from = WindowPoint({0, 0}), to = WindowPoint(ContentExtent());
-  return Intersect({from.X - kReach, from.Y - kReach, to.X + kReach, to.Y + kReach}, client);
+  return Intersect({from.X - reach, from.Y - reach, to.X + reach, to.Y + reach}, client);
 }
 
 TControl* TForm::ControlAt(TPoint content) const {

@@ -82,6 +82,9 @@ class TForm : public TControl, public TControlParent {
 
   TControl* ActiveControl() const override { return activeControl_; }
   void SetActiveControl(TControl* control) override;
+  // Scrolls so that the rectangle of content is in view, as far as the scroll bars allow, its top
+  // left where it is larger than the view; repaints where it scrolled.
+  void ShowArea(const TRect& content);
   void FocusFirstControl();
 
   void DoCreate();
@@ -166,6 +169,7 @@ class TForm : public TControl, public TControlParent {
   // Scrolls so that the control and its focus ring are in view, as far as the scroll bars allow;
   // true when it scrolled.
   bool scrollIntoView(const TControl& control);
+  bool scrollIntoView(const TRect& content);
   // While a press of the pointer is handed to the control under it, or the first control takes
   // the focus: the view stays where it is.
   bool viewStays_ = false;

@@ -19,8 +19,7 @@ void TPaintBox::CancelMode() {
 }
 
 void TPaintBox::PaintBeneath(Painter& p) {
-  const int reach = PaintReach();
-  if (Focused()) DrawFocusRing(p, {-reach, -reach, Width + reach, Height + reach});
+  if (Focused()) DrawFocusRing(p, {0, 0, Width, Height});
 }
 
 void TPaintBox::Paint(Painter&) { canvas_.Brush.Color = Color(); }

@@ -25,7 +25,7 @@ class TPaintBox : public TControl {
   void FocusLeft() override { space_.letGo(); }
   void PaintBeneath(Painter& p) override;
   // The focus ring lies a pixel outside the box.
-  int PaintReach() const override { return TabStop ? FocusRingWidth + 1 : 0; }
+  int PaintReach() const override { return TabStop ? FocusRingLargestReach : 0; }
   // Only hands the box's colour to the brush; the pen stays as the last drawing left it.
   void Paint(Painter& p) override;
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "platform/backend/DeviceScale.h"
+#include "platform/base/Scaling.h"
 #include "platform/controls/ControlFaces.h"
 #include "support/Contrast.h"
 #include "support/ProgramTest.h"
@@ -31,8 +35,9 @@ class Keyboard : public ProgramTest {
   }
 };
 
-// The focus ring of a switch lies around its box, a pixel clear of it and two wide, only where
-// the picture shows background, and leaves no trace when the focus moves on.
+// The focus ring of a switch lies around its box: a blue band two pixels wide a pixel clear of it,
+// between white edges, only where the picture shows background, and leaves no trace when the
+// focus moves on.
 TEST_F(Keyboard, TabMovesTheFocusRoundEndeAndBothSwitches) {
   const auto start = screenshot();
   ASSERT_EQ(form->ActiveControl(), form->Ende);
@@ -42,12 +47,13 @@ TEST_F(Keyboard, TabMovesTheFocusRoundEndeAndBothSwitches) {
     ASSERT_EQ(form->ActiveControl(), control);
     const auto changed = changedOutsideEnde(start);
     EXPECT_GT(changed.size(), 400u);
-    const TRect outer{box.Left - 3, box.Top - 3, box.Right + 3, box.Bottom + 3};
-    const TRect inner{box.Left - 1, box.Top - 1, box.Right + 1, box.Bottom + 1};
+    const auto grown = [&](int by) { return TRect{box.Left - by, box.Top - by, box.Right + by, box.Bottom + by}; };
+    const auto within = [](const TRect& r, TPoint p) { return r.Contains(p.X, p.Y); };
     for (const TPoint p : changed) {
-      EXPECT_TRUE(outer.Contains(p.X, p.Y) && !inner.Contains(p.X, p.Y)) << p.X << ", " << p.Y;
+      EXPECT_TRUE(within(grown(4), p) && !within(box, p)) << p.X << ", " << p.Y;
       EXPECT_EQ(start[p.Y * 800 + p.X], clBtnFace) << "the picture's own pixel at " << p.X << ", " << p.Y;
-      EXPECT_EQ(pixel(p.X, p.Y), clFocusRing);
+      const bool blue = within(grown(3), p) && !within(grown(1), p);
+      EXPECT_EQ(pixel(p.X, p.Y), blue ? clFocusRing : clFocusRingEdge) << p.X << ", " << p.Y;
     }
   }
   tab();
@@ -117,12 +123,41 @@ TEST_F(Keyboard, LetterAndArrowKeysFlipTheirSwitchWhereverTheFocusIs) {
   EXPECT_EQ(pixel(probe::kLampFill), clYellow);
 }
 
-// The ring stands out from what it borders: the window's grey and the picture's black lines, at
-// 3:1 at least (WCAG 2.4.11), where the blue it had was 2.66:1 on the grey.
-TEST(FocusRing, ReachesThreeToOneAgainstTheGreyAndTheBlackLines) {
-  EXPECT_GE(Contrast(clFocusRing, clBtnFace), 3);
-  EXPECT_GE(Contrast(clFocusRing, clSilver), 3);
-  EXPECT_GE(Contrast(clFocusRing, clBlack), 3);
+// The ring stands out from whatever it borders, at 3:1 at least (WCAG 2.4.11 and 1.4.11), where
+// the blue it had was 2.66:1 on the grey: one of its two colours against each of the window's
+// and the picture's colours, the live red and the lit lamp's yellow too, and the two colours
+// against each other.
+TEST(FocusRing, OneOfItsColoursReachesThreeToOneAgainstEveryColourItBorders) {
+  EXPECT_GE(Contrast(clFocusRing, clFocusRingEdge), 3);
+  for (const TColor c : {clBtnFace, clSilver, clBlack, clWhite, clRed, clYellow, clWindowText})
+    EXPECT_GE(std::max(Contrast(clFocusRing, c), Contrast(clFocusRingEdge, c)), 3) << std::hex << c;
+}
+
+// At every scale the blue band is at least two device pixels wide and its edges one, below
+// scale 1 too, where two logical pixels would be one device pixel or less.
+TEST_F(Keyboard, TheRingsBandsAreWholeDevicePixelsWideAtEveryScale) {
+  tab();
+  ASSERT_EQ(form->ActiveControl(), form->Schalter_l);
+  for (const double scale : {0.5, 0.6, 0.75, 0.9, 1.0, 1.25, 2.0}) {
+    form->SetScale(scale);
+    // Shown as a window system's request to repaint shows it.
+    postAndSettle({.type = Event::Exposed});
+    // Along a row of the left switch box where no wire leaves it, leftwards from the box.
+    const TPoint middle = form->WindowPoint({TForm1::kSchalter_lAt.X, TForm1::kSchalter_lAt.Y + 5});
+    const int y = static_cast<int>((middle.Y + 0.5) * scale);
+    std::vector<TColor> run;
+    for (int x = DeviceEdge(middle.X, scale) - 1; x >= 0 && run.size() < 24; --x) run.push_back(pixel(x, y));
+    const auto count = [&](size_t from, TColor c) {
+      size_t n = 0;
+      while (from + n < run.size() && run[from + n] == c) ++n;
+      return n;
+    };
+    const size_t inner = count(0, clFocusRingEdge), blue = count(inner, clFocusRing),
+                 outer = count(inner + blue, clFocusRingEdge);
+    EXPECT_GE(inner, 1u) << "at scale " << scale;
+    EXPECT_GE(blue, 2u) << "at scale " << scale;
+    EXPECT_GE(outer, 1u) << "at scale " << scale;
+  }
 }
 
 // Zoomed in until scroll bars show, the focus never leaves the screen: each control that Tab
@@ -144,6 +179,31 @@ TEST_F(Keyboard, TheFocusedControlScrollsIntoViewWhenZoomedIn) {
     EXPECT_TRUE(inView(*form->ActiveControl())) << "after " << i << " Tabs";
     tab();
   }
+}
+
+// At every zoom step that needs scroll bars, the answer's verdict is in view with its lines.
+TEST_F(Keyboard, TheVerdictIsInViewAtEveryZoomStep) {
+  const auto inView = [&](const TControl& c) {
+    const TPoint from = form->WindowPoint({c.Left, c.Top});
+    const TPoint to = form->WindowPoint({c.Left + c.Width, c.Top + c.Height});
+    const TRect client = form->ClientRect();
+    return from.X >= client.Left && from.Y >= client.Top && to.X <= client.Right && to.Y <= client.Bottom;
+  };
+  int steps = 0;
+  for (double scale = 1;; scale = ZoomedIn(scale), ++steps) {
+    form->SetScale(scale);
+    app().ProcessMessages();
+    letter('p');
+    press(Key::Enter);
+    ASSERT_FALSE(form->Asking()) << scale;
+    for (const TLabel* line : form->Result) {
+      if (line->Caption().empty()) continue;
+      EXPECT_TRUE(inView(*line)) << "at scale " << scale << ": " << line->Caption();
+    }
+    letter('p');
+    if (ZoomedIn(scale) == scale) break;
+  }
+  EXPECT_EQ(steps, 7) << "every step from 1 to 4";
 }
 
 }  // namespace

@@ -83,6 +83,26 @@ TEST_F(UprightLayout, ThePanelGoesBelowThePictureTwiceAsLargeAndBackBesideItAsIt
   if (!same) window().saveScreen(artifactPath("upright-back-on-its-side.png"));
 }
 
+// Below the picture the switches are smaller on the screen: a finger's reach round each box,
+// 44 CSS pixels on a phone 390 wide, flips it too; beside the picture only the box does.
+TEST_F(UprightLayout, BelowThePictureAFingersReachRoundEachSwitchFlipsIt) {
+  const auto tapBeside = [&](TPaintBox* box) {
+    const TPoint at = form->WindowPoint({box->Left - TForm1::kReachMargin + 2, box->Top + box->Height / 2});
+    const Positions before = TheModel().ShownPositions();
+    click(at.X, at.Y);
+    return !(TheModel().ShownPositions() == before);
+  };
+  for (const bool below : {true, false}) {
+    resize(below ? kPhoneWidth : kPhoneHeight, below ? kPhoneHeight : kPhoneWidth);
+    ASSERT_EQ(form->PanelBelow(), below);
+    EXPECT_EQ(tapBeside(form->Schalter_l), below);
+    EXPECT_EQ(tapBeside(form->Schalter_r), below);
+  }
+  // On the phone the reach is at least 44 CSS pixels wide, at a device pixel ratio of 3.
+  resize(kPhoneWidth, kPhoneHeight);
+  EXPECT_GE(form->SwitchReach[0]->Width * form->Scale() / 3, 44);
+}
+
 // The desktop's window keeps its layout in a window of any shape.
 TEST_F(UprightLayout, AWindowThatDoesNotStackKeepsTheLayoutWhenTall) {
   form->StacksWhenUpright = false;
