@@ -176,7 +176,15 @@ const Page = (() => {
         "tester-button": () => program()._wechselschalter_toggle_tester(),
         "worksheet-button": () => program()._wechselschalter_make_worksheet(),
         "picture-button": () => program()._wechselschalter_save_picture(),
+        // The language switches in place; the address names it, for a reload and a bookmark.
+        "language-button": () => {
+          const address = new URL(location.href);
+          address.searchParams.set("lang", element("language-button").dataset.language);
+          program()._wechselschalter_switch_language();
+          history.replaceState(history.state, "", address);
+        },
       };
+      element("language-button").dataset.switchesInPlace = "true";
       // Where the toolbar is one row, the menu button opens the rest beneath it; a command, Escape
       // or a press elsewhere closes it.
       const menu = element("menu-button");

@@ -74,11 +74,9 @@ TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
 
   Autor = CreateControl<TLabel>();
   PlaceBesidePicture(Autor, {624, 416, 760, 429});
-  Autor->SetCaption(lesson::Credit());
 
   Ende = CreateControl<TButton>();
   PlaceBesidePicture(Ende, {624, 144, 699, 169});
-  Ende->Caption = tr("Ende");
   Ende->TabOrder = 0;
   Ende->OnClick = TNotifyEvent(this, &TForm1::EndeClick);
 
@@ -91,6 +89,7 @@ TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
   placePredictionPanel();
   placeLesson();
   placeTester();
+  showCaptions();
   listening_ = TheModel().Listen([this](unsigned changed) { modelChanged(changed); });
 }
 
@@ -110,6 +109,22 @@ TForm1::Focusable TForm1::FocusedControl() const {
     if (TerminalBox[box] == ActiveControl())
       return static_cast<Focusable>(static_cast<int>(Focusable::FirstTerminal) + static_cast<int>(box));
   return Focusable::None;
+}
+
+void TForm1::showCaptions() {
+  Ende->Caption = tr("Ende");
+  SaysLit->Caption = lesson::SaysLit();
+  SaysDark->Caption = lesson::SaysDark();
+  Check->Caption = lesson::CheckButton();
+  Next->Caption = lesson::NextButton();
+  OtherTask->Caption = lesson::OtherTaskButton();
+  Autor->SetCaption(lesson::Credit());
+}
+
+void TForm1::ShowInLanguage() {
+  showCaptions();
+  // Everything the model shows, in the new words, and drawn anew.
+  modelChanged(Model::Changes::All);
 }
 
 void TForm1::PlaceBesidePicture(TControl* control, const TRect& beside) {

@@ -78,6 +78,9 @@ class TForm1 : public TForm {
   // How far the content reaches with the controls below the picture: a page gives the window a
   // room of that shape where the screen is upright, and the picture then takes its width.
   TPoint StackedExtent() const;
+  // The words of the language the program speaks now, everywhere in the window, with everything
+  // else as it stands.
+  void ShowInLanguage();
   // Puts a control beside the picture, given its place in the window's layout.
   void PlaceBesidePicture(TControl* control, const TRect& beside);
   // Ctrl+S and Ctrl+P: the picture as it is now, and the worksheet, for whoever makes files.
@@ -195,6 +198,7 @@ class TForm1 : public TForm {
   SidePanel panel_;
   std::vector<std::pair<TControl*, TRect>> besidePicture_;
   void placePanel();
+  void showCaptions();
   void placeTruthTable();
   void placeSwitchReach();
   // The verdict's words, wrapped anew when the panel changes its size.

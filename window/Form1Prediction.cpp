@@ -28,10 +28,8 @@ T* place(TForm1* form, int left, int top, int width, int height) {
   return control;
 }
 
-TButton* button(TForm1* form, int left, int top, int width, const std::string& caption, int tabOrder,
-                void (TForm1::*click)(TObject*)) {
+TButton* button(TForm1* form, int left, int top, int width, int tabOrder, void (TForm1::*click)(TObject*)) {
   TButton* b = place<TButton>(form, left, top, width, kButtonHeight);
-  b->Caption = caption;
   b->TabOrder = tabOrder;
   b->OnClick = TNotifyEvent(form, click);
   return b;
@@ -45,18 +43,18 @@ void TForm1::placePredictionPanel() {
   Question->SetFont(kQuestionFont);
   top += 20;
   const int second = kPanelLeft + kButtonWidth + kGap;
-  SaysLit = button(this, kPanelLeft, top, kButtonWidth, lesson::SaysLit(), 4, &TForm1::SaysLitClick);
-  SaysDark = button(this, second, top, kButtonWidth, lesson::SaysDark(), 5, &TForm1::SaysDarkClick);
-  Check = button(this, kPanelLeft, top, kButtonWidth, lesson::CheckButton(), 4, &TForm1::CheckClick);
+  SaysLit = button(this, kPanelLeft, top, kButtonWidth, 4, &TForm1::SaysLitClick);
+  SaysDark = button(this, second, top, kButtonWidth, 5, &TForm1::SaysDarkClick);
+  Check = button(this, kPanelLeft, top, kButtonWidth, 4, &TForm1::CheckClick);
   top += kButtonHeight + kGap;
   for (TLabel*& line : Result) {
     line = place<TLabel>(this, kPanelLeft, top, kPanelWidth, 13);
     top += 14;
   }
   top += kGap;
-  Next = button(this, kPanelLeft, top, kButtonWidth, lesson::NextButton(), 6, &TForm1::NextClick);
+  Next = button(this, kPanelLeft, top, kButtonWidth, 6, &TForm1::NextClick);
   Next->OnDisabledPress = TNotifyEvent(this, &TForm1::NextPressedTooSoon);
-  OtherTask = button(this, second, top, kButtonWidth, lesson::OtherTaskButton(), 7, &TForm1::OtherTaskClick);
+  OtherTask = button(this, second, top, kButtonWidth, 7, &TForm1::OtherTaskClick);
   top += kButtonHeight + kGap;
   ScoreLine = place<TLabel>(this, kPanelLeft, top, kPanelWidth, 13);
 }

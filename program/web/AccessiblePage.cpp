@@ -152,13 +152,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_predict(int action) {
   });
 }
 
-void ConnectAccessiblePage(TForm1& form) {
-  const Model& model = TheModel();
-  form.OnActiveControlChange = TNotifyEvent(&focusListener, &FocusListener::Moved);
-  page::SetTexts(std::string(LanguageCode(CurrentLanguage())), model.ShownCircuit().description(), lesson::Credit(),
-                 lesson::EndedNote(), lesson::RestartButton());
+void ShowAccessiblePageInLanguage(const TForm1& form) {
+  page::SetTexts(std::string(LanguageCode(CurrentLanguage())), TheModel().ShownCircuit().description(),
+                 lesson::Credit(), lesson::EndedNote(), lesson::RestartButton());
   follow(Model::Changes::All);
   page::ShowFocus(static_cast<int>(form.FocusedControl()));
+}
+
+void ConnectAccessiblePage(TForm1& form) {
+  form.OnActiveControlChange = TNotifyEvent(&focusListener, &FocusListener::Moved);
+  ShowAccessiblePageInLanguage(form);
   TheModel().Listen(follow);
   page::Listen();
 }

@@ -10,3 +10,5 @@ class TForm1;
 // picture described in a sentence; the page's own words too, in the program's language.
 // Activating a button does what the same act in the picture does.
 void ConnectAccessiblePage(TForm1& form);
+// All of it anew in the language the program speaks now.
+void ShowAccessiblePageInLanguage(const TForm1& form);

@@ -23,6 +23,8 @@ void wechselschalter_toggle_tester();
 void wechselschalter_toggle_prediction();
 void wechselschalter_make_worksheet();
 void wechselschalter_save_picture();
+// The language button: the program and the page in the next of the program's languages.
+void wechselschalter_switch_language();
 // The files' module could not be loaded or made nothing (PageFiles.cpp).
 void wechselschalter_file_not_made();
 }

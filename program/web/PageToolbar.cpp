@@ -9,6 +9,7 @@
 #include "model/Model.h"
 #include "model/ShownTexts.h"
 #include "platform/controls/Application.h"
+#include "program/web/AccessiblePage.h"
 #include "program/web/PageApi.h"
 #include "program/web/PageCalls.h"
 #include "program/web/PageFiles.h"
@@ -92,11 +93,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_save_picture() {
   fromToolbar([] { MakeFileInPage(false); });
 }
 
-void ConnectToolbar(TForm1& form) {
-  ConnectPageFiles(form);
-  // The button offers the next language of the program's, after the last the first again.
+namespace {
+
+// The button offers the next language of the program's, after the last the first again.
+Language nextLanguage() {
   const std::vector<Language> languages = Languages();
-  const Language next = languages[(static_cast<size_t>(CurrentLanguage()) + 1) % languages.size()];
+  return languages[(static_cast<size_t>(CurrentLanguage()) + 1) % languages.size()];
+}
+
+void showToolbarTexts() {
+  const Language next = nextLanguage();
   page::SetToolbarTexts({.toolbar = tr("Befehle"),
                          .table = tr("Wahrheitstabelle"),
                          .present = tr("Vollbild"),
@@ -118,5 +124,23 @@ void ConnectToolbar(TForm1& form) {
   for (const Circuit* circuit : CircuitFamily()) names += (names.empty() ? "" : "\n") + circuit->name();
   page::SetCircuitChoices(tr("Schaltung"), names);
   showToolbar(Model::Changes::All);
+}
+
+}  // namespace
+
+// The language button, once the program runs: the window, the toolbar and the page's controls
+// in the next language, with the circuit, the levers, the modes and the score as they are.
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_switch_language() {
+  fromToolbar([] {
+    SetLanguage(nextLanguage());
+    Form1->ShowInLanguage();
+    showToolbarTexts();
+    ShowAccessiblePageInLanguage(*Form1);
+  });
+}
+
+void ConnectToolbar(TForm1& form) {
+  ConnectPageFiles(form);
+  showToolbarTexts();
   TheModel().Listen(showToolbar);
 }

@@ -49,10 +49,13 @@ test('the canvas is the picture\'s size and the room around it has the window\'s
   for (const [width, height, ratio] of [[1366, 768, 1], [1920, 1080, 1], [1024, 720, 2], [700, 900, 1.5], [900, 400, 1]]) {
     const what = `${width} x ${height} at ratio ${ratio}`;
     await page.setViewport({width, height, deviceScaleFactor: ratio});
+    // The layout and a focus ring's reach round it: 4 logical pixels, 7 below scale 1 (0.815 here).
     await waitFor(page, async () => {
       const l = await layout(page);
       const c = await canvasInRoom(page);
-      return c.width <= deviceEdge(l.extent.width + 8, l.scale) + 4 && c.height <= deviceEdge(l.extent.height + 8, l.scale) + 4 &&
+      const reach = l.scale < 1 ? 14 : 8;
+      return c.width <= deviceEdge(l.extent.width + reach, l.scale) + 4 &&
+        c.height <= deviceEdge(l.extent.height + reach, l.scale) + 4 &&
         c.width >= deviceEdge(l.extent.width, l.scale) - 1;
     }, `the canvas the picture's size, ${what}`);
     await waitFor(page, async () => {
@@ -73,12 +76,13 @@ test('browser zoom enlarges the picture as it enlarges the toolbar, and the page
   const atFullSize = (await layout(page)).scale;
   for (const [zoom, width, height] of [[2, 683, 384], [4, 342, 192]]) {
     await page.setViewport({width, height, deviceScaleFactor: zoom});
-    await waitFor(page, async () => Math.abs((await layout(page)).scale / atFullSize - zoom) <= 0.1 * zoom,
-      `the picture ${zoom} times as large on the screen`);
-    // The canvas shows the picture at that scale: its CSS box holds its device pixels one to one.
-    const box = await page.$eval('#canvas', (c) => ({width: c.getBoundingClientRect().width, pixels: c.width}));
-    assert.ok(Math.abs(box.width * zoom - box.pixels) <= 1, `${box.width} CSS pixels for ${box.pixels}`);
-    assert.ok(box.pixels >= 0.9 * kLayout.width * atFullSize * zoom, `${box.pixels} device pixels wide`);
+    // The canvas shows the picture at that scale, its CSS box holding its device pixels one to one.
+    const canvasBox = () => page.$eval('#canvas', (c) => ({width: c.getBoundingClientRect().width, pixels: c.width}));
+    await waitFor(page, async () => {
+      const box = await canvasBox();
+      return Math.abs(box.width * zoom - box.pixels) <= 1 &&
+        Math.abs(box.pixels / (kLayout.width * atFullSize) - zoom) <= 0.1 * zoom;
+    }, `the picture ${zoom} times as large on the screen`);
     assert.ok(await page.$eval('#toolbar', (t) => t.getBoundingClientRect().height) <= 48, 'the toolbar in one row');
     // The page scrolls to the picture's last line, the instruction, which is there in full.
     await page.evaluate(() => window.scrollTo(0, document.scrollingElement.scrollHeight));
@@ -763,11 +767,52 @@ test('the toolbar shows the truth table, presents and changes the language, by t
   await new Promise((r) => setTimeout(r, 300));
   assert.equal(await page.evaluate(() => document.fullscreenElement), null, 'one tap leaves, and only once');
   // The other language: the page in English, its buttons named in English.
-  await Promise.all([page.waitForNavigation(), tapOn('#language-button')]);
+  await tapOn('#language-button');
   await waitFor(page, async () => (await page.title()) === 'Simulation of a two-way switch', 'the English page');
   const english = await page.$$eval('#toolbar button',
     (buttons) => buttons.filter((b) => b.checkVisibility()).map((b) => b.textContent));
   assert.deepEqual(english, ['Truth table', 'Full screen', 'Predict', 'Clear view', 'Voltage', 'Voltage tester', 'Worksheet (PDF)', 'Picture (PNG)', 'Deutsch']);
+  assert.deepEqual(page.messages, []);
+  await page.close();
+});
+
+// The language switches in place: the circuit, the levers, the modes and the score stay as the
+// pupil left them, the page is not loaded anew, and its address names the language for a reload.
+test('the language button switches the language and keeps everything else', async () => {
+  const page = await openProgram(browser, url);
+  await page.evaluate(() => { window.notLoadedAnew = true; });
+  await page.select('#circuit-select', '2');
+  await waitFor(page, async () => (await page.title()) === 'Simulation einer Kreuzschaltung', 'the three-place circuit');
+  await click(page, 130, 330);
+  await page.click('#truth-table-button');
+  await page.click('#prediction-button');
+  await page.keyboard.press('Enter');
+  await waitFor(page, () => page.$eval('#prediction-score', (p) => p.textContent.startsWith('1 von 1') ||
+    p.textContent.startsWith('0 von 1')), 'the round answered');
+  const score = await page.$eval('#prediction-score', (p) => p.textContent);
+  const table = await page.$eval('#truth-table-button', (b) => b.getAttribute('aria-pressed'));
+  const l = await layout(page);
+  const picture = async () => {
+    const shot = await screenshot(page);
+    const pixels = [];
+    for (let y = 0; y < 369; y += 3) for (let x = 0; x < 553; x += 3) pixels.push(shot.at(...shotPoint(l, x, y)));
+    return pixels;
+  };
+  const before = await picture();
+  await page.click('#language-button');
+  await waitFor(page, async () => (await page.title()) === 'Simulation of intermediate switching', 'the English window');
+  assert.equal(await page.evaluate(() => window.notLoadedAnew), true, 'the page is the same');
+  assert.equal(new URL(page.url()).searchParams.get('lang'), 'en');
+  assert.equal(await page.$eval('html', (h) => h.lang), 'en');
+  assert.equal(await page.$eval('#circuit-select', (s) => s.value), '2');
+  assert.equal(await page.$eval('#circuit-select', (s) => s.selectedOptions[0].textContent), 'Intermediate switching');
+  assert.equal(await page.$eval('#truth-table-button', (b) => b.getAttribute('aria-pressed')), table);
+  assert.equal(await page.$eval('#prediction-button', (b) => b.getAttribute('aria-pressed')), 'true');
+  assert.equal(await page.$eval('#prediction-score', (p) => p.textContent),
+    score.replace(/^(\d) von (\d) richtig$/, '$1 of $2 right'));
+  assert.deepEqual(await picture(), before, 'the picture as it was');
+  assert.equal(await page.$eval('#language-button', (b) => b.textContent), 'Deutsch');
+  assert.equal(await page.evaluate(() => document.activeElement.id), 'canvas', 'the keys the picture\'s again');
   assert.deepEqual(page.messages, []);
   await page.close();
 });
