@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "circuit/netlist/CurrentFlow.h"
 #include "translation/Translation.h"
 
 namespace lesson {
@@ -138,6 +139,15 @@ std::string TraceTask() {
 }
 
 std::string TableTitle() { return tr("Wahrheitstabelle"); }
+
+std::string TableSentences(const Circuit& circuit, bool lampFilledIn) {
+  std::string sentences = TableTitle() + ".";
+  for (const Positions& positions : circuit.allPositions())
+    sentences +=
+        " " + PositionsSentence(circuit, positions) + ": " +
+        (lampFilledIn ? LampWord(FindCurrent(circuit.netlist, positions).lampLit) : tr("Lampe zum Ausfüllen")) + ".";
+  return sentences;
+}
 
 std::string AnswersTitle(const Circuit& circuit) { return trf("%1: Lösungen", {circuit.title()}); }
 

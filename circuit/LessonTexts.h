@@ -52,6 +52,9 @@ std::vector<std::string> Task(const Circuit& circuit);
 std::string PictureQuestion(int number);
 std::string TraceTask();
 std::string TableTitle();
+// The truth table read out, a row after the other: where the levers rest and the lamp's state,
+// or, in a table for the pupils to fill in, that the lamp is theirs to fill in.
+std::string TableSentences(const Circuit& circuit, bool lampFilledIn);
 std::string AnswersTitle(const Circuit& circuit);
 // Under it, which order the pictures stand in, so that the sheet can be made again.
 std::string PictureOrderLine(int order);

@@ -18,6 +18,7 @@
 #include "platform/system/ReplaceFile.h"
 #include "platform/text/WordWrap.h"
 #include "program/WorksheetOrder.h"
+#include "translation/Translation.h"
 #include "window/TruthTable.h"
 
 namespace {
@@ -78,21 +79,26 @@ class Sheet {
         columns_(columnsFor(circuit_)),
         grey_(grey),
         order_(order),
-        document_(kPageWidth, kPageHeight, circuit_.title()) {}
+        document_(kPageWidth, kPageHeight, circuit_.title(), std::string(LanguageCode(CurrentLanguage()))) {}
 
   // Text from the top down, each line below the last, broken between words where it would reach
-  // past the margin.
-  void paragraph(const std::string& text, const TFont& font, int gapAfter = kParagraphGap) {
+  // past the margin: a paragraph, or of another structure type for a screen reader ("H1").
+  void paragraph(const std::string& text, const TFont& font, int gapAfter = kParagraphGap,
+                 const std::string& type = "P") {
     const auto widthOf = [&](const std::string& line) { return document_.textExtent(font, line).Width; };
+    document_.beginElement(type);
     for (const std::string& line : WrapWords(text, kContentWidth, widthOf)) {
       document_.text({kMargin, y_}, font, line);
       y_ += document_.textExtent(font, line).Height + kLineGap;
     }
+    document_.endElement();
     y_ += gapAfter;
   }
   // A line at the right margin, level with the top of the text that follows it.
   void atRightMargin(const std::string& text, const TFont& font) {
+    document_.beginElement("P");
     document_.text({kMargin + kContentWidth - document_.textExtent(font, text).Width, y_}, font, text);
+    document_.endElement();
   }
   void paragraphs(const std::vector<std::string>& texts, const TFont& font) {
     for (const std::string& text : texts) paragraph(text, font, 0);
@@ -111,12 +117,15 @@ class Sheet {
       for (size_t i = first; i < all.size() && i < first + columns_; ++i) {
         const TPoint at{kMargin + static_cast<int>(i - first) * (column + kColumnGap), y_};
         const Numbered& shown = all[i];
-        document_.picture(at, factor, picture_.width, picture_.height,
-                          [&](Painter& painter) { draw(painter, shown.positions, answered); });
+        document_.picture(
+            at, factor, picture_.width, picture_.height,
+            [&](Painter& painter) { draw(painter, shown.positions, answered); }, alternativeOf(shown, answered));
         std::vector<std::string> caption = captionOf(shown, answered);
+        document_.beginElement("P");
         for (size_t line = 0; line < caption.size(); ++line)
           document_.text({at.X, at.Y + pictureHeight + kCaptionGap + static_cast<int>(line) * lineHeight}, kTextFont,
                          caption[line]);
+        document_.endElement();
         captionLines = std::max(captionLines, static_cast<int>(caption.size()));
       }
       y_ += pictureHeight + kCaptionGap + captionLines * lineHeight + kRowGap;
@@ -124,13 +133,15 @@ class Sheet {
   }
 
   void truthTable(bool filledIn) {
-    paragraph(lesson::TableTitle(), kHeadingFont, 2);
+    paragraph(lesson::TableTitle(), kHeadingFont, 2, "H2");
     const int height = truth_table::HeightFor(circuit_, kTextFont);
     document_.picture(
-        {kMargin, y_}, kTableFactor, truth_table::WidthFor(circuit_, kTextFont), height, [&](Painter& painter) {
+        {kMargin, y_}, kTableFactor, truth_table::WidthFor(circuit_, kTextFont), height,
+        [&](Painter& painter) {
           truth_table::Draw(painter,
                             {.font = kTextFont, .background = clWhite, .lampFilledIn = filledIn, .circuit = &circuit_});
-        });
+        },
+        lesson::TableSentences(circuit_, filledIn));
     y_ += static_cast<int>(height * kTableFactor) + kRowGap + kParagraphGap;
   }
 
@@ -161,6 +172,12 @@ class Sheet {
 
  private:
   int columnWidth() const { return (kContentWidth - (columns_ - 1) * kColumnGap) / columns_; }
+
+  // What a screen reader reads for a picture: where the levers rest, and in an answer the lamp.
+  std::string alternativeOf(const Numbered& shown, bool answered) const {
+    const std::string positions = lesson::PositionsSentence(circuit_, shown.positions) + ".";
+    return answered ? positions + " " + lesson::LampSentence(lit(circuit_, shown.positions)) : positions;
+  }
 
   // The question under a picture; or its positions and then the lamp. Broken to the column's
   // width.
@@ -202,7 +219,7 @@ class Sheet {
 std::string WorksheetBytes(const PictureOfWindow& picture, bool grey, int order) {
   Sheet sheet(picture, grey, order);
   const Circuit& circuit = *picture.circuit;
-  sheet.paragraph(circuit.title(), kTitleFont);
+  sheet.paragraph(circuit.title(), kTitleFont, kParagraphGap, "H1");
   sheet.paragraph(lesson::NameLine(), kTextFont, 2 * kParagraphGap);
   sheet.paragraphs(lesson::Task(circuit), kTextFont);
   sheet.pictures(false);
@@ -213,12 +230,12 @@ std::string WorksheetBytes(const PictureOfWindow& picture, bool grey, int order)
 
   sheet.nextPage();
   sheet.atRightMargin(lesson::PictureOrderLine(order), kTextFont);
-  sheet.paragraph(lesson::AnswersTitle(circuit), kTitleFont);
+  sheet.paragraph(lesson::AnswersTitle(circuit), kTitleFont, kParagraphGap, "H1");
   sheet.paragraphs(AnswersIntro(circuit), kTextFont);
   sheet.pictures(true);
   sheet.paragraph(sheet.traceAnswer(), kTextFont);
   sheet.truthTable(true);
-  sheet.paragraph(lesson::ModelAnswerHeading(), kHeadingFont, 2);
+  sheet.paragraph(lesson::ModelAnswerHeading(), kHeadingFont, 2, "H2");
   sheet.paragraph(circuit.modelAnswer(), kTextFont);
   return sheet.finish();
 }

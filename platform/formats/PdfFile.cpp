@@ -129,14 +129,27 @@ int addFont(Objects& objects, const FontFace& face) {
 
 }  // namespace
 
-PdfFile::PdfFile(double width, double height, std::string title)
-    : width_(width), height_(height), title_(std::move(title)) {}
+PdfFile::PdfFile(double width, double height, std::string title, std::string language)
+    : width_(width), height_(height), title_(std::move(title)), language_(std::move(language)) {}
 
 std::string& PdfFile::newPage() {
   // Every page's coordinates run downwards from its top-left corner, as the painters draw, and
   // every line has round ends and joins.
   pages_.push_back("1 0 0 -1 0 " + Decimal(height_) + " cm 1 J 1 j\n");
+  marks_.emplace_back();
   return pages_.back();
+}
+
+int PdfFile::addElement(const std::string& type, const std::string& alternative) {
+  elements_.push_back({type, alternative});
+  return static_cast<int>(elements_.size()) - 1;
+}
+
+std::string PdfFile::beginMarked(int element) {
+  std::vector<int>& marks = marks_.back();
+  marks.push_back(element);
+  return "/" + elements_[static_cast<size_t>(element)].type + " << /MCID " + std::to_string(marks.size() - 1) +
+         " >> BDC\n";
 }
 
 std::string PdfFile::finish() const {
@@ -147,15 +160,53 @@ std::string PdfFile::finish() const {
   std::string fonts;
   for (const FontFace* face : {&FontFace::Regular(), &FontFace::Bold()})
     if (fonts_.contains(face)) fonts += PdfPainter::FontName(*face) + " " + Objects::ref(addFont(objects, *face)) + " ";
+  std::vector<int> pages;
+  const bool tagged = !elements_.empty();
+  // The structure's root and its one document element, numbered before the pages that name it.
+  const int root = tagged ? objects.next() : 0;
+  const int document = tagged ? objects.next() : 0;
+  std::vector<int> elements;
+  for (size_t i = 0; i < elements_.size(); ++i) elements.push_back(objects.next());
   std::string kids;
-  for (const std::string& content : pages_) {
-    const int stream = objects.addStream(content);
-    kids += Objects::ref(objects.add("<< /Type /Page /Parent " + Objects::ref(pageTree) + " /MediaBox [0 0 " +
-                                     Decimal(width_) + " " + Decimal(height_) + "] /Resources << /Font << " + fonts +
-                                     ">> >> /Contents " + Objects::ref(stream) + " >>")) +
-            " ";
+  for (size_t page = 0; page < pages_.size(); ++page) {
+    const int stream = objects.addStream(pages_[page]);
+    pages.push_back(objects.add("<< /Type /Page /Parent " + Objects::ref(pageTree) + " /MediaBox [0 0 " +
+                                Decimal(width_) + " " + Decimal(height_) + "] /Resources << /Font << " + fonts +
+                                ">> >> /Contents " + Objects::ref(stream) +
+                                (tagged ? " /StructParents " + std::to_string(page) + " /Tabs /S" : "") + " >>"));
+    kids += Objects::ref(pages.back()) + " ";
   }
   objects.set(pageTree, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages_.size()) + " >>");
-  objects.set(catalog, "<< /Type /Catalog /Pages " + Objects::ref(pageTree) + " >>");
+  std::string catalogKeys = language_.empty() ? "" : " /Lang (" + language_ + ")";
+  if (tagged) {
+    // Each element's marked content, page by page; and for each page the element of each mark.
+    std::vector<std::string> contents(elements_.size());
+    std::string parents;
+    for (size_t page = 0; page < marks_.size(); ++page) {
+      parents += std::to_string(page) + " [";
+      for (size_t mark = 0; mark < marks_[page].size(); ++mark) {
+        const auto element = static_cast<size_t>(marks_[page][mark]);
+        contents[element] +=
+            "<< /Type /MCR /Pg " + Objects::ref(pages[page]) + " /MCID " + std::to_string(mark) + " >> ";
+        parents += Objects::ref(elements[element]) + " ";
+      }
+      parents += "] ";
+    }
+    std::string children;
+    for (size_t i = 0; i < elements_.size(); ++i) {
+      const Element& e = elements_[i];
+      objects.set(elements[i], "<< /Type /StructElem /S /" + e.type + " /P " + Objects::ref(document) +
+                                   (e.alternative.empty() ? "" : " /Alt " + textString(e.alternative)) + " /K [" +
+                                   contents[i] + "] >>");
+      children += Objects::ref(elements[i]) + " ";
+    }
+    objects.set(document, "<< /Type /StructElem /S /Document /P " + Objects::ref(root) + " /K [" + children + "] >>");
+    const int parentTree = objects.add("<< /Nums [" + parents + "] >>");
+    objects.set(root, "<< /Type /StructTreeRoot /K " + Objects::ref(document) + " /ParentTree " +
+                          Objects::ref(parentTree) + " /ParentTreeNextKey " + std::to_string(pages_.size()) + " >>");
+    catalogKeys += " /MarkInfo << /Marked true >> /StructTreeRoot " + Objects::ref(root) +
+                   " /ViewerPreferences << /DisplayDocTitle true >>";
+  }
+  objects.set(catalog, "<< /Type /Catalog /Pages " + Objects::ref(pageTree) + catalogKeys + " >>");
   return objects.file(catalog, info);
 }

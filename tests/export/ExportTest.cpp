@@ -571,6 +571,74 @@ TEST(Worksheet, InEnglish) {
   EXPECT_TRUE(std::regex_search(answers, std::regex(R"(down\s+down\s+lit\b)"))) << answers;
 }
 
+// The words a tagged PDF gives a screen reader for its figures, in the order of its elements.
+std::vector<std::string> figureAlternatives(const std::string& pdf) {
+  std::vector<std::string> words;
+  const std::regex alternative(R"(/S /Figure /P \d+ 0 R /Alt <FEFF([0-9A-F]*)>)");
+  for (std::sregex_iterator it(pdf.begin(), pdf.end(), alternative), end; it != end; ++it) {
+    std::string utf8;
+    const std::string hex = (*it)[1];
+    for (size_t i = 0; i + 4 <= hex.size(); i += 4) {
+      const auto unit = static_cast<unsigned>(std::stoul(hex.substr(i, 4), nullptr, 16));
+      if (unit < 0x80) {
+        utf8 += static_cast<char>(unit);
+      } else if (unit < 0x800) {
+        utf8 += static_cast<char>(0xC0 | (unit >> 6));
+        utf8 += static_cast<char>(0x80 | (unit & 0x3F));
+      } else {
+        utf8 += static_cast<char>(0xE0 | (unit >> 12));
+        utf8 += static_cast<char>(0x80 | ((unit >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (unit & 0x3F));
+      }
+    }
+    words.push_back(utf8);
+  }
+  return words;
+}
+
+// For a blind pupil the worksheet is tagged in its language: headings, paragraphs and the
+// captions in reading order, every picture and table a figure whose words say what it shows,
+// and the lines to write on left out as artifacts.
+TEST(Worksheet, TaggedForAScreenReaderInItsLanguage) {
+  struct Case {
+    const char* language;
+    const char* title;
+    const char* firstPicture;
+    const char* blankLamp;
+  };
+  for (const Case c :
+       {Case{"de", "Die Wechselschaltung", "S1 (links) an 2 (unten), S2 (rechts) an 2 (unten).", "Lampe zum Ausfüllen"},
+        Case{"en", "The two-way switch circuit", "S1 (left) on 2 (down), S2 (right) on 2 (down).",
+             "lamp to fill in"}}) {
+    ScratchDirectory dir;
+    ASSERT_EQ(
+        RunCommand(dir.path(), kProgram, {"--lang", c.language, "--worksheet", "blatt.pdf", "--order", "1"}).exitCode,
+        0);
+    EXPECT_NE(toolOutput(dir, "pdfinfo", {"blatt.pdf"}).find("Tagged:          yes"), std::string::npos);
+    const std::string pdf = contentOf(dir.path() / "blatt.pdf");
+    EXPECT_NE(pdf.find(std::string("/Lang (") + c.language + ")"), std::string::npos);
+    const std::string structure = toolOutput(dir, "pdfinfo", {"-struct-text", "blatt.pdf"});
+    EXPECT_EQ(structure.rfind(std::string("Document\n  H1 (block)\n    \"") + c.title + "\"", 0), 0u) << structure;
+    // The document's elements: the pictures' and the tables' figures, the two titles and the
+    // three headings.
+    std::istringstream lines(structure);
+    int figures = 0, headings = 0;
+    for (std::string line; std::getline(lines, line);) {
+      figures += line == "  Figure";
+      headings += line.rfind("  H", 0) == 0;
+    }
+    EXPECT_EQ(figures, 2 * 4 + 2) << structure;
+    EXPECT_EQ(headings, 2 + 3) << structure;
+    const std::vector<std::string> words = figureAlternatives(pdf);
+    ASSERT_EQ(words.size(), 10u);
+    EXPECT_EQ(words[0], c.firstPicture);
+    EXPECT_NE(words[4].find(c.blankLamp), std::string::npos) << words[4];
+    EXPECT_EQ(words[5].rfind(c.firstPicture, 0), 0u) << words[5];
+    EXPECT_GT(words[5].size(), std::string(c.firstPicture).size()) << "the answer says the lamp's state too";
+    EXPECT_EQ(words[9].find(c.blankLamp), std::string::npos) << words[9];
+  }
+}
+
 // The prediction option is the window's: with an export it is a usage error, in either name.
 TEST(CommandLine, ThePredictionOptionIsForTheWindowOnly) {
   ScratchDirectory dir;
