@@ -142,10 +142,14 @@ std::string TableTitle() { return tr("Wahrheitstabelle"); }
 
 std::string TableSentences(const Circuit& circuit, bool lampFilledIn) {
   std::string sentences = TableTitle() + ".";
-  for (const Positions& positions : circuit.allPositions())
-    sentences +=
-        " " + PositionsSentence(circuit, positions) + ": " +
-        (lampFilledIn ? LampWord(FindCurrent(circuit.netlist, positions).lampLit) : tr("Lampe zum Ausfüllen")) + ".";
+  for (const Positions& positions : circuit.allPositions()) {
+    // Appended piece by piece: g++ 12 warns falsely of overlapping copies in "x" + string.
+    sentences += ' ';
+    sentences += PositionsSentence(circuit, positions);
+    sentences += ": ";
+    sentences += lampFilledIn ? LampWord(FindCurrent(circuit.netlist, positions).lampLit) : tr("Lampe zum Ausfüllen");
+    sentences += '.';
+  }
   return sentences;
 }
 

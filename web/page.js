@@ -120,10 +120,11 @@ const Page = (() => {
       element("toolbar").dataset.switchedOff = switchedOff;
       text("menu-button", menu);
     },
-    // The shape of the window's content with the controls below the picture: the room's shape
-    // where the screen is upright.
-    setStackedExtent(width, height) {
-      document.documentElement.style.setProperty("--stacked-aspect", `${width} / ${height}`);
+    // The window's layouts (PageCalls.h): the room's shape where the screen is upright, and the
+    // smallest screen on its side where the text beside the picture is readable.
+    setLayouts(stackedWidth, stackedHeight, pictureHeight, readableWidth, readableHeight) {
+      document.documentElement.style.setProperty("--stacked-aspect", `${stackedWidth} / ${stackedHeight}`);
+      Object.assign(element("stage").dataset, {stackedWidth, stackedHeight, pictureHeight, readableWidth, readableHeight});
       window.dispatchEvent(new Event("resize"));
     },
     // The circuits' names, one per line, in the order of the keys 1 to 5.
@@ -242,11 +243,15 @@ const Page = (() => {
   };
 })();
 
+// The room the page gives the window, as the screen and the browser's zoom ask.
 // Browser zoom enlarges the page's CSS pixels, fewer of them across the window: the picture
 // grows with them as a page's text does, the window keeping the room it had at 100 % while the
 // page scrolls to all of it. Zoom shows as a new device pixel ratio with the window as many
 // device pixels wide; a ratio that comes with another width (another screen) is no zoom. Zoomed
-// out, and held upright, the picture fills the room as at 100 %.
+// out the picture fills the room as at 100 %.
+// On its side, a screen too small for readable text beside the picture (a phone) gets the
+// controls below the picture, as upright: the room as high as lets the picture fill the screen's
+// height, and the page scrolls down to the rest.
 (() => {
   let zoom = 1, ratio = window.devicePixelRatio || 1, deviceWidth = window.innerWidth * ratio;
   const follow = () => {
@@ -255,11 +260,24 @@ const Page = (() => {
     ratio = newRatio;
     deviceWidth = newWidth;
     const stage = document.getElementById("stage");
-    const zoomed = zoom > 1.01 && !matchMedia("(orientation: portrait)").matches && !document.fullscreenElement;
-    document.documentElement.classList.toggle("zoomed", zoomed);
+    const upright = matchMedia("(orientation: portrait)").matches;
+    const free = !upright && !document.fullscreenElement;
+    const zoomed = free && zoom > 1.01;
     const toolbar = document.getElementById("toolbar").getBoundingClientRect().height;
-    stage.style.width = zoomed ? window.innerWidth * zoom + "px" : "";
-    stage.style.height = zoomed ? Math.max(0, window.innerHeight * zoom - toolbar) + "px" : "";
+    const room = {width: window.innerWidth, height: Math.max(0, window.innerHeight - toolbar)};
+    const layouts = stage.dataset;
+    const small = free && !zoomed && layouts.readableWidth !== undefined &&
+      (room.width < Number(layouts.readableWidth) || room.height < Number(layouts.readableHeight));
+    document.documentElement.classList.toggle("scrolls", zoomed || small);
+    // Small: the stacked layout's shape, at the scale that fits the picture to the screen.
+    const stacked = {width: Number(layouts.stackedWidth), height: Number(layouts.stackedHeight)};
+    const fits = Math.min(room.width / stacked.width, room.height / Number(layouts.pictureHeight));
+    // In whole CSS pixels, as the room is measured.
+    const size = (css) => Math.floor(css) + "px";
+    stage.style.width = zoomed ? size(room.width * zoom) : small ? size(stacked.width * fits) : "";
+    // Centred on a whole CSS pixel, where the canvas can begin on a whole device pixel.
+    stage.style.marginLeft = small ? size((room.width - stacked.width * fits) / 2) : "";
+    stage.style.height = zoomed ? size(window.innerHeight * zoom - toolbar) : small ? size(stacked.height * fits) : "";
   };
   // Before the program's own listener, which reads the room.
   window.addEventListener("resize", follow);

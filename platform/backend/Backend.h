@@ -87,6 +87,10 @@ class NativeWindow {
   virtual bool passesFocusOn() const { return false; }
   // The focus leaves the window with the Tab key under way, forwards or backwards.
   virtual void passFocusOn() {}
+  // Where the screen shows only a part of the client area (a page that scrolls), scrolls so that
+  // the rectangle of it, in logical pixels, is on the screen as far as it can be; the near edges
+  // win where it is larger than the screen. Elsewhere the client area is on the screen whole.
+  virtual void reveal(const TRect& area) { (void)area; }
 };
 
 // The window system: the seam between the controls and a real one, or an off-screen stand-in.

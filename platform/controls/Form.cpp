@@ -45,6 +45,15 @@ bool TForm::scrollIntoView(const TControl& control) {
 
 bool TForm::scrollIntoView(const TRect& content) {
   if (!window_) return false;
+  const bool scrolled = scrollWithin(content);
+  // And where the screen shows only a part of the window, that part.
+  const TPoint from = WindowPoint({content.Left, content.Top});
+  const TPoint to = WindowPoint({content.Right, content.Bottom});
+  window_->reveal({from.X, from.Y, to.X, to.Y});
+  return scrolled;
+}
+
+bool TForm::scrollWithin(const TRect& content) {
   const TPoint from = WindowPoint({content.Left, content.Top});
   const TPoint to = WindowPoint({content.Right, content.Bottom});
   const TRect client = ClientRect();

@@ -170,6 +170,8 @@ class TForm : public TControl, public TControlParent {
   // true when it scrolled.
   bool scrollIntoView(const TControl& control);
   bool scrollIntoView(const TRect& content);
+  // By the form's scroll bars alone.
+  bool scrollWithin(const TRect& content);
   // While a press of the pointer is handed to the control under it, or the first control takes
   // the focus: the view stays where it is.
   bool viewStays_ = false;

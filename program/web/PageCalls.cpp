@@ -37,7 +37,10 @@ EM_JS(void, js_setToolbarTexts, (const char* toolbar, const char* buttons, const
                        UTF8ToString(leavePresenting), UTF8ToString(switchedOn), UTF8ToString(switchedOff),
                        UTF8ToString(menu));
 });
-EM_JS(void, js_setStackedExtent, (int width, int height), { Page.setStackedExtent(width, height); });
+EM_JS(void, js_setLayouts, (int stackedWidth, int stackedHeight, int pictureHeight, int readableWidth,
+                          int readableHeight), {
+  Page.setLayouts(stackedWidth, stackedHeight, pictureHeight, readableWidth, readableHeight);
+});
 EM_JS(void, js_setCircuitChoices, (const char* label, const char* names), {
   Page.setCircuitChoices(UTF8ToString(label), UTF8ToString(names));
 });
@@ -102,7 +105,9 @@ void ShowTester(bool shown, const std::string& terminals, const std::string& rea
   js_showTester(shown ? 1 : 0, terminals.c_str(), reading.c_str());
 }
 
-void SetStackedExtent(int width, int height) { js_setStackedExtent(width, height); }
+void SetLayouts(const PageLayouts& l) {
+  js_setLayouts(l.stackedWidth, l.stackedHeight, l.pictureHeight, l.readableWidth, l.readableHeight);
+}
 
 void Listen() { js_listen(); }
 

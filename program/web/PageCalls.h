@@ -40,9 +40,17 @@ void ShowToolbar(int circuit, bool truthTable, bool clearView, bool voltage, boo
 // The tester's terminals as buttons, a name a line in AllTerminals' order, while it is shown;
 // and its reading.
 void ShowTester(bool shown, const std::string& terminals, const std::string& reading);
-// The shape of the window's content where the screen is upright, in logical pixels: the page
-// gives the window a room of that shape there, and scrolls where it is taller than the screen.
-void SetStackedExtent(int width, int height);
+// The window's layouts, for the room the page gives it. Upright, the content with the controls
+// below the picture, in logical pixels, the picture's part of it pictureHeight high: the page
+// gives the window a room of that shape, and scrolls where it is taller than the screen. The
+// same where the screen, on its side, is smaller than readable (in CSS pixels): there the text
+// beside the picture would be too small, and the room is as high as lets the picture fit the
+// screen's height, with the rest below it.
+struct PageLayouts {
+  int stackedWidth, stackedHeight, pictureHeight;
+  int readableWidth, readableHeight;
+};
+void SetLayouts(const PageLayouts& layouts);
 // From now on the page's controls call the program (PageApi.h).
 void Listen();
 

@@ -15,8 +15,16 @@ int main() {
   if (Form1 != nullptr) {
     ConnectAccessiblePage(*Form1);
     ConnectToolbar(*Form1);
-    const TPoint stacked = Form1->StackedExtent();
-    page::SetStackedExtent(stacked.X, stacked.Y);
+    // Text beside the picture at least 12 CSS pixels high, the window's font being 11 logical
+    // pixels: the room at least 12/11 of the layout's extent.
+    const TPoint stacked = Form1->StackedExtent(), beside = Form1->ContentExtent();
+    constexpr int kReadable = 12;
+    const int font = -TForm1::kWindowFont.Height;
+    page::SetLayouts({.stackedWidth = stacked.X,
+                      .stackedHeight = stacked.Y,
+                      .pictureHeight = SidePanel::kBelowTop,
+                      .readableWidth = (beside.X * kReadable + font - 1) / font,
+                      .readableHeight = (beside.Y * kReadable + font - 1) / font});
   }
   return result;
 }

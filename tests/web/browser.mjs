@@ -186,13 +186,16 @@ export function compareRoom(l, shot, reference) {
   return {differing, first};
 }
 
-// The pixels of the screenshot where the room shows the logical rectangle, against the same
-// pixels of a desktop reference of the room's size: how many differ, and the first.
+// The pixels of the screenshot where the room shows the logical rectangle, as far as the screen
+// shows it, against the same pixels of a desktop reference of the room's size: how many differ,
+// and the first.
 export function compareRegion(l, shot, reference, [left, top, right, bottom]) {
   const x0 = Math.round(l.left * l.ratio), y0 = Math.round(l.top * l.ratio);
   let differing = 0, first = '';
-  for (let y = deviceEdge(top + l.origin.y, l.scale); y < deviceEdge(bottom + l.origin.y, l.scale); ++y)
-    for (let x = deviceEdge(left + l.origin.x, l.scale); x < deviceEdge(right + l.origin.x, l.scale); ++x) {
+  const yEnd = Math.min(deviceEdge(bottom + l.origin.y, l.scale), shot.height - y0);
+  const xEnd = Math.min(deviceEdge(right + l.origin.x, l.scale), shot.width - x0);
+  for (let y = deviceEdge(top + l.origin.y, l.scale); y < yEnd; ++y)
+    for (let x = deviceEdge(left + l.origin.x, l.scale); x < xEnd; ++x) {
       const a = shot.at(x0 + x, y0 + y), b = reference.at(x, y);
       if (a === b) continue;
       if (!differing) first = ` first at (${x}, ${y}): ${a.toString(16)} instead of ${b.toString(16)}`;

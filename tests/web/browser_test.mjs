@@ -423,10 +423,10 @@ test('a screen reader hears where the levers rest, follows the focus ring and th
 // at a ratio of 1.5, where the room for the canvas begins between two device pixels.
 for (const ratio of [1, 1.5, 2]) {
   test(`the picture and its text are the desktop's, pixel for pixel, at device pixel ratio ${ratio}`, async () => {
-    // A page 760 CSS pixels wide shows the layout at the device pixel ratio's scale.
-    const page = await openProgram(browser, url, {width: 760, height: 720, ratio});
+    // A page 1520 CSS pixels wide shows the layout at twice the device pixel ratio's scale.
+    const page = await openProgram(browser, url, {width: 1520, height: 920, ratio});
     const l = await layout(page);
-    assert.equal(l.scale, ratio);
+    assert.equal(l.scale, 2 * ratio);
     const shot = await screenshot(page);
     const reference = await desktopReference(page);
     const regions = {picture: [0, 0, 553, 369], instruction: [64, 408, 506, 432], credit: [624, 416, 760, 429],
@@ -644,8 +644,6 @@ test('Ende ends the program with a note, and it starts again', async () => {
 for (const [name, options] of Object.entries({
   'a laptop of 1366 x 768': {width: 1366, height: 768},
   'a whiteboard of 1920 x 1080': {width: 1920, height: 1080},
-  'a phone on its side': {width: 844, height: 390, ratio: 3, touch: true},
-  'a small window, below scale 1': {width: 600, height: 400},
 })) {
   test(`the picture fills ${name} less the toolbar`, async () => {
     const page = await openProgram(browser, url, options);
@@ -675,6 +673,39 @@ for (const [name, options] of Object.entries({
       await new Promise((r) => setTimeout(r, 600));
       assert.deepEqual(await circuit(page), {leftUp: true, rightUp: false, lit: false}, 'a tap on the right switch');
     }
+    assert.deepEqual(page.messages, []);
+    await page.close();
+  });
+}
+
+// A phone on its side and a small window: beside the picture the text would be smaller than 12
+// CSS pixels, so the controls go below it, twice as large, the picture filling the screen's
+// height below the toolbar; the page scrolls down to the rest, and a prediction's round brings
+// its answer buttons onto the screen.
+for (const [name, options] of Object.entries({
+  'a phone on its side': {width: 844, height: 390, ratio: 3, touch: true},
+  'a small window': {width: 600, height: 400},
+})) {
+  test(`on ${name} the controls stand below the picture, readable, and the page scrolls to them`, async () => {
+    const page = await openProgram(browser, url, options);
+    const l = await layout(page);
+    assert.equal(l.extent, l.stacked, 'the layout with the controls below the picture');
+    const toolbar = await page.$eval('#toolbar', (t) => t.getBoundingClientRect().bottom);
+    assert.ok(toolbar <= 48, 'the toolbar in one row');
+    const pictureHeight = (432 * l.scale) / l.ratio;
+    assert.ok(Math.abs(pictureHeight - (options.height - toolbar)) <= 2, `the picture ${pictureHeight} CSS pixels high`);
+    assert.ok((22 * l.scale) / l.ratio >= 12, `text ${(22 * l.scale) / l.ratio} CSS pixels high`);
+    assert.equal(await page.evaluate(() => document.scrollingElement.scrollWidth), options.width, 'nothing sideways');
+    assert.equal(compareRegion(l, await screenshot(page), await desktopReference(page), [0, 0, 553, 432]).differing, 0,
+      'the picture as the desktop draws it stacked');
+    // P: the round asks, and the page scrolls its answer buttons (below the picture) into view.
+    await page.keyboard.press('p');
+    await waitFor(page, async () => {
+      const now = await layout(page);
+      const [, bottom] = cssPoint(now, 0, 792 + 88);
+      return bottom <= options.height && bottom > 0;
+    }, 'the answer buttons on the screen');
+    assert.ok(await page.evaluate(() => window.scrollY) > 0);
     assert.deepEqual(page.messages, []);
     await page.close();
   });

@@ -94,6 +94,20 @@ EM_JS(void, removeFirstPicture, (), {
   if (picture) picture.remove();
 });
 
+// Scrolls the page so that the rectangle of the canvas, in its device pixels, is in the viewport.
+EM_JS(void, revealOnCanvas, (int left, int top, int right, int bottom), {
+  const canvas = document.getElementById(Module.webElements.canvas);
+  const box = canvas.getBoundingClientRect();
+  const ratio = window.devicePixelRatio || 1;
+  const by = (start, end, size) => {
+    let shift = end > size ? end - size : 0;
+    if (start - shift < 0) shift = start;
+    return shift;
+  };
+  window.scrollBy(by(box.left + left / ratio, box.left + right / ratio, window.innerWidth),
+                  by(box.top + top / ratio, box.top + bottom / ratio, window.innerHeight));
+});
+
 // Where a point of the page lies on the canvas, in its device pixels.
 EM_JS(void, canvasPoint, (double clientX, double clientY, double* point), {
   const canvas = document.getElementById(Module.webElements.canvas);
@@ -229,6 +243,11 @@ void WebWindow::present() {
   }
   if (!presented_) removeFirstPicture();
   presented_ = true;
+}
+
+void WebWindow::reveal(const TRect& area) {
+  revealOnCanvas(DeviceEdge(area.Left, scale_) - area_.Left, DeviceEdge(area.Top, scale_) - area_.Top,
+                 DeviceEdge(area.Right, scale_) - area_.Left, DeviceEdge(area.Bottom, scale_) - area_.Top);
 }
 
 TPoint WebWindow::logicalPoint(double clientX, double clientY) const {

@@ -36,6 +36,7 @@ class WebWindow : public NativeWindow {
   TPoint deviceClientSize() const override { return {width_, height_}; }
   bool passesFocusOn() const override { return true; }
   void passFocusOn() override { focusPassed_ = true; }
+  void reveal(const TRect& area) override;
 
   // The page changed its size or its device pixel ratio: a maximized window takes the room the
   // page gives it anew.
