@@ -5,10 +5,10 @@
 
 #include "platform/backend/DeviceScale.h"
 #include "platform/formats/PictureFormat.h"
+#include "platform/text/ShownText.h"
 #include "platform/text/Utf8.h"
 #include "platform/text/WordWrap.h"
 #include "program/ChooseLanguage.h"
-#include "program/ShownText.h"
 #include "program/WorksheetOrder.h"
 #include "translation/Translation.h"
 #include "window/KeyTable.h"
@@ -149,7 +149,7 @@ void readOrder(CommandLine& line, const std::string& value) {
 }
 
 // Options that belong to one action only are checked once all are read.
-void checkCombination(const CommandLine& line, bool positionsGiven) {
+void checkCombination(const CommandLine& line, bool positionsGiven, bool circuitGiven) {
   using Action = CommandLine::Action;
   if (positionsGiven && line.action != Action::ExportPicture && line.action != Action::ShowReadings)
     throw UsageError(trf("--positions gilt nur zusammen mit --export oder %1", {ReadingsOption()}));
@@ -158,6 +158,11 @@ void checkCombination(const CommandLine& line, bool positionsGiven) {
   if (line.scale && line.action == Action::WriteWorksheet) throw UsageError(tr("--scale gilt nicht für --worksheet"));
   if ((line.scale || line.clearView || line.voltage) && line.action == Action::ShowReadings)
     throw UsageError(trf("%1 nimmt nur %2 und --positions", {ReadingsOption(), CircuitOption()}));
+  // A board's file names its task; the finished board is the circuit's.
+  if (line.action == Action::CheckBoard && (line.scale || line.clearView || line.voltage || line.grey || circuitGiven))
+    throw UsageError(trf("%1 nimmt keine weitere Option: die Datei nennt ihre Aufgabe", {CheckOption()}));
+  if (line.action == Action::SaveBoard && (line.scale || line.clearView || line.voltage || line.grey))
+    throw UsageError(trf("%1 nimmt nur %2", {SaveTaskOption(), CircuitOption()}));
   if (line.truthTable && line.action != Action::OpenWindow)
     throw UsageError(tr("--truth-table gilt nur für das Fenster"));
   if (line.prediction && line.action != Action::OpenWindow)
@@ -181,6 +186,10 @@ std::string VoltageOption() { return tr("--spannung"); }
 
 std::string ReadingsOption() { return tr("--messwerte"); }
 
+std::string CheckOption() { return tr("--pruefen"); }
+
+std::string SaveTaskOption() { return tr("--aufgabe-speichern"); }
+
 std::string OrderOption() { return tr("--reihenfolge"); }
 
 namespace {
@@ -197,6 +206,8 @@ std::string valueOption(const std::string& name) {
   for (const char* plain : {"--export", "--worksheet", "--positions", "--scale", "--lang"})
     if (name == plain) return plain;
   if (isOption(name, OrderOption)) return "--reihenfolge";
+  if (isOption(name, CheckOption)) return "--pruefen";
+  if (isOption(name, SaveTaskOption)) return "--aufgabe-speichern";
   return isOption(name, CircuitOption) ? "--schaltung" : "";
 }
 
@@ -243,6 +254,12 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
       line.voltage = true;
     } else if (isOption(name, ReadingsOption)) {
       setAction(line, Action::ShowReadings, name);
+    } else if (takesValue == "--pruefen") {
+      setAction(line, Action::CheckBoard, name);
+      line.file = readFile(name, args.valueOf(option));
+    } else if (takesValue == "--aufgabe-speichern") {
+      setAction(line, Action::SaveBoard, name);
+      line.file = readFile(name, args.valueOf(option));
     } else if (takesValue == "--schaltung") {
       line.circuit = readCircuit(args.valueOf(option));
       line.positions = line.circuit->start;
@@ -259,7 +276,7 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
     shown.action = *information;
     return shown;
   }
-  checkCombination(line, positionsGiven.has_value());
+  checkCombination(line, positionsGiven.has_value(), valuesGiven.contains("--schaltung"));
   if (positionsGiven) readPositions(line, *positionsGiven);
   if (orderGiven) readOrder(line, *orderGiven);
   return line;
@@ -323,6 +340,11 @@ std::string UsageText() {
              "                         Spannung gegen Minus oder offen, je Leitung der Strom; mit\n"
              "                         %2 und --positions\n",
              {ReadingsOption(), CircuitOption()}) +
+         helpLines(CheckOption() + " " + tr("DATEI"),
+                   tr("die Verdrahtung einer Aufgabe ohne Fenster prüfen: sagt, ob sie stimmt (Rückgabe 0) "
+                      "oder woran sie scheitert (1); 2 für eine Datei, die keine Aufgabe ist")) +
+         helpLines(SaveTaskOption() + " " + tr("DATEI"),
+                   trf("die fertige Schaltung (%1) als Aufgabe schreiben, eine Leitung je Zeile", {CircuitOption()})) +
          tr("  --truth-table          das Fenster mit der Wahrheitstabelle neben dem Bild öffnen\n"
             "  --worksheet DATEI.pdf  ein Arbeitsblatt schreiben: eine A4-Seite zum Ausfüllen mit\n"
             "                         allen Stellungen, eine zweite mit den Lösungen\n"

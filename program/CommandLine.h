@@ -14,10 +14,19 @@ class UsageError : public std::runtime_error {
 };
 
 struct CommandLine {
-  enum class Action { OpenWindow, ExportPicture, WriteWorksheet, ShowReadings, ShowHelp, ShowVersion };
+  enum class Action {
+    OpenWindow,
+    ExportPicture,
+    WriteWorksheet,
+    ShowReadings,
+    CheckBoard,
+    SaveBoard,
+    ShowHelp,
+    ShowVersion
+  };
 
   Action action = Action::OpenWindow;
-  // What --export or --worksheet writes.
+  // What --export, --worksheet or --aufgabe-speichern writes, or what --pruefen reads.
   std::string file;
   // The circuit of the window, --export and --worksheet (--schaltung).
   const Circuit* circuit = &TwoWayCircuit();
@@ -54,6 +63,10 @@ std::string VoltageOption();
 std::string CircuitOption();
 // The option that prints the readings: --messwerte, or its name in the current language.
 std::string ReadingsOption();
+// The options of the wiring board: --pruefen checks a board's file, --aufgabe-speichern writes the
+// circuit as a finished board; or their names in the current language.
+std::string CheckOption();
+std::string SaveTaskOption();
 // The option of the worksheet's order of pictures: --reihenfolge, or its name in the current
 // language.
 std::string OrderOption();

@@ -7,7 +7,7 @@
 
 #include "platform/backend/NativeBackend.h"
 #include "platform/system/ReplaceFile.h"
-#include "program/ShownText.h"
+#include "platform/text/ShownText.h"
 #include "translation/Translation.h"
 
 namespace {

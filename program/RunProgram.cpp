@@ -9,6 +9,7 @@
 #include "platform/system/Console.h"
 #include "platform/system/PreferredLanguages.h"
 #include "platform/system/QuitSignals.h"
+#include "program/BoardFiles.h"
 #include "program/ChooseLanguage.h"
 #include "program/CommandLine.h"
 #include "program/ExportPicture.h"
@@ -23,6 +24,8 @@ namespace {
 
 // A bad command line and a file that was not written alike, as the manual says.
 constexpr int kFailed = 2;
+// A board checked and found wrong.
+constexpr int kWrongWiring = 1;
 
 constexpr const char* kName = "wechselschalter";
 
@@ -50,12 +53,31 @@ int print(const std::string& text) {
   return kFailed;
 }
 
+// The verdict on stdout: 0 for a right wiring, 1 for a wrong one; 2 for a file that is not a
+// board, with the line that says why.
+int checkBoard(const std::string& path) {
+  CheckedBoard checked;
+  try {
+    checked = CheckBoardFile(path);
+  } catch (const BoardFileUnread& unread) {
+    complain(unread.what());
+    return kFailed;
+  }
+  const int printed = print(checked.words + "\n");
+  return printed != 0 ? printed : checked.right ? 0 : kWrongWiring;
+}
+
 int follow(const CommandLine& line) {
   using Action = CommandLine::Action;
   switch (line.action) {
     case Action::ShowHelp: return print(UsageText());
     case Action::ShowVersion: return print("wechselschalter " WECHSELSCHALTER_VERSION "\n");
     case Action::ShowReadings: return print(ReadingsText(*line.circuit, line.positions));
+    case Action::CheckBoard: return checkBoard(line.file);
+    case Action::SaveBoard:
+      FailOnQuitSignals();
+      SaveSolvedBoard(line);
+      return 0;
     case Action::ExportPicture:
       FailOnQuitSignals();
       ExportPicture(line);

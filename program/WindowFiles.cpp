@@ -4,7 +4,7 @@
 #include "platform/controls/Application.h"
 #include "platform/system/FileForUser.h"
 #include "program/ExportPicture.h"
-#include "program/ShownText.h"
+#include "platform/text/ShownText.h"
 #include "program/Worksheet.h"
 #include "program/WorksheetOrder.h"
 #include "translation/Translation.h"

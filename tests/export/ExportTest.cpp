@@ -639,6 +639,46 @@ TEST(Worksheet, TaggedForAScreenReaderInItsLanguage) {
   }
 }
 
+// A board's file checked without a window, as a teacher checks the files pupils hand in: the
+// verdict on stdout and the exit code 0 for right, 1 for wrong; a file that is not a board gets
+// one line on stderr that names its line, and 2. Each circuit written as a finished board is
+// right.
+TEST(BoardFiles, CheckedWithoutAWindowAndWrittenFinished) {
+  ScratchDirectory dir;
+  for (const char* circuit : {"aus", "wechsel", "kreuz", "reihe", "parallel"}) {
+    const std::string file = std::string(circuit) + ".txt";
+    ASSERT_EQ(RunCommand(dir.path(), kProgram, {"--schaltung", circuit, "--aufgabe-speichern", file}).exitCode, 0);
+    const CommandRun checked = RunCommand(dir.path(), kProgram, {"--pruefen", file});
+    EXPECT_EQ(checked.exitCode, 0) << circuit << ": " << checked.out << checked.err;
+    EXPECT_EQ(checked.out.rfind("Richtig! ", 0), 0u) << checked.out;
+  }
+  const auto write = [&](const std::string& name, const std::string& text) {
+    std::ofstream(dir.path() / name, std::ios::binary) << text;
+  };
+  write("halb.txt", "wechselschalter-aufgabe 1\naufgabe wechsel\n# nur die Versorgung\nleitung G1.+ S1.L\n");
+  const CommandRun wrong = RunCommand(dir.path(), kProgram, {"--pruefen", "halb.txt"});
+  EXPECT_EQ(wrong.exitCode, 1);
+  EXPECT_EQ(wrong.out, "G1.- ist mit nichts verbunden.\n");
+  const CommandRun english = RunCommand(dir.path(), kProgram, {"--lang", "en", "--check", "halb.txt"});
+  EXPECT_EQ(english.exitCode, 1);
+  EXPECT_EQ(english.out, "G1.- is connected to nothing.\n");
+  write("falsch.txt", "wechselschalter-aufgabe 1\naufgabe wechsel\n\nleitung S9.L G1.+\n");
+  const CommandRun bad = RunCommand(dir.path(), kProgram, {"--pruefen", "falsch.txt"});
+  EXPECT_EQ(bad.exitCode, 2);
+  EXPECT_EQ(bad.out, "");
+  EXPECT_EQ(bad.err, "wechselschalter: „falsch.txt“: Zeile 4: S9.L gibt es in dieser Aufgabe nicht.\n");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--pruefen", "fehlt.txt"},
+                                               {"--pruefen", "."},
+                                               {"--pruefen", "halb.txt", "--schaltung", "kreuz"},
+                                               {"--aufgabe-speichern", "a.txt", "--grey"},
+                                               {"--pruefen", "halb.txt", "--pruefen", "halb.txt"}}) {
+    const CommandRun refused = RunCommand(dir.path(), kProgram, args);
+    EXPECT_EQ(refused.exitCode, 2) << args[0] << " " << args[1];
+    EXPECT_EQ(refused.err.find('\n'), refused.err.size() - 1) << refused.err;
+  }
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "a.txt"));
+}
+
 // The prediction option is the window's: with an export it is a usage error, in either name.
 TEST(CommandLine, ThePredictionOptionIsForTheWindowOnly) {
   ScratchDirectory dir;

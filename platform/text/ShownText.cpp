@@ -1,4 +1,4 @@
-#include "program/ShownText.h"
+#include "platform/text/ShownText.h"
 
 #include <cstdio>
 #include <vector>

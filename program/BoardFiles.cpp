@@ -1,0 +1,59 @@
+#include "program/BoardFiles.h"
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "circuit/board/BoardCheck.h"
+#include "circuit/board/BoardFile.h"
+#include "platform/system/ReplaceFile.h"
+#include "platform/text/ShownText.h"
+#include "translation/Translation.h"
+
+namespace {
+
+// A teacher's board is a few dozen lines: anything near this size is not one.
+constexpr std::streamoff kLargestBoard = 1 << 20;
+
+std::string unread(const std::string& path, const std::string& why) { return trf("„%1“: %2", {ShownPath(path), why}); }
+
+std::string readReason(int error) {
+  switch (error) {
+    case ENOENT: return tr("Die Datei gibt es nicht.");
+    case EACCES:
+    case EPERM: return tr("Sie darf nicht gelesen werden.");
+    default: return std::strerror(error);
+  }
+}
+
+std::string contentOf(const std::string& path) {
+  const std::filesystem::path file(reinterpret_cast<const char8_t*>(path.c_str()));
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error)) throw BoardFileUnread(unread(path, tr("Das ist ein Ordner.")));
+  errno = 0;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw BoardFileUnread(unread(path, readReason(errno != 0 ? errno : ENOENT)));
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size > kLargestBoard) throw BoardFileUnread(unread(path, tr("Die Datei ist zu groß für eine Aufgabe.")));
+  in.seekg(0);
+  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) throw BoardFileUnread(unread(path, readReason(errno)));
+  return text;
+}
+
+}  // namespace
+
+CheckedBoard CheckBoardFile(const std::string& path) {
+  const std::string text = contentOf(path);
+  try {
+    const BoardVerdict verdict = CheckBoard(ReadBoard(text));
+    return {verdict.right, verdict.words};
+  } catch (const BadBoardFile& bad) {
+    throw BoardFileUnread(unread(path, bad.what()));
+  }
+}
+
+void SaveSolvedBoard(const CommandLine& line) { ReplaceFile(line.file, BoardText(SolvedBoard(*line.circuit))); }
