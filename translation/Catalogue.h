@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -20,10 +22,30 @@ constexpr std::uint32_t TextKey(std::string_view text) {
   return hash;
 }
 
-constexpr bool KeysAreDistinct(std::span<const CatalogueEntry> entries) {
-  for (std::size_t i = 0; i < entries.size(); ++i)
-    for (std::size_t j = i + 1; j < entries.size(); ++j)
-      if (entries[i].key == entries[j].key) return false;
+// Whether no two entries share a key: the keys heap-sorted, then each against the next, in few
+// enough steps for any compiler's constant evaluation of a catalogue of hundreds of texts.
+template <std::size_t N>
+constexpr bool KeysAreDistinct(const CatalogueEntry (&entries)[N]) {
+  std::array<std::uint32_t, N> keys{};
+  for (std::size_t i = 0; i < N; ++i) keys[i] = entries[i].key;
+  const auto siftDown = [&keys](std::size_t root, std::size_t end) {
+    for (std::size_t child = 2 * root + 1; child < end; root = child, child = 2 * root + 1) {
+      if (child + 1 < end && keys[child] < keys[child + 1]) ++child;
+      if (!(keys[root] < keys[child])) return;
+      const std::uint32_t swapped = keys[root];
+      keys[root] = keys[child];
+      keys[child] = swapped;
+    }
+  };
+  for (std::size_t root = N / 2; root-- > 0;) siftDown(root, N);
+  for (std::size_t end = N; end-- > 1;) {
+    const std::uint32_t largest = keys[0];
+    keys[0] = keys[end];
+    keys[end] = largest;
+    siftDown(0, end);
+  }
+  for (std::size_t i = 1; i < N; ++i)
+    if (keys[i - 1] == keys[i]) return false;
   return true;
 }
 

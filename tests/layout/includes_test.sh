@@ -3,7 +3,8 @@
 #   base < system < text < paint < canvas < formats < backend < controls < translation < circuit < model < window
 #   < program
 # controls/ sees of the layers below only the seams and the Canvas, translation/ nothing below it,
-# circuit/ only base, the Painter, the Canvas (not the controls) and the translations.
+# circuit/ only base, the Painter, the Canvas (not the controls), the translations, and the
+# text layer's echo of what a user wrote (a board's file).
 # Usage: includes_test.sh SOURCE_DIR
 set -uo pipefail
 cd "$1"
@@ -52,8 +53,9 @@ for file in $(git ls-files platform translation circuit model window program | g
         esac ;;
       circuit/*)
         case $included in
-          circuit/* | translation/* | platform/base/* | platform/paint/Painter.h | platform/canvas/Canvas.h) ;;
-          *) fail "$file includes $included: the circuit sees only base types, the Painter, the Canvas and the translations" ;;
+          circuit/* | translation/* | platform/base/* | platform/paint/Painter.h | platform/canvas/Canvas.h | \
+            platform/text/ShownText.h) ;;
+          *) fail "$file includes $included: the circuit sees only base types, the Painter, the Canvas, the translations and the echo" ;;
         esac ;;
       translation/*)
         case $included in

@@ -16,6 +16,20 @@ std::span<const CatalogueEntry> TrickyCatalogue();
 namespace {
 
 // Each German text as the sources write it, and what the table made from tricky.po gives.
+// The build's check that no two texts share a key finds a shared one wherever it stands, in a
+// catalogue too long for a check that compares every pair within a compiler's steps.
+constexpr CatalogueEntry kDistinct[] = {{3, "a"}, {1, "b"}, {2, "c"}};
+constexpr CatalogueEntry kShared[] = {{5, "a"}, {9, "b"}, {7, "c"}, {9, "d"}};
+static_assert(KeysAreDistinct(kDistinct));
+static_assert(!KeysAreDistinct(kShared));
+TEST(Catalogue, AKeySharedAnywhereInALongCatalogueIsFound) {
+  CatalogueEntry shared[2000];
+  for (std::uint32_t i = 0; i < 2000; ++i) shared[i] = {i * 2654435761u, "x"};
+  EXPECT_TRUE(KeysAreDistinct(shared));
+  shared[1999].key = shared[3].key;
+  EXPECT_FALSE(KeysAreDistinct(shared));
+}
+
 TEST(Catalogue, TableReadsEscapesContinuationsContextsAndPlurals) {
   const std::vector<std::pair<std::string_view, std::optional<std::string_view>>> cases{
       {"Spalte\tWert", "Column\tValue"},
