@@ -39,9 +39,51 @@ void Model::changed(unsigned what) {
 }
 
 void Model::solve() {
-  solution_ = Solve(circuit_->netlist, positions_);
-  current_ = CurrentOf(circuit_->netlist, solution_, positions_);
-  none_ = NoCurrent(circuit_->netlist);
+  const Netlist netlist = ShownNetlist();
+  solution_ = Solve(netlist, positions_);
+  current_ = CurrentOf(netlist, solution_, positions_);
+  none_ = NoCurrent(netlist);
+}
+
+void Model::StartWiring(Board board) {
+  if (task_) LeavePrediction();
+  truthTable_ = clearView_ = voltage_ = tester_ = false;
+  probes_ = {};
+  circuit_ = board.task;
+  positions_ = circuit_->start;
+  wiring_.emplace(std::move(board));
+  solve();
+  changed(Changes::All);
+}
+
+void Model::LeaveWiring() {
+  if (!wiring_) return;
+  wiring_.reset();
+  solve();
+  changed(Changes::Wiring | Changes::Circuit | Changes::Levers);
+}
+
+void Model::wiringChanged(bool changedBoard) {
+  if (!changedBoard) return;
+  solve();
+  changed(Changes::Wiring);
+}
+
+void Model::AddWire(Terminal from, Terminal to) { wiringChanged(wiring_ && wiring_->addWire(from, to)); }
+
+void Model::RemoveWire(std::size_t index) { wiringChanged(wiring_ && wiring_->removeWire(index)); }
+
+void Model::UndoWiring() { wiringChanged(wiring_ && wiring_->undo()); }
+
+void Model::RedoWiring() { wiringChanged(wiring_ && wiring_->redo()); }
+
+void Model::CheckWiring() {
+  if (!wiring_) return;
+  const BoardVerdict& verdict = wiring_->check();
+  const bool moves = verdict.failedIn && !(*verdict.failedIn == positions_);
+  if (moves) positions_ = *verdict.failedIn;
+  solve();
+  changed(Changes::Wiring | (moves ? Changes::Levers : 0u));
 }
 
 const ::Current& Model::ShownCurrent() const { return CurrentHidden() ? none_ : current_; }
@@ -57,6 +99,8 @@ std::optional<double> Model::Reading() const {
 }
 
 void Model::ChooseCircuit(const ::Circuit& circuit) {
+  // On the board, another task to wire.
+  if (wiring_) return StartWiring(EmptyBoard(circuit));
   circuit_ = &circuit;
   positions_ = circuit.start;
   probes_ = {};
@@ -83,19 +127,19 @@ void Model::SetPositions(const Positions& positions) {
 }
 
 void Model::ShowTruthTable(bool shown) {
-  if (truthTable_ == shown || (shown && Predicting())) return;
+  if (truthTable_ == shown || (shown && (Predicting() || Wiring()))) return;
   truthTable_ = shown;
   changed(Changes::TruthTable);
 }
 
 void Model::ShowClearView(bool shown) {
-  if (clearView_ == shown) return;
+  if (clearView_ == shown || (shown && Wiring())) return;
   clearView_ = shown;
   changed(Changes::ClearView);
 }
 
 void Model::ShowVoltage(bool shown) {
-  if (voltage_ == shown) return;
+  if (voltage_ == shown || (shown && Wiring())) return;
   voltage_ = shown;
   if (!shown) {
     tester_ = false;
@@ -105,7 +149,7 @@ void Model::ShowVoltage(bool shown) {
 }
 
 void Model::ShowTester(bool shown) {
-  if (tester_ == shown) return;
+  if (tester_ == shown || (shown && Wiring())) return;
   tester_ = shown;
   probes_ = {};
   const bool viewCame = shown && !voltage_;
@@ -120,6 +164,7 @@ void Model::nextRound() {
 }
 
 void Model::StartPrediction(Task task) {
+  if (Wiring()) return;
   const bool tableWasShown = truthTable_;
   truthTable_ = false;
   task_ = task;
@@ -184,6 +229,7 @@ void Model::Reset() {
   positions_ = circuit_->start;
   truthTable_ = clearView_ = voltage_ = tester_ = false;
   task_.reset();
+  wiring_.reset();
   answered_ = answeredRight_ = false;
   rounds_ = PredictionRounds([this](int n) { return random_(n); });
   probes_ = {};

@@ -10,6 +10,7 @@
 #include "circuit/netlist/CurrentFlow.h"
 #include "circuit/netlist/NodalAnalysis.h"
 #include "model/PredictionRounds.h"
+#include "model/WiringBoard.h"
 
 // What the program shows and what the pupil has done, in one place: the circuit chosen, where
 // its levers rest, which views are on (the truth table, the clear view, the voltage view), the
@@ -27,7 +28,8 @@ class Model {
     static constexpr unsigned Voltage = 1 << 4;
     static constexpr unsigned Prediction = 1 << 5;
     static constexpr unsigned Probes = 1 << 6;
-    static constexpr unsigned All = (1 << 7) - 1;
+    static constexpr unsigned Wiring = 1 << 7;
+    static constexpr unsigned All = (1 << 8) - 1;
   };
   using Task = PredictionRounds::Task;
   using Listener = std::function<void(unsigned changed)>;
@@ -46,6 +48,11 @@ class Model {
   std::int32_t Stellung_l() const { return positions_.left; }
   std::int32_t Stellung_r() const { return positions_.right; }
   std::int32_t Stellung_m() const { return positions_.middle; }
+  // The netlist the picture shows: the wiring board's while the pupil wires, else the circuit's.
+  Netlist ShownNetlist() const { return wiring_ ? wiring_->netlist() : circuit_->netlist; }
+  // The wiring board: the task's parts, the pupil's wires; the circuit shown is its task.
+  bool Wiring() const { return wiring_.has_value(); }
+  const WiringBoard& ShownBoard() const { return *wiring_; }
   // The circuit solved in the positions shown.
   const Solution& Solved() const { return solution_; }
   bool LampLit() const { return current_.lampLit; }
@@ -83,7 +90,8 @@ class Model {
   bool Flip(Lever lever);
   // The levers where a file or the start wants them.
   void SetPositions(const Positions& positions);
-  // Refused while a prediction waits or is shown: the table would give the answer.
+  // Refused while a prediction waits or is shown: the table would give the answer. The table and
+  // the views are refused on the wiring board, which they do not draw.
   void ShowTruthTable(bool shown);
   void ShowClearView(bool shown);
   // Without the voltage view, the tester goes too; with the tester, the voltage view comes.
@@ -99,6 +107,18 @@ class Model {
   void OtherTask();
   // Where a prediction round sets the levers: random(n) gives a number from 0 to n - 1.
   void SetRandom(std::function<int(int)> random);
+
+  // The wiring board: a board to wire, which the circuit shown becomes the task of, with its
+  // levers where the task starts them; the prediction, the truth table, the clear and the voltage
+  // view end meanwhile. The wires, undone and redone; the check, whose verdict shows the setting
+  // that failed. Outside the board each does nothing.
+  void StartWiring(Board board);
+  void LeaveWiring();
+  void AddWire(Terminal from, Terminal to);
+  void RemoveWire(std::size_t index);
+  void UndoWiring();
+  void RedoWiring();
+  void CheckWiring();
 
   // A probe of the tester on a terminal of the circuit shown: the first, then the second, then
   // the first again; the same terminal twice takes the probe away.
@@ -124,6 +144,9 @@ class Model {
   bool voltage_ = false;
   bool tester_ = false;
   std::optional<Task> task_;
+  std::optional<WiringBoard> wiring_;
+  // After a change of the board: solved anew, and told.
+  void wiringChanged(bool changedBoard);
   bool answered_ = false;
   bool answeredRight_ = false;
   std::function<int(int)> random_;

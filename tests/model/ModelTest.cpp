@@ -106,6 +106,52 @@ TEST_F(ModelTest, TheTestersProbesGiveTheVoltageBetweenThemOrNoneWhereOneIsOpen)
   EXPECT_FALSE(model.Probes()[0].has_value()) << "another circuit, other terminals";
 }
 
+// On the wiring board the pupil's wires make the circuit: the lamp lights as they have it, each
+// wire can be undone and redone, the check moves the levers to the setting that failed, and the
+// views that draw the family's own wiring stay away.
+TEST_F(ModelTest, OnTheWiringBoardThePupilsWiresMakeTheCircuit) {
+  const Circuit& task = TwoWayCircuit();
+  EXPECT_EQ(told([&] { model.StartWiring(EmptyBoard(task)); }), std::vector<unsigned>{Changes::All});
+  ASSERT_TRUE(model.Wiring());
+  for (const auto& refused : std::vector<std::function<void()>>{
+           [&] { model.ShowTruthTable(true); }, [&] { model.ShowClearView(true); }, [&] { model.ShowVoltage(true); },
+           [&] { model.ShowTester(true); }, [&] { model.StartPrediction(Model::Task::Predict); }})
+    EXPECT_EQ(told(refused), std::vector<unsigned>{});
+  const std::vector<Wire> solution = SolvedBoard(task).wires;
+  for (const Wire& w : solution)
+    EXPECT_EQ(told([&] { model.AddWire(w.from, w.to); }), std::vector<unsigned>{Changes::Wiring});
+  EXPECT_EQ(told([&] { model.AddWire(solution[0].to, solution[0].from); }), std::vector<unsigned>{}) << "there already";
+  // In its starting positions the two-way circuit is dark; one flip lights it.
+  EXPECT_FALSE(model.LampLit());
+  model.Flip(Lever::Left);
+  EXPECT_TRUE(model.LampLit());
+  model.CheckWiring();
+  ASSERT_TRUE(model.ShownBoard().verdict());
+  EXPECT_TRUE(model.ShownBoard().verdict()->right);
+  // A traveller taken away, and back: the check's verdict goes with any change.
+  const size_t traveller = solution.size() - 1;
+  model.RemoveWire(traveller);
+  EXPECT_FALSE(model.ShownBoard().verdict());
+  model.UndoWiring();
+  EXPECT_EQ(model.ShownBoard().board().wires.size(), solution.size());
+  EXPECT_TRUE(model.LampLit());
+  model.RedoWiring();
+  EXPECT_EQ(model.ShownBoard().board().wires.size(), solution.size() - 1);
+  EXPECT_EQ(told([&] { model.RedoWiring(); }), std::vector<unsigned>{}) << "nothing left to redo";
+  // Wrong: the check says why and shows the setting where it fails.
+  model.RemoveWire(0);
+  EXPECT_EQ(told([&] { model.CheckWiring(); }).size(), 1u);
+  EXPECT_FALSE(model.ShownBoard().verdict()->right);
+  // Another task on the board starts empty; leaving shows the family's circuit again.
+  model.ChooseCircuit(Kreuzschaltung());
+  EXPECT_TRUE(model.Wiring());
+  EXPECT_EQ(&model.ShownCircuit(), &Kreuzschaltung());
+  EXPECT_TRUE(model.ShownBoard().board().wires.empty());
+  model.LeaveWiring();
+  EXPECT_FALSE(model.Wiring());
+  EXPECT_EQ(model.ShownNetlist().wires.size(), Kreuzschaltung().netlist.wires.size());
+}
+
 // The window shows the model: the same operations from the window's keys and from the model give
 // the same picture.
 class ModelInTheWindow : public OffscreenTest {
