@@ -9,9 +9,14 @@
 namespace shown {
 
 std::string Instruction(const Model& model) {
+  if (model.Wiring()) return tr("Ziehe die Leitungen, dann prüfe mit K");
   if (!model.Predicting()) return model.ShownCircuit().instruction();
   return model.PredictionTask() == Model::Task::Predict ? lesson::PredictInstruction()
                                                         : lesson::MakeItLightInstruction();
+}
+
+std::string WiringTask(const Model& model) {
+  return trf("Verdrahte die %1; K prüft sie in jeder Stellung der Schalter.", {model.ShownCircuit().name()});
 }
 
 std::string Question(const Model& model) {

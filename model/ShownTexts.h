@@ -9,6 +9,8 @@ namespace shown {
 
 // The line under the picture: the circuit's, or the prediction's task.
 std::string Instruction(const Model& model);
+// On the wiring board, before a check: what to wire.
+std::string WiringTask(const Model& model);
 // The prediction's question or task.
 std::string Question(const Model& model);
 // The verdict on the last answer and why; empty while a round waits.

@@ -89,6 +89,7 @@ TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
   placePredictionPanel();
   placeLesson();
   placeTester();
+  placeWiringLayer();
   showCaptions();
   listening_ = TheModel().Listen([this](unsigned changed) { modelChanged(changed); });
 }

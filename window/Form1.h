@@ -13,6 +13,7 @@
 #include "window/KeyTable.h"
 #include "window/SidePanel.h"
 #include "window/TruthTable.h"
+#include "window/WiringLayer.h"
 
 // The program's one window: the schematic on three paint boxes, an instruction line, a credit
 // line and the button that ends the program. It shows what the program's model holds
@@ -71,6 +72,10 @@ class TForm1 : public TForm {
   TButton* Next;
   TButton* OtherTask;
   TLabel* ScoreLine;
+  // The wiring board (V): over the picture, where wires are drawn from terminal to terminal;
+  // the check's verdict in the panel's lines. Form1Wiring.cpp.
+  TWiringLayer* WiringLayer;
+  void ToggleWiring();
   // Whether the controls beside the picture go below it, twice as large, where the room is
   // taller than wide: the page on a phone held upright. The desktop's window keeps its layout.
   bool StacksWhenUpright = false;
@@ -201,6 +206,9 @@ class TForm1 : public TForm {
   void showCaptions();
   void placeTruthTable();
   void placeSwitchReach();
+  void placeWiringLayer();
+  // The layer, the panel's lines and the picture as the model's board stands.
+  void followWiring();
   // The verdict's words, wrapped anew when the panel changes its size.
   std::string result_;
   int listening_ = -1;

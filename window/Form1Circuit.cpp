@@ -59,14 +59,14 @@ void TForm1::followCircuit() {
 }
 
 void TForm1::drawFromNetlist() {
-  const Circuit& circuit = ShownCircuit();
   const Positions positions = drawnPositions();
   const bool hidden = drawnCurrentHidden();
-  const Current current = forFile_ ? FindCurrent(circuit.netlist, positions) : TheModel().ShownCurrent();
-  const auto& parts = circuit.netlist.parts;
+  // On the wiring board, the pupil's wires.
+  const Netlist netlist = TheModel().ShownNetlist();
+  const Current current = forFile_ ? FindCurrent(netlist, positions) : TheModel().ShownCurrent();
+  const auto& parts = netlist.parts;
   for (int p = 0; p < static_cast<int>(parts.size()); ++p)
-    if (IsSwitch(parts[p].kind))
-      DrawSwitchPart(*SwitchBox(parts[p].lever)->Canvas(), circuit.netlist, p, positions, current);
+    if (IsSwitch(parts[p].kind)) DrawSwitchPart(*SwitchBox(parts[p].lever)->Canvas(), netlist, p, positions, current);
   const TRect picture = PB1->BoundsRect();
-  DrawWiresCellAndLamp(*PB1->Canvas(), {picture.Left, picture.Top}, circuit.netlist, current, hidden);
+  DrawWiresCellAndLamp(*PB1->Canvas(), {picture.Left, picture.Top}, netlist, current, hidden);
 }

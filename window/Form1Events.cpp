@@ -8,9 +8,12 @@ void TForm1::modelChanged(unsigned changed) {
                   Model::Changes::Prediction)) != 0)
     followTester();
   if ((changed & (Model::Changes::Circuit | Model::Changes::Prediction)) != 0) followPrediction();
+  if ((changed & (Model::Changes::Circuit | Model::Changes::Prediction | Model::Changes::Wiring)) != 0) followWiring();
   if ((changed & Model::Changes::TruthTable) != 0) TruthTable->Visible = TheModel().TruthTableShown();
   // A circuit of other parts: everything anew.
   if ((changed & Model::Changes::Circuit) != 0) return Repaint();
+  // Wires gone leave nothing behind: the picture anew.
+  if ((changed & Model::Changes::Wiring) != 0) RepaintArea(PictureArea());
   if ((changed & Model::Changes::TruthTable) != 0) RepaintArea(TruthTable->BoundsRect());
   // Taking a view away needs the picture drawn afresh beneath it, and the voltage view's marks
   // and probes go only so.
@@ -32,7 +35,7 @@ TwoWayScene TForm1::twoWayScene() const {
 }
 
 void TForm1::zeichneAlles() {
-  if (ShownCircuit().drawnByTwoWayRoutines) {
+  if (ShownCircuit().drawnByTwoWayRoutines && !TheModel().Wiring()) {
     zeichneSchalter_l();
     zeichneSchalter_r();
     // The switch boxes' places in the window, taken as coordinates of the picture beneath.
@@ -63,4 +66,3 @@ void TForm1::Schalter_mClick(TObject*) { TheModel().Flip(Lever::Middle); }
 void TForm1::ShowTruthTable(bool shown) { TheModel().ShowTruthTable(shown); }
 
 void TForm1::EndeClick(TObject*) { Close(); }
-

@@ -4,7 +4,8 @@
 
 void TForm1::FormKeyDown(TObject*, TKeyPress& Key) {
   const std::vector<KeyRow> rows = KeyRows();
-  const KeyRow* row = KeyRowFor(rows, Key, Predicting());
+  const KeyMode now = Predicting() ? KeyMode::Predicting : TheModel().Wiring() ? KeyMode::Wiring : KeyMode::Always;
+  const KeyRow* row = KeyRowFor(rows, Key, now);
   if (row == nullptr || row->command == KeyCommand::BuiltIn) return;
   Key.handled = true;
   // A key held down acts once, not on every repeat.
@@ -35,6 +36,10 @@ void TForm1::perform(KeyCommand command, char letter) {
     case KeyCommand::NextRound: return NextClick(this);
     case KeyCommand::OtherTask: return OtherTaskClick(this);
     case KeyCommand::LeavePrediction: return LeavePrediction();
+    case KeyCommand::Wiring: return ToggleWiring();
+    case KeyCommand::CheckWiring: return model.CheckWiring();
+    case KeyCommand::UndoWiring: return model.UndoWiring();
+    case KeyCommand::RedoWiring: return model.RedoWiring();
     case KeyCommand::SavePicture: return OnSavePicture(this);
     case KeyCommand::MakeWorksheet: return OnMakeWorksheet(this);
   }

@@ -11,7 +11,7 @@ KeyChord ctrl(Key key, char c = 0) { return {key, c, true}; }
 
 std::vector<KeyRow> KeyRows() {
   using enum KeyCommand;
-  const KeyMode always = KeyMode::Always, predicting = KeyMode::Predicting;
+  const KeyMode always = KeyMode::Always, predicting = KeyMode::Predicting, wiring = KeyMode::Wiring;
   return {
       {{{Key::Tab}, {Key::Tab, 0, false, true}},
        BuiltIn,
@@ -43,6 +43,14 @@ std::vector<KeyRow> KeyRows() {
       {{letter('w')}, NextRound, predicting, "W", tr("in der Vorhersage: weiter")},
       {{letter('a')}, OtherTask, predicting, "A", tr("in der Vorhersage: die andere Aufgabe")},
       {{{Key::Escape}}, LeavePrediction, predicting, "Esc", tr("die Vorhersage beenden")},
+      {{letter('v')}, Wiring, always, "V", tr("Verdrahten an und aus: die Teile ohne Leitungen, die man selbst zieht")},
+      {{letter('k')}, CheckWiring, wiring, "K", tr("beim Verdrahten: die Leitungen prüfen")},
+      {{ctrl(Key::Letter, 'z')},
+       UndoWiring,
+       wiring,
+       tr("Strg+Z"),
+       tr("beim Verdrahten: die letzte Änderung zurücknehmen")},
+      {{ctrl(Key::Letter, 'y')}, RedoWiring, wiring, tr("Strg+Y"), tr("beim Verdrahten: sie wiederholen")},
       {{{Key::F11}}, BuiltIn, always, "F11", tr("Vorführen: bildschirmfüllend; F11 oder Esc zurück")},
       {{ctrl(Key::Plus), ctrl(Key::Minus)}, BuiltIn, always, tr("Strg+Plus, Strg+Minus"), tr("größer, kleiner")},
       {{ctrl(Key::Zero)}, BuiltIn, always, tr("Strg+0"), tr("zurück zur Anfangsgröße")},
@@ -52,9 +60,9 @@ std::vector<KeyRow> KeyRows() {
   };
 }
 
-const KeyRow* KeyRowFor(const std::vector<KeyRow>& rows, const TKeyPress& press, bool predicting) {
+const KeyRow* KeyRowFor(const std::vector<KeyRow>& rows, const TKeyPress& press, KeyMode now) {
   for (const KeyRow& row : rows) {
-    if (row.mode == KeyMode::Predicting && !predicting) continue;
+    if (row.mode != KeyMode::Always && row.mode != now) continue;
     for (const KeyChord& chord : row.chords) {
       const bool sameLetter = (press.key != Key::Letter && press.key != Key::Digit) || chord.letter == press.letter;
       // Shift tells only Tab from Shift+Tab; a letter is the same key with Caps Lock or Shift.

@@ -27,12 +27,16 @@ enum class KeyCommand {
   NextRound,
   OtherTask,
   LeavePrediction,
+  Wiring,
+  CheckWiring,
+  UndoWiring,
+  RedoWiring,
   SavePicture,
   MakeWorksheet,
 };
 
-// When a key acts: always, or only while the pupils predict.
-enum class KeyMode { Always, Predicting };
+// When a key acts: always, or only while the pupils predict, or wire.
+enum class KeyMode { Always, Predicting, Wiring };
 
 struct KeyChord {
   Key key;
@@ -52,5 +56,6 @@ struct KeyRow {
 };
 
 std::vector<KeyRow> KeyRows();
-// The row that a key going down belongs to, where it acts now; none for a key of no row.
-const KeyRow* KeyRowFor(const std::vector<KeyRow>& rows, const TKeyPress& press, bool predicting);
+// The row that a key going down belongs to, where it acts now, in the mode the window is in
+// (Always for neither); none for a key of no row.
+const KeyRow* KeyRowFor(const std::vector<KeyRow>& rows, const TKeyPress& press, KeyMode now);

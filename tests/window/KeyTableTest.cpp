@@ -16,14 +16,18 @@ bool sameChord(const KeyChord& a, const KeyChord& b) {
   return a.key == b.key && a.letter == b.letter && a.ctrl == b.ctrl && a.shift == b.shift;
 }
 
-// A key of two rows would do whichever comes first, and the help would promise both.
+// A key of two rows would do whichever comes first, and the help would promise both; only the
+// modes' own keys may share a key, each in its mode (K checks the prediction and the wiring).
 TEST(KeyTable, EveryKeyBelongsToOneRow) {
   const std::vector<KeyRow> rows = KeyRows();
   for (size_t i = 0; i < rows.size(); ++i)
-    for (size_t j = i + 1; j < rows.size(); ++j)
+    for (size_t j = i + 1; j < rows.size(); ++j) {
+      const bool apart =
+          rows[i].mode != KeyMode::Always && rows[j].mode != KeyMode::Always && rows[i].mode != rows[j].mode;
       for (const KeyChord& a : rows[i].chords)
         for (const KeyChord& b : rows[j].chords)
-          EXPECT_FALSE(sameChord(a, b)) << rows[i].keys << " and " << rows[j].keys;
+          EXPECT_FALSE(sameChord(a, b) && !apart) << rows[i].keys << " and " << rows[j].keys;
+    }
 }
 
 // Keys of the prediction act only while it runs; the others always.
@@ -31,13 +35,13 @@ TEST(KeyTable, AKeyActsInItsModeOnly) {
   const std::vector<KeyRow> rows = KeyRows();
   const TKeyPress j{.key = Key::Letter, .letter = 'j'}, s{.key = Key::Letter, .letter = 's'};
   const TKeyPress ctrlS{.key = Key::Letter, .letter = 's', .ctrl = true}, shiftTab{.key = Key::Tab, .shift = true};
-  EXPECT_EQ(KeyRowFor(rows, j, false), nullptr);
-  ASSERT_NE(KeyRowFor(rows, j, true), nullptr);
-  EXPECT_EQ(KeyRowFor(rows, j, true)->command, KeyCommand::SaysLit);
-  EXPECT_EQ(KeyRowFor(rows, s, false)->command, KeyCommand::Tester);
-  EXPECT_EQ(KeyRowFor(rows, ctrlS, false)->command, KeyCommand::SavePicture);
-  EXPECT_EQ(KeyRowFor(rows, shiftTab, false)->command, KeyCommand::BuiltIn);
-  EXPECT_EQ(KeyRowFor(rows, {.key = Key::Letter, .letter = 'q'}, true), nullptr);
+  EXPECT_EQ(KeyRowFor(rows, j, KeyMode::Always), nullptr);
+  ASSERT_NE(KeyRowFor(rows, j, KeyMode::Predicting), nullptr);
+  EXPECT_EQ(KeyRowFor(rows, j, KeyMode::Predicting)->command, KeyCommand::SaysLit);
+  EXPECT_EQ(KeyRowFor(rows, s, KeyMode::Always)->command, KeyCommand::Tester);
+  EXPECT_EQ(KeyRowFor(rows, ctrlS, KeyMode::Always)->command, KeyCommand::SavePicture);
+  EXPECT_EQ(KeyRowFor(rows, shiftTab, KeyMode::Always)->command, KeyCommand::BuiltIn);
+  EXPECT_EQ(KeyRowFor(rows, {.key = Key::Letter, .letter = 'q'}, KeyMode::Predicting), nullptr);
 }
 
 // The README's table under "## Keys", row by row: the keys and what they do, in English.

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "circuit/board/Board.h"
+#include "circuit/netlist/TerminalNames.h"
+#include "model/Model.h"
+#include "support/CircuitProbes.h"
+#include "support/ProgramTest.h"
+
+namespace {
+
+// The wiring board in the window, by the mouse and by taps, as a pupil wires the two-way
+// circuit: V shows its parts without wires, each wire drawn from terminal to terminal, the
+// switches flip, K checks, Ctrl+Z and Ctrl+Y undo and redo.
+class Wiring : public ProgramTest {
+ protected:
+  Wiring() { letter('v'); }
+
+  void key(Key k, char letter = 0, bool ctrl = false) {
+    post({.type = Event::KeyDown, .key = k, .letter = letter, .ctrl = ctrl});
+    postAndSettle({.type = Event::KeyUp, .key = k, .letter = letter, .ctrl = ctrl});
+  }
+  void letter(char c) { key(Key::Letter, c); }
+
+  TPoint at(const char* terminal) {
+    const auto t = TerminalNamed(TwoWayCircuit(), terminal);
+    EXPECT_TRUE(t) << terminal;
+    return form->WindowPoint(TerminalPoint(TwoWayCircuit().netlist.parts[t->part], t->index));
+  }
+  // A press on one point, the mouse drawn over the way, and the release on the other.
+  void drag(TPoint from, TPoint to) {
+    post({.type = Event::MouseDown, .x = from.X, .y = from.Y, .button = mbLeft});
+    post({.type = Event::MouseMove, .x = (from.X + to.X) / 2, .y = (from.Y + to.Y) / 2});
+    postAndSettle({.type = Event::MouseUp, .x = to.X, .y = to.Y, .button = mbLeft});
+  }
+  size_t wires() { return TheModel().ShownBoard().board().wires.size(); }
+};
+
+TEST_F(Wiring, APupilWiresTheTwoWayCircuitByDragsAndTapsAndTheCheckSaysRight) {
+  ASSERT_TRUE(TheModel().Wiring());
+  EXPECT_EQ(wires(), 0u);
+  EXPECT_EQ(pixel(probe::kLampFill), clSilver);
+  drag(at("G1.+"), at("S2.L"));
+  drag(at("S1.L"), at("E1.2"));
+  drag(at("E1.1"), at("G1.-"));
+  EXPECT_EQ(wires(), 3u);
+  // A release on no terminal draws nothing; nor does a wire back to where it started.
+  drag(at("S1.1"), {300, 200});
+  drag(at("S1.1"), at("S1.1"));
+  EXPECT_EQ(wires(), 3u);
+  // By taps: the first stays marked until the second; a tap on nothing takes it back.
+  click(at("S1.1").X, at("S1.1").Y);
+  click(300, 200);
+  EXPECT_EQ(wires(), 3u);
+  click(at("S1.1").X, at("S1.1").Y);
+  click(at("S2.1").X, at("S2.1").Y);
+  drag(at("S1.2"), at("S2.2"));
+  EXPECT_EQ(wires(), 5u);
+  letter('k');
+  EXPECT_EQ(form->Result[0]->Caption().rfind("Richtig!", 0), 0u) << form->Result[0]->Caption();
+  // A click on a switch's lever, away from its terminals, flips it: the lamp lights.
+  const TPoint lever = form->WindowPoint({130, 345});
+  click(lever.X, lever.Y);
+  EXPECT_TRUE(TheModel().LampLit());
+  EXPECT_EQ(pixel(probe::kLampFill), clYellow);
+  // Undone, the last wire goes; redone, it comes back.
+  key(Key::Letter, 'z', true);
+  EXPECT_EQ(wires(), 4u);
+  key(Key::Letter, 'y', true);
+  EXPECT_EQ(wires(), 5u);
+  // For a person to look at: the board wired by hand.
+  window().saveScreen(artifactPath("wired-by-hand.png"));
+  // V again: the family's own circuit.
+  letter('v');
+  EXPECT_FALSE(TheModel().Wiring());
+}
+
+TEST_F(Wiring, TheCheckSaysWhatIsMissingAndTheLineSaysWhatToDo) {
+  drag(at("G1.+"), at("S1.L"));
+  letter('k');
+  EXPECT_EQ(form->Result[0]->Caption(), "G1.- ist mit nichts verbunden.");
+  EXPECT_EQ(form->Anweisung->Caption(), "Ziehe die Leitungen, dann prüfe mit K");
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// The wiring board: the task's parts without the family's wires; the pupil draws wires from
+// terminal to terminal over the picture, and the check says whether they do what the task asks.
+#include <cstdlib>
+
+#include "circuit/board/Board.h"
+#include "model/ShownTexts.h"
+#include "window/Form1.h"
+
+namespace {
+
+// A terminal takes a wire from this far round it: a finger's width.
+constexpr int kTerminalReach = 12;
+
+}  // namespace
+
+void TForm1::placeWiringLayer() {
+  WiringLayer = CreateControl<TWiringLayer>();
+  WiringLayer->Visible = false;
+  WiringLayer->TerminalAt = [](TPoint at) -> std::optional<Terminal> {
+    const Model& model = TheModel();
+    if (!model.Wiring()) return std::nullopt;
+    // The nearest: the cell's plates lie closer together than a finger is wide.
+    const auto& parts = model.ShownCircuit().netlist.parts;
+    std::optional<Terminal> nearest;
+    int nearestDistance = 0;
+    for (const Terminal t : model.ShownBoard().board().terminals()) {
+      const TPoint p = TerminalPoint(parts[static_cast<size_t>(t.part)], t.index);
+      const int dx = std::abs(p.X - at.X), dy = std::abs(p.Y - at.Y);
+      if (dx > kTerminalReach || dy > kTerminalReach) continue;
+      if (!nearest || dx * dx + dy * dy < nearestDistance) {
+        nearest = t;
+        nearestDistance = dx * dx + dy * dy;
+      }
+    }
+    return nearest;
+  };
+  WiringLayer->PointOf = [](Terminal t) {
+    return TerminalPoint(TheModel().ShownCircuit().netlist.parts[static_cast<size_t>(t.part)], t.index);
+  };
+  WiringLayer->OnWire = [](Terminal from, Terminal to) { TheModel().AddWire(from, to); };
+  // A click on a switch's box, on none of its terminals, flips it as outside the board.
+  WiringLayer->OnClickElsewhere = [this](TPoint at) {
+    for (const Lever lever : {Lever::Left, Lever::Middle, Lever::Right}) {
+      const TPaintBox* box = SwitchBox(lever);
+      if (box->Visible && box->BoundsRect().Contains(at.X, at.Y)) TheModel().Flip(lever);
+    }
+  };
+}
+
+void TForm1::ToggleWiring() {
+  Model& model = TheModel();
+  if (model.Wiring())
+    model.LeaveWiring();
+  else
+    model.StartWiring(EmptyBoard(model.ShownCircuit()));
+}
+
+void TForm1::followWiring() {
+  const Model& model = TheModel();
+  const TRect picture = PictureArea();
+  WiringLayer->SetBounds(picture.Left, picture.Top, picture.Width(), picture.Height());
+  if (WiringLayer->Visible != model.Wiring()) WiringLayer->CancelMode();
+  WiringLayer->Visible = model.Wiring();
+  Anweisung->SetCaption(instruction());
+  if (!model.Wiring()) return;
+  for (TLabel* line : Result) line->Visible = true;
+  const auto& verdict = model.ShownBoard().verdict();
+  showResult(verdict ? verdict->words : shown::WiringTask(model));
+}

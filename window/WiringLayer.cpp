@@ -1,0 +1,87 @@
+#include "window/WiringLayer.h"
+
+#include <cstdlib>
+
+#include "platform/controls/ControlFaces.h"
+
+namespace {
+
+// How far a tap may wobble and stay a tap.
+constexpr int kWobble = 4;
+
+bool near(TPoint a, TPoint b) { return std::abs(a.X - b.X) <= kWobble && std::abs(a.Y - b.Y) <= kWobble; }
+
+}  // namespace
+
+void TWiringLayer::MouseDown(TMouseButton button, int x, int y, bool) {
+  if (button != mbLeft) return;
+  const TPoint at = inForm(x, y);
+  const std::optional<Terminal> terminal = TerminalAt(at);
+  if (marked_) {
+    const Terminal from = *started_;
+    end();
+    if (terminal && !(*terminal == from)) OnWire(from, *terminal);
+    return;
+  }
+  if (!terminal) {
+    pressedElsewhere_ = at;
+    return;
+  }
+  started_ = terminal;
+  end_ = at;
+  dragged_ = false;
+  Repaint();
+}
+
+void TWiringLayer::MouseMove(int x, int y) {
+  if (!started_ || marked_) return;
+  end_ = inForm(x, y);
+  dragged_ = dragged_ || !near(end_, PointOf(*started_));
+  Repaint();
+}
+
+void TWiringLayer::MouseUp(TMouseButton button, int x, int y) {
+  if (button != mbLeft) return;
+  const TPoint at = inForm(x, y);
+  if (pressedElsewhere_) {
+    const bool click = near(*pressedElsewhere_, at);
+    pressedElsewhere_.reset();
+    if (click) OnClickElsewhere(at);
+    return;
+  }
+  if (!started_ || marked_) return;
+  const std::optional<Terminal> terminal = TerminalAt(at);
+  const Terminal from = *started_;
+  if (terminal && *terminal == from && !dragged_) {
+    // A tap: the terminal stays marked for the second.
+    marked_ = true;
+    end_ = PointOf(from);
+    Repaint();
+    return;
+  }
+  end();
+  if (terminal && !(*terminal == from)) OnWire(from, *terminal);
+}
+
+void TWiringLayer::CancelMode() {
+  TControl::CancelMode();
+  pressedElsewhere_.reset();
+  if (started_) end();
+}
+
+void TWiringLayer::end() {
+  started_.reset();
+  marked_ = dragged_ = false;
+  Repaint();
+}
+
+void TWiringLayer::Paint(Painter& p) {
+  if (!started_) return;
+  const TPoint from = PointOf(*started_);
+  const TPoint origin{Left, Top};
+  const auto local = [&](TPoint q) { return TPoint{q.X - origin.X, q.Y - origin.Y}; };
+  if (!near(end_, from)) p.line(local(from), local(end_), 2, clFocusRing);
+  // The terminal a wire starts from, ringed as the focus is.
+  const TPoint c = local(from);
+  DrawFocusRing(p, {c.X - 9, c.Y - 9, c.X + 9, c.Y + 9});
+}

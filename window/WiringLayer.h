@@ -1,0 +1,43 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "circuit/netlist/Netlist.h"
+#include "platform/controls/Control.h"
+
+// On the wiring board, over the picture: a press on a terminal starts a wire, which a rubber
+// band follows until the release on another terminal places it (a release elsewhere places
+// nothing); a tap on a terminal marks it until a tap on another places the wire, and a tap on
+// nothing takes the mark back. A click elsewhere is handed on, for the switches to flip.
+class TWiringLayer : public TControl {
+ public:
+  explicit TWiringLayer(TControlParent* owner) : TControl(owner) {}
+
+  // The terminal that a point of the form reaches (a finger's width round it), and where one lies.
+  std::function<std::optional<Terminal>(TPoint)> TerminalAt;
+  std::function<TPoint(Terminal)> PointOf;
+  // A wire drawn; a click on no terminal, at a point of the form.
+  std::function<void(Terminal, Terminal)> OnWire;
+  std::function<void(TPoint)> OnClickElsewhere;
+
+  // The terminal a wire starts from, while one does.
+  const std::optional<Terminal>& Started() const { return started_; }
+
+  void MouseDown(TMouseButton button, int x, int y, bool doubleClick) override;
+  void MouseMove(int x, int y) override;
+  void MouseUp(TMouseButton button, int x, int y) override;
+  void CancelMode() override;
+  void Paint(Painter& p) override;
+
+ private:
+  TPoint inForm(int x, int y) const { return {Left + x, Top + y}; }
+  void end();
+
+  std::optional<Terminal> started_;
+  TPoint end_;
+  // The press has moved farther than a tap's wobble; the mark waits for a second tap.
+  bool dragged_ = false;
+  bool marked_ = false;
+  std::optional<TPoint> pressedElsewhere_;
+};
