@@ -56,4 +56,17 @@ CheckedBoard CheckBoardFile(const std::string& path) {
   }
 }
 
-void SaveSolvedBoard(const CommandLine& line) { ReplaceFile(line.file, BoardText(SolvedBoard(*line.circuit))); }
+Board StartingBoard(const std::string& value) {
+  if (const Circuit* task = CircuitCalled(value)) return EmptyBoard(*task);
+  const std::string text = contentOf(value);
+  try {
+    return ReadBoard(text);
+  } catch (const BadBoardFile& bad) {
+    throw BoardFileUnread(unread(value, bad.what()));
+  }
+}
+
+void SaveBoard(const CommandLine& line) {
+  const Board board = line.wiring ? StartingBoard(*line.wiring) : SolvedBoard(*line.circuit);
+  ReplaceFile(line.file, BoardText(board));
+}

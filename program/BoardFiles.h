@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "circuit/board/Board.h"
 #include "program/CommandLine.h"
 
 // The wiring board's files without a window: --pruefen checks a board's file, and
@@ -20,5 +21,9 @@ struct CheckedBoard {
   std::string words;
 };
 CheckedBoard CheckBoardFile(const std::string& path);
-// The circuit of --schaltung, wired as the family wires it. Throws FileNotWritten.
-void SaveSolvedBoard(const CommandLine& line);
+// The board of --verdrahten: a circuit's task unwired, by the circuit's name, or a board's file.
+// Throws BoardFileUnread.
+Board StartingBoard(const std::string& value);
+// The board of --verdrahten as it starts, or else the circuit of --schaltung wired as the family
+// wires it. Throws FileNotWritten and BoardFileUnread.
+void SaveBoard(const CommandLine& line);

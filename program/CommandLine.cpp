@@ -162,7 +162,14 @@ void checkCombination(const CommandLine& line, bool positionsGiven, bool circuit
   if (line.action == Action::CheckBoard && (line.scale || line.clearView || line.voltage || line.grey || circuitGiven))
     throw UsageError(trf("%1 nimmt keine weitere Option: die Datei nennt ihre Aufgabe", {CheckOption()}));
   if (line.action == Action::SaveBoard && (line.scale || line.clearView || line.voltage || line.grey))
-    throw UsageError(trf("%1 nimmt nur %2", {SaveTaskOption(), CircuitOption()}));
+    throw UsageError(trf("%1 nimmt nur %2 oder %3", {SaveTaskOption(), CircuitOption(), WiringOption()}));
+  // The board names its task; it opens in the window, or is written as it is.
+  if (line.wiring && line.action != Action::OpenWindow && line.action != Action::SaveBoard)
+    throw UsageError(trf("%1 gilt nur für das Fenster und %2", {WiringOption(), SaveTaskOption()}));
+  if (line.wiring && circuitGiven)
+    throw UsageError(trf("%1 nennt die Schaltung selbst, %2 steht nicht dabei", {WiringOption(), CircuitOption()}));
+  if (line.wiring && (line.prediction || line.truthTable || line.clearView || line.voltage))
+    throw UsageError(trf("%1 öffnet das Fenster ohne Wahrheitstabelle, Vorhersage und Ansichten", {WiringOption()}));
   if (line.truthTable && line.action != Action::OpenWindow)
     throw UsageError(tr("--truth-table gilt nur für das Fenster"));
   if (line.prediction && line.action != Action::OpenWindow)
@@ -190,6 +197,8 @@ std::string CheckOption() { return tr("--pruefen"); }
 
 std::string SaveTaskOption() { return tr("--aufgabe-speichern"); }
 
+std::string WiringOption() { return tr("--verdrahten"); }
+
 std::string OrderOption() { return tr("--reihenfolge"); }
 
 namespace {
@@ -208,6 +217,7 @@ std::string valueOption(const std::string& name) {
   if (isOption(name, OrderOption)) return "--reihenfolge";
   if (isOption(name, CheckOption)) return "--pruefen";
   if (isOption(name, SaveTaskOption)) return "--aufgabe-speichern";
+  if (isOption(name, WiringOption)) return "--verdrahten";
   return isOption(name, CircuitOption) ? "--schaltung" : "";
 }
 
@@ -257,6 +267,8 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
     } else if (takesValue == "--pruefen") {
       setAction(line, Action::CheckBoard, name);
       line.file = readFile(name, args.valueOf(option));
+    } else if (takesValue == "--verdrahten") {
+      line.wiring = readFile(name, args.valueOf(option));
     } else if (takesValue == "--aufgabe-speichern") {
       setAction(line, Action::SaveBoard, name);
       line.file = readFile(name, args.valueOf(option));
@@ -345,6 +357,10 @@ std::string UsageText() {
                       "oder woran sie scheitert (1); 2 für eine Datei, die keine Aufgabe ist")) +
          helpLines(SaveTaskOption() + " " + tr("DATEI"),
                    trf("die fertige Schaltung (%1) als Aufgabe schreiben, eine Leitung je Zeile", {CircuitOption()})) +
+         helpLines(WiringOption() + " " + tr("AUFGABE"),
+                   trf("das Fenster zum Verdrahten öffnen (Taste V): die Teile einer Schaltung (ihr Name wie "
+                       "bei %1) ohne Leitungen, oder eine Aufgabe aus einer Datei; mit %2 die Aufgabe schreiben",
+                       {CircuitOption(), SaveTaskOption()})) +
          tr("  --truth-table          das Fenster mit der Wahrheitstabelle neben dem Bild öffnen\n"
             "  --worksheet DATEI.pdf  ein Arbeitsblatt schreiben: eine A4-Seite zum Ausfüllen mit\n"
             "                         allen Stellungen, eine zweite mit den Lösungen\n"

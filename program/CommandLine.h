@@ -45,6 +45,9 @@ struct CommandLine {
   bool clearView = false;
   // The picture in the voltage view (--spannung), in the window and in the files.
   bool voltage = false;
+  // The wiring board to open, or to write with --aufgabe-speichern (--verdrahten): a circuit's
+  // name for its task unwired, else a board's file.
+  std::optional<std::string> wiring;
 };
 
 // The arguments after the program's name, GNU style: "--option value" or "--option=value".
@@ -67,6 +70,7 @@ std::string ReadingsOption();
 // circuit as a finished board; or their names in the current language.
 std::string CheckOption();
 std::string SaveTaskOption();
+std::string WiringOption();
 // The option of the worksheet's order of pictures: --reihenfolge, or its name in the current
 // language.
 std::string OrderOption();

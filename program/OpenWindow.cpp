@@ -41,6 +41,7 @@ int OpenWindow(const WindowStart& start) {
   TheModel().ShowVoltage(start.voltage);
   Form1->ShowTruthTable(start.truthTable);
   if (start.prediction) Form1->StartPrediction(PredictionRounds::Task::Predict);
+  if (start.board) TheModel().StartWiring(*start.board);
   if (start.connect) start.connect(*Form1);
   Application->Run();
   const int exitCode = Application->ExitCode();

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 
+#include "circuit/board/Board.h"
 #include "circuit/family/Circuit.h"
 
 class TForm1;
@@ -12,6 +13,8 @@ class TForm1;
 // the controls beside the picture below it where the room is taller than wide.
 struct WindowStart {
   std::optional<double> scale;
+  // The window opens on the wiring board, this one.
+  std::optional<Board> board;
   bool truthTable = false;
   bool fit = false;
   bool stackWhenUpright = false;

@@ -76,7 +76,7 @@ int follow(const CommandLine& line) {
     case Action::CheckBoard: return checkBoard(line.file);
     case Action::SaveBoard:
       FailOnQuitSignals();
-      SaveSolvedBoard(line);
+      SaveBoard(line);
       return 0;
     case Action::ExportPicture:
       FailOnQuitSignals();
@@ -88,6 +88,7 @@ int follow(const CommandLine& line) {
       return 0;
     case Action::OpenWindow:
       return OpenWindow({.scale = line.scale,
+                         .board = line.wiring ? std::optional<Board>(StartingBoard(*line.wiring)) : std::nullopt,
                          .truthTable = line.truthTable,
                          .prediction = line.prediction,
                          .circuit = line.circuit,
@@ -106,6 +107,8 @@ int RunProgram(const std::vector<std::string>& arguments) {
     return follow(ParseCommandLine(arguments));
   } catch (const UsageError& error) {
     complain(trf("%1 (mehr mit --help)", {error.what()}));
+  } catch (const BoardFileUnread& unread) {
+    complain(unread.what());
   } catch (const std::exception& error) {
     complain(FailureMessage(error));
   }

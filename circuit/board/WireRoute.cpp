@@ -95,6 +95,8 @@ class Router {
     for (const TPoint p : way)
       if (points.empty() || p.X != points.back().X || p.Y != points.back().Y) points.push_back(p);
     if (points.size() < 2) return false;
+    for (size_t i = 1; i < points.size(); ++i)
+      if (points[i].X != points[i - 1].X && points[i].Y != points[i - 1].Y) return false;
     if (facing && !leaves(points[0], points[1], exitOf(part(from_), from_.index))) return false;
     if (facing && !leaves(points.back(), points[points.size() - 2], exitOf(part(to_), to_.index))) return false;
     const size_t last = points.size() - 1;

@@ -125,6 +125,16 @@ TEST(WireRoute, AtRightAnglesWithTwoCornersAtMostAndThroughNoPart) {
   }
   const auto s1 = TerminalNamed(TwoWayCircuit(), "S1.1"), s2 = TerminalNamed(TwoWayCircuit(), "S2.1");
   EXPECT_TRUE(WireCorners(TwoWayCircuit().netlist.parts, *s1, *s2).empty());
+  // Where no way of two corners leaves both terminals as their parts face (the cell's minus
+  // plate, facing up, to the right switch's common terminal, facing right), still at right
+  // angles.
+  const auto minus = TerminalNamed(TwoWayCircuit(), "G1.-"), common = TerminalNamed(TwoWayCircuit(), "S2.L");
+  const std::vector<TPoint> corners = WireCorners(TwoWayCircuit().netlist.parts, *minus, *common);
+  ASSERT_FALSE(corners.empty());
+  std::vector<TPoint> way{TerminalPoint(TwoWayCircuit().netlist.parts[minus->part], minus->index)};
+  way.insert(way.end(), corners.begin(), corners.end());
+  way.push_back(TerminalPoint(TwoWayCircuit().netlist.parts[common->part], common->index));
+  for (size_t i = 1; i < way.size(); ++i) EXPECT_TRUE(way[i].X == way[i - 1].X || way[i].Y == way[i - 1].Y) << i;
 }
 
 // A file that is not a board says in one line where and why; the rest counts for nothing.

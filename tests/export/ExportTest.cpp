@@ -677,6 +677,20 @@ TEST(BoardFiles, CheckedWithoutAWindowAndWrittenFinished) {
     EXPECT_EQ(refused.err.find('\n'), refused.err.size() - 1) << refused.err;
   }
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "a.txt"));
+  // --verdrahten names the board to open: a task unwired by its circuit's name, or a file; with
+  // --aufgabe-speichern it is written as it starts.
+  ASSERT_EQ(RunCommand(dir.path(), kProgram, {"--verdrahten", "kreuz", "--aufgabe-speichern", "leer.txt"}).exitCode, 0);
+  EXPECT_EQ(contentOf(dir.path() / "leer.txt"), "wechselschalter-aufgabe 1\naufgabe kreuz\n");
+  ASSERT_EQ(RunCommand(dir.path(), kProgram, {"--wire", "halb.txt", "--save-task", "kopie.txt"}).exitCode, 0);
+  EXPECT_EQ(contentOf(dir.path() / "kopie.txt"), "wechselschalter-aufgabe 1\naufgabe wechsel\nleitung G1.+ S1.L\n");
+  for (const std::vector<std::string>& args : {std::vector<std::string>{"--verdrahten", "kreuz", "--export", "b.png"},
+                                               {"--verdrahten", "kreuz", "--schaltung", "aus"},
+                                               {"--verdrahten", "falsch.txt"},
+                                               {"--verdrahten", "kreuz", "--vorhersage"}}) {
+    const CommandRun refused = RunCommand(dir.path(), kProgram, args);
+    EXPECT_EQ(refused.exitCode, 2) << args[0] << " " << args[1] << " " << args[2];
+    EXPECT_EQ(refused.err.find('\n'), refused.err.size() - 1) << refused.err;
+  }
 }
 
 // The prediction option is the window's: with an export it is a usage error, in either name.
