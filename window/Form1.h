@@ -76,6 +76,8 @@ class TForm1 : public TForm {
   // the check's verdict in the panel's lines. Form1Wiring.cpp.
   TWiringLayer* WiringLayer;
   void ToggleWiring();
+  // Delete: the wire selected on the board goes.
+  void RemoveSelectedWire();
   // Whether the controls beside the picture go below it, twice as large, where the room is
   // taller than wide: the page on a phone held upright. The desktop's window keeps its layout.
   bool StacksWhenUpright = false;

@@ -40,6 +40,7 @@ void TForm1::perform(KeyCommand command, char letter) {
     case KeyCommand::CheckWiring: return model.CheckWiring();
     case KeyCommand::UndoWiring: return model.UndoWiring();
     case KeyCommand::RedoWiring: return model.RedoWiring();
+    case KeyCommand::RemoveWire: return RemoveSelectedWire();
     case KeyCommand::SavePicture: return OnSavePicture(this);
     case KeyCommand::MakeWorksheet: return OnMakeWorksheet(this);
   }

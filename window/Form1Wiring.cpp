@@ -1,6 +1,8 @@
 // The wiring board: the task's parts without the family's wires; the pupil draws wires from
 // terminal to terminal over the picture, and the check says whether they do what the task asks.
+#include <algorithm>
 #include <cstdlib>
+#include <vector>
 
 #include "circuit/board/Board.h"
 #include "model/ShownTexts.h"
@@ -37,6 +39,29 @@ void TForm1::placeWiringLayer() {
   WiringLayer->PointOf = [](Terminal t) {
     return TerminalPoint(TheModel().ShownCircuit().netlist.parts[static_cast<size_t>(t.part)], t.index);
   };
+  WiringLayer->WayOf = [](std::size_t index) {
+    const Model& model = TheModel();
+    const Netlist netlist = model.ShownNetlist();
+    const Wire& wire = netlist.wires[index];
+    std::vector<TPoint> way{TerminalPoint(netlist.parts[static_cast<size_t>(wire.from.part)], wire.from.index)};
+    way.insert(way.end(), wire.via.begin(), wire.via.end());
+    way.push_back(TerminalPoint(netlist.parts[static_cast<size_t>(wire.to.part)], wire.to.index));
+    return way;
+  };
+  WiringLayer->WireAt = [this](TPoint at) -> std::optional<std::size_t> {
+    if (!TheModel().Wiring()) return std::nullopt;
+    const std::size_t count = TheModel().ShownNetlist().wires.size();
+    for (std::size_t i = count; i-- > 0;) {
+      const std::vector<TPoint> way = WiringLayer->WayOf(i);
+      for (std::size_t s = 1; s < way.size(); ++s) {
+        const TPoint a = way[s - 1], b = way[s];
+        const bool across = std::min(a.X, b.X) - kTerminalReach <= at.X && at.X <= std::max(a.X, b.X) + kTerminalReach;
+        const bool along = std::min(a.Y, b.Y) - kTerminalReach <= at.Y && at.Y <= std::max(a.Y, b.Y) + kTerminalReach;
+        if (across && along) return i;
+      }
+    }
+    return std::nullopt;
+  };
   WiringLayer->OnWire = [](Terminal from, Terminal to) { TheModel().AddWire(from, to); };
   // A click on a switch's box, on none of its terminals, flips it as outside the board.
   WiringLayer->OnClickElsewhere = [this](TPoint at) {
@@ -55,8 +80,13 @@ void TForm1::ToggleWiring() {
     model.StartWiring(EmptyBoard(model.ShownCircuit()));
 }
 
+void TForm1::RemoveSelectedWire() {
+  if (const std::optional<std::size_t> wire = WiringLayer->Selected()) TheModel().RemoveWire(*wire);
+}
+
 void TForm1::followWiring() {
   const Model& model = TheModel();
+  WiringLayer->Forget();
   const TRect picture = PictureArea();
   WiringLayer->SetBounds(picture.Left, picture.Top, picture.Width(), picture.Height());
   if (WiringLayer->Visible != model.Wiring()) WiringLayer->CancelMode();

@@ -31,6 +31,7 @@ enum class KeyCommand {
   CheckWiring,
   UndoWiring,
   RedoWiring,
+  RemoveWire,
   SavePicture,
   MakeWorksheet,
 };

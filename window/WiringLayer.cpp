@@ -24,7 +24,12 @@ void TWiringLayer::MouseDown(TMouseButton button, int x, int y, bool) {
     return;
   }
   if (!terminal) {
-    pressedElsewhere_ = at;
+    const std::optional<std::size_t> wire = WireAt(at);
+    if (wire != selected_) {
+      selected_ = wire;
+      Repaint();
+    }
+    if (!wire) pressedElsewhere_ = at;
     return;
   }
   started_ = terminal;
@@ -69,6 +74,13 @@ void TWiringLayer::CancelMode() {
   if (started_) end();
 }
 
+void TWiringLayer::Forget() {
+  selected_.reset();
+  pressedElsewhere_.reset();
+  started_.reset();
+  marked_ = dragged_ = false;
+}
+
 void TWiringLayer::end() {
   started_.reset();
   marked_ = dragged_ = false;
@@ -76,10 +88,14 @@ void TWiringLayer::end() {
 }
 
 void TWiringLayer::Paint(Painter& p) {
-  if (!started_) return;
-  const TPoint from = PointOf(*started_);
   const TPoint origin{Left, Top};
   const auto local = [&](TPoint q) { return TPoint{q.X - origin.X, q.Y - origin.Y}; };
+  if (selected_) {
+    const std::vector<TPoint> way = WayOf(*selected_);
+    for (std::size_t i = 1; i < way.size(); ++i) p.line(local(way[i - 1]), local(way[i]), 6, clFocusRing);
+  }
+  if (!started_) return;
+  const TPoint from = PointOf(*started_);
   if (!near(end_, from)) p.line(local(from), local(end_), 2, clFocusRing);
   // The terminal a wire starts from, ringed as the focus is.
   const TPoint c = local(from);

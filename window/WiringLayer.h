@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "circuit/netlist/Netlist.h"
 #include "platform/controls/Control.h"
@@ -9,7 +10,9 @@
 // On the wiring board, over the picture: a press on a terminal starts a wire, which a rubber
 // band follows until the release on another terminal places it (a release elsewhere places
 // nothing); a tap on a terminal marks it until a tap on another places the wire, and a tap on
-// nothing takes the mark back. A click elsewhere is handed on, for the switches to flip.
+// nothing takes the mark back. A click on a wire selects it, drawn in the focus ring's blue, for
+// Delete to remove; a click elsewhere takes the selection back and is handed on, for the
+// switches to flip.
 class TWiringLayer : public TControl {
  public:
   explicit TWiringLayer(TControlParent* owner) : TControl(owner) {}
@@ -17,12 +20,19 @@ class TWiringLayer : public TControl {
   // The terminal that a point of the form reaches (a finger's width round it), and where one lies.
   std::function<std::optional<Terminal>(TPoint)> TerminalAt;
   std::function<TPoint(Terminal)> PointOf;
+  // The wire that a point reaches (a finger's width round it), by its place on the board, and
+  // the points it runs through from end to end.
+  std::function<std::optional<std::size_t>(TPoint)> WireAt;
+  std::function<std::vector<TPoint>(std::size_t)> WayOf;
   // A wire drawn; a click on no terminal, at a point of the form.
   std::function<void(Terminal, Terminal)> OnWire;
   std::function<void(TPoint)> OnClickElsewhere;
 
-  // The terminal a wire starts from, while one does.
+  // The terminal a wire starts from, while one does; the wire selected.
   const std::optional<Terminal>& Started() const { return started_; }
+  const std::optional<std::size_t>& Selected() const { return selected_; }
+  // The board changed: what was selected or begun is gone.
+  void Forget();
 
   void MouseDown(TMouseButton button, int x, int y, bool doubleClick) override;
   void MouseMove(int x, int y) override;
@@ -40,4 +50,5 @@ class TWiringLayer : public TControl {
   bool dragged_ = false;
   bool marked_ = false;
   std::optional<TPoint> pressedElsewhere_;
+  std::optional<std::size_t> selected_;
 };

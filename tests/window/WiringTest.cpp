@@ -67,6 +67,19 @@ TEST_F(Wiring, APupilWiresTheTwoWayCircuitByDragsAndTapsAndTheCheckSaysRight) {
   EXPECT_EQ(wires(), 4u);
   key(Key::Letter, 'y', true);
   EXPECT_EQ(wires(), 5u);
+  // A click on a wire selects it and Delete removes it; a click beside the wires selects none.
+  const TPoint traveller = form->WindowPoint({280, 350});
+  click(traveller.X, traveller.Y);
+  ASSERT_TRUE(form->WiringLayer->Selected());
+  const TPoint away = form->WindowPoint({280, 230});
+  click(away.X, away.Y);
+  EXPECT_FALSE(form->WiringLayer->Selected());
+  click(traveller.X, traveller.Y);
+  key(Key::Delete);
+  EXPECT_EQ(wires(), 4u);
+  EXPECT_FALSE(form->WiringLayer->Selected()) << "gone with its wire";
+  key(Key::Letter, 'z', true);
+  EXPECT_EQ(wires(), 5u);
   // For a person to look at: the board wired by hand.
   window().saveScreen(artifactPath("wired-by-hand.png"));
   // V again: the family's own circuit.

@@ -190,6 +190,8 @@ Key translateKey(const std::string& key) {
   if (key == "Tab") return Key::Tab;
   if (key == "F4") return Key::F4;
   if (key == "F11") return Key::F11;
+  if (key == "Delete") return Key::Delete;
+  if (key == "Backspace") return Key::Backspace;
   if (key == "ArrowLeft") return Key::Left;
   if (key == "ArrowRight") return Key::Right;
   if (key == "+") return Key::Plus;

@@ -44,6 +44,8 @@ Key translateKey(WPARAM key) {
     case VK_TAB: return Key::Tab;
     case VK_F4: return Key::F4;
     case VK_F11: return Key::F11;
+    case VK_DELETE: return Key::Delete;
+    case VK_BACK: return Key::Backspace;
     case VK_LEFT: return Key::Left;
     case VK_RIGHT: return Key::Right;
     case VK_OEM_PLUS:

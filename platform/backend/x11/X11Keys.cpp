@@ -13,6 +13,9 @@ Key KeyFromSymbol(KeySym symbol) {
     case XK_ISO_Left_Tab: return Key::Tab;
     case XK_F4: return Key::F4;
     case XK_F11: return Key::F11;
+    case XK_Delete:
+    case XK_KP_Delete: return Key::Delete;
+    case XK_BackSpace: return Key::Backspace;
     case XK_Left:
     case XK_KP_Left: return Key::Left;
     case XK_Right:
