@@ -43,6 +43,20 @@ void Model::solve() {
   solution_ = Solve(netlist, positions_);
   current_ = CurrentOf(netlist, solution_, positions_);
   none_ = NoCurrent(netlist);
+  if (!wiring_) return;
+  // A tripped fuse leaves the cell's lead open, whatever the wires and levers do after; as it
+  // trips, the short's way is what is live.
+  if (fuseTripped_)
+    current_ = none_;
+  else if (solution_.shortCircuit)
+    fuseTripped_ = true;
+}
+
+void Model::SwitchFuseOn() {
+  if (!fuseTripped_) return;
+  fuseTripped_ = false;
+  solve();
+  changed(Changes::Wiring | Changes::Levers);
 }
 
 void Model::StartWiring(Board board) {
@@ -51,6 +65,7 @@ void Model::StartWiring(Board board) {
   probes_ = {};
   circuit_ = board.task;
   positions_ = circuit_->start;
+  fuseTripped_ = false;
   wiring_.emplace(std::move(board));
   solve();
   changed(Changes::All);
@@ -59,6 +74,7 @@ void Model::StartWiring(Board board) {
 void Model::LeaveWiring() {
   if (!wiring_) return;
   wiring_.reset();
+  fuseTripped_ = false;
   solve();
   changed(Changes::Wiring | Changes::Circuit | Changes::Levers);
 }
@@ -230,6 +246,7 @@ void Model::Reset() {
   truthTable_ = clearView_ = voltage_ = tester_ = false;
   task_.reset();
   wiring_.reset();
+  fuseTripped_ = false;
   answered_ = answeredRight_ = false;
   rounds_ = PredictionRounds([this](int n) { return random_(n); });
   probes_ = {};

@@ -119,6 +119,11 @@ class Model {
   void UndoWiring();
   void RedoWiring();
   void CheckWiring();
+  // The board's fuse F1, in the cell's lead: it trips where a setting short-circuits the cell,
+  // and then the short's way stays shown and nothing else is live until it is switched on again
+  // (E), which trips it again at once while the short is still there.
+  bool FuseTripped() const { return fuseTripped_; }
+  void SwitchFuseOn();
 
   // A probe of the tester on a terminal of the circuit shown: the first, then the second, then
   // the first again; the same terminal twice takes the probe away.
@@ -145,6 +150,7 @@ class Model {
   bool tester_ = false;
   std::optional<Task> task_;
   std::optional<WiringBoard> wiring_;
+  bool fuseTripped_ = false;
   // After a change of the board: solved anew, and told.
   void wiringChanged(bool changedBoard);
   bool answered_ = false;

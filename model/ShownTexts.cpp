@@ -19,6 +19,10 @@ std::string WiringTask(const Model& model) {
   return trf("Verdrahte die %1; K prüft sie in jeder Stellung der Schalter.", {model.ShownCircuit().name()});
 }
 
+std::string FuseTripped() {
+  return tr("Kurzschluss! Die Sicherung F1 hat ausgelöst. Mit E schaltest du sie wieder ein.");
+}
+
 std::string Question(const Model& model) {
   if (!model.Predicting()) return "";
   return model.PredictionTask() == Model::Task::Predict ? lesson::PredictionQuestion() : lesson::MakeItLightTask();

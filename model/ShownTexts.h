@@ -9,8 +9,9 @@ namespace shown {
 
 // The line under the picture: the circuit's, or the prediction's task.
 std::string Instruction(const Model& model);
-// On the wiring board, before a check: what to wire.
+// On the wiring board, before a check: what to wire; and while the fuse has tripped.
 std::string WiringTask(const Model& model);
+std::string FuseTripped();
 // The prediction's question or task.
 std::string Question(const Model& model);
 // The verdict on the last answer and why; empty while a round waits.

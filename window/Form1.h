@@ -178,6 +178,8 @@ class TForm1 : public TForm {
   // another circuit than the two-way one from its netlist.
   void zeichneAlles();
   void drawFromNetlist();
+  // The wiring board's fuse beside the cell.
+  void drawFuse(const Current& current);
   // After a change: the picture drawn at once over the old one; in the clear view the picture
   // area is filled first, as its wide path would stay beneath a thinner one.
   void redraw();

@@ -1,5 +1,6 @@
 // Which circuit of the family the window shows: its switch boxes where its switches stand, its
 // title and instruction, its levers where it starts them, and everything drawn anew.
+#include "circuit/board/FuseSymbol.h"
 #include "circuit/netlist/NetlistDrawing.h"
 #include "platform/text/WordWrap.h"
 #include "window/Form1.h"
@@ -58,6 +59,16 @@ void TForm1::followCircuit() {
   placeTruthTable();
 }
 
+void TForm1::drawFuse(const Current& current) {
+  const auto& parts = ShownCircuit().netlist.parts;
+  for (size_t p = 0; p < parts.size(); ++p) {
+    if (parts[p].kind != PartKind::Cell) continue;
+    const TPoint at = FusePlace(parts[p].at), origin{PB1->Left, PB1->Top};
+    const bool live = current.terminalLive[p][0] || current.terminalLive[p][1];
+    DrawFuse(*PB1->Canvas(), {at.X - origin.X, at.Y - origin.Y}, TheModel().FuseTripped(), live);
+  }
+}
+
 void TForm1::drawFromNetlist() {
   const Positions positions = drawnPositions();
   const bool hidden = drawnCurrentHidden();
@@ -69,4 +80,5 @@ void TForm1::drawFromNetlist() {
     if (IsSwitch(parts[p].kind)) DrawSwitchPart(*SwitchBox(parts[p].lever)->Canvas(), netlist, p, positions, current);
   const TRect picture = PB1->BoundsRect();
   DrawWiresCellAndLamp(*PB1->Canvas(), {picture.Left, picture.Top}, netlist, current, hidden);
+  if (TheModel().Wiring() && !forFile_) drawFuse(current);
 }

@@ -8,7 +8,9 @@ void TForm1::modelChanged(unsigned changed) {
                   Model::Changes::Prediction)) != 0)
     followTester();
   if ((changed & (Model::Changes::Circuit | Model::Changes::Prediction)) != 0) followPrediction();
-  if ((changed & (Model::Changes::Circuit | Model::Changes::Prediction | Model::Changes::Wiring)) != 0) followWiring();
+  if ((changed &
+       (Model::Changes::Circuit | Model::Changes::Prediction | Model::Changes::Wiring | Model::Changes::Levers)) != 0)
+    followWiring();
   if ((changed & Model::Changes::TruthTable) != 0) TruthTable->Visible = TheModel().TruthTableShown();
   // A circuit of other parts: everything anew.
   if ((changed & Model::Changes::Circuit) != 0) return Repaint();

@@ -41,6 +41,7 @@ void TForm1::perform(KeyCommand command, char letter) {
     case KeyCommand::UndoWiring: return model.UndoWiring();
     case KeyCommand::RedoWiring: return model.RedoWiring();
     case KeyCommand::RemoveWire: return RemoveSelectedWire();
+    case KeyCommand::SwitchFuseOn: return model.SwitchFuseOn();
     case KeyCommand::SavePicture: return OnSavePicture(this);
     case KeyCommand::MakeWorksheet: return OnMakeWorksheet(this);
   }

@@ -95,5 +95,5 @@ void TForm1::followWiring() {
   if (!model.Wiring()) return;
   for (TLabel* line : Result) line->Visible = true;
   const auto& verdict = model.ShownBoard().verdict();
-  showResult(verdict ? verdict->words : shown::WiringTask(model));
+  showResult(model.FuseTripped() ? shown::FuseTripped() : verdict ? verdict->words : shown::WiringTask(model));
 }

@@ -56,6 +56,7 @@ std::vector<KeyRow> KeyRows() {
        wiring,
        tr("Entf, Rücktaste"),
        tr("beim Verdrahten: die angeklickte Leitung entfernen")},
+      {{letter('e')}, SwitchFuseOn, wiring, "E", tr("beim Verdrahten: die Sicherung F1 wieder einschalten")},
       {{{Key::F11}}, BuiltIn, always, "F11", tr("Vorführen: bildschirmfüllend; F11 oder Esc zurück")},
       {{ctrl(Key::Plus), ctrl(Key::Minus)}, BuiltIn, always, tr("Strg+Plus, Strg+Minus"), tr("größer, kleiner")},
       {{ctrl(Key::Zero)}, BuiltIn, always, tr("Strg+0"), tr("zurück zur Anfangsgröße")},

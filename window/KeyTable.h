@@ -32,6 +32,7 @@ enum class KeyCommand {
   UndoWiring,
   RedoWiring,
   RemoveWire,
+  SwitchFuseOn,
   SavePicture,
   MakeWorksheet,
 };

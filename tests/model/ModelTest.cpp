@@ -4,10 +4,12 @@
 // window's keys or straight from the model.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "circuit/netlist/TerminalNames.h"
 #include "model/Model.h"
 #include "support/OffscreenProgram.h"
 #include "support/OffscreenTest.h"
@@ -150,6 +152,31 @@ TEST_F(ModelTest, OnTheWiringBoardThePupilsWiresMakeTheCircuit) {
   model.LeaveWiring();
   EXPECT_FALSE(model.Wiring());
   EXPECT_EQ(model.ShownNetlist().wires.size(), Kreuzschaltung().netlist.wires.size());
+}
+
+// A short on the board trips the fuse as its setting is reached: the short's way is live then,
+// nothing after; switching the fuse on again trips it again while the short is there.
+TEST_F(ModelTest, AShortOnTheBoardTripsTheFuseUntilItIsMendedAndSwitchedOn) {
+  const Circuit& task = TwoWayCircuit();
+  model.StartWiring(SolvedBoard(task));
+  EXPECT_FALSE(model.FuseTripped());
+  // The upper traveller to the minus plate: with the right lever up, as it starts, the plus plate
+  // reaches it through the right switch, and the fuse trips as the wire is placed.
+  const auto upper = TerminalNamed(task, "S1.1"), minus = TerminalNamed(task, "G1.-");
+  model.AddWire(*upper, *minus);
+  ASSERT_TRUE(model.FuseTripped());
+  EXPECT_TRUE(model.ShownCurrent().shortCircuit) << "the short's way, as the fuse trips";
+  model.Flip(Lever::Left);
+  EXPECT_FALSE(model.LampLit());
+  EXPECT_TRUE(std::none_of(model.ShownCurrent().wireLive.begin(), model.ShownCurrent().wireLive.end(), [](bool live) {
+    return live;
+  })) << "nothing live after";
+  model.SwitchFuseOn();
+  EXPECT_TRUE(model.FuseTripped()) << "the short is still there";
+  model.UndoWiring();
+  model.SwitchFuseOn();
+  EXPECT_FALSE(model.FuseTripped());
+  EXPECT_TRUE(model.LampLit()) << "both levers up, mended";
 }
 
 // The window shows the model: the same operations from the window's keys and from the model give

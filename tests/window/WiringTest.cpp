@@ -87,6 +87,20 @@ TEST_F(Wiring, APupilWiresTheTwoWayCircuitByDragsAndTapsAndTheCheckSaysRight) {
   EXPECT_FALSE(TheModel().Wiring());
 }
 
+// A wire from a traveller to the minus plate: the flip that makes the short trips the fuse, and
+// the panel says so; E switches it on again once the wire has gone.
+TEST_F(Wiring, AShortTripsTheFuseAndThePanelSaysSo) {
+  TheModel().StartWiring(SolvedBoard(TwoWayCircuit()));
+  drag(at("S1.1"), at("G1.-"));
+  letter('l');
+  EXPECT_TRUE(TheModel().FuseTripped());
+  EXPECT_EQ(form->Result[0]->Caption().rfind("Kurzschluss!", 0), 0u) << form->Result[0]->Caption();
+  key(Key::Letter, 'z', true);
+  letter('e');
+  EXPECT_FALSE(TheModel().FuseTripped());
+  EXPECT_EQ(pixel(probe::kLampFill), clYellow);
+}
+
 TEST_F(Wiring, TheCheckSaysWhatIsMissingAndTheLineSaysWhatToDo) {
   drag(at("G1.+"), at("S1.L"));
   letter('k');
