@@ -853,6 +853,27 @@ test('the language button switches the language and keeps everything else', asyn
 // The tester by taps: the probes where tapped and the reading as the desktop draws them after the
 // same clicks; a screen reader hears the reading, finds every terminal as a button that puts a
 // probe there, and follows the focus ring onto the terminals.
+// The wiring board by taps on a tablet: V, each wire by a tap on one terminal and one on the
+// other, K; the page shows what the desktop's window shows after the same.
+test('on the wiring board taps draw the wires and the check says right, as the desktop shows it', async () => {
+  const page = await openProgram(browser, url, {width: 1366, height: 768, touch: true});
+  await page.keyboard.press('v');
+  const taps = [[497, 160], [450, 330], [110, 330], [77, 190], [77, 110], [497, 150], [150, 310], [410, 310],
+    [150, 350], [410, 350]];
+  for (const [x, y] of taps) {
+    await page.touchscreen.tap(...cssPoint(await layout(page), x, y));
+    await new Promise((r) => setTimeout(r, 350));
+  }
+  await page.keyboard.press('k');
+  const events = 'v ' + taps.map(([x, y]) => `click:${x},${y}`).join(' ') + ' k';
+  await waitFor(page, async () => {
+    const reference = await desktopReference(page, {events});
+    return compareRoom(await layout(page), await screenshot(page), reference).differing === 0;
+  }, 'the board as the desktop wires it', 6000);
+  assert.deepEqual(page.messages, []);
+  await page.close();
+});
+
 test('the tester by taps and by the screen reader\'s terminal buttons reads as the desktop does', async () => {
   const page = await openProgram(browser, url, {touch: true});
   const l = await layout(page);
