@@ -5,6 +5,8 @@
 void TForm1::FormKeyDown(TObject*, TKeyPress& Key) {
   const std::vector<KeyRow> rows = KeyRows();
   const KeyMode now = Predicting() ? KeyMode::Predicting : TheModel().Wiring() ? KeyMode::Wiring : KeyMode::Always;
+  // The board's own keys while it has the focus.
+  if (ActiveControl() == WiringLayer && TWiringLayer::TakesKey(Key.key) && !Key.ctrl) return;
   const KeyRow* row = KeyRowFor(rows, Key, now);
   if (row == nullptr || row->command == KeyCommand::BuiltIn) return;
   Key.handled = true;

@@ -63,6 +63,11 @@ void TForm1::placeWiringLayer() {
     return std::nullopt;
   };
   WiringLayer->OnWire = [](Terminal from, Terminal to) { TheModel().AddWire(from, to); };
+  WiringLayer->Terminals = [] {
+    return TheModel().Wiring() ? TheModel().ShownBoard().board().terminals() : std::vector<Terminal>{};
+  };
+  // After the switches in the order of Tab.
+  WiringLayer->TabOrder = 9;
   // A click on a switch's box, on none of its terminals, flips it as outside the board.
   WiringLayer->OnClickElsewhere = [this](TPoint at) {
     for (const Lever lever : {Lever::Left, Lever::Middle, Lever::Right}) {

@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 
-#include "platform/controls/ControlFaces.h"
-
 namespace {
 
 // How far a tap may wobble and stay a tap.
@@ -74,6 +72,51 @@ void TWiringLayer::CancelMode() {
   if (started_) end();
 }
 
+void TWiringLayer::KeyDown(Key key) {
+  switch (key) {
+    case Key::Left: return ring(-1);
+    case Key::Right: return ring(1);
+    case Key::Escape:
+      if (started_) end();
+      return;
+    case Key::Enter:
+      if (!ringed_) return ring(1);
+      if (!started_) {
+        started_ = ringed_;
+        marked_ = true;
+        end_ = PointOf(*ringed_);
+        Repaint();
+        return;
+      }
+      if (!(*ringed_ == *started_)) {
+        const Terminal from = *started_, to = *ringed_;
+        end();
+        OnWire(from, to);
+      }
+      return;
+    default: return;
+  }
+}
+
+void TWiringLayer::ring(int step) {
+  const std::vector<Terminal> all = Terminals();
+  if (all.empty()) return;
+  std::size_t at = 0;
+  if (ringed_) {
+    for (std::size_t i = 0; i < all.size(); ++i)
+      if (all[i] == *ringed_) at = (i + all.size() + static_cast<std::size_t>(step)) % all.size();
+  }
+  ringed_ = all[at];
+  // A wire begun follows the ring as the rubber band follows the mouse.
+  if (started_) end_ = PointOf(*ringed_);
+  Repaint();
+}
+
+void TWiringLayer::FocusLeft() {
+  ringed_.reset();
+  Repaint();
+}
+
 void TWiringLayer::Forget() {
   selected_.reset();
   pressedElsewhere_.reset();
@@ -94,10 +137,14 @@ void TWiringLayer::Paint(Painter& p) {
     const std::vector<TPoint> way = WayOf(*selected_);
     for (std::size_t i = 1; i < way.size(); ++i) p.line(local(way[i - 1]), local(way[i]), 6, clFocusRing);
   }
+  if (ringed_ && Focused()) {
+    const TPoint c = local(PointOf(*ringed_));
+    DrawFocusRing(p, {c.X - 10, c.Y - 10, c.X + 10, c.Y + 10});
+  }
   if (!started_) return;
   const TPoint from = PointOf(*started_);
   if (!near(end_, from)) p.line(local(from), local(end_), 2, clFocusRing);
-  // The terminal a wire starts from, ringed as the focus is.
+  // The terminal a wire starts from, ringed as the focus is, a little closer.
   const TPoint c = local(from);
-  DrawFocusRing(p, {c.X - 9, c.Y - 9, c.X + 9, c.Y + 9});
+  DrawFocusRing(p, {c.X - 7, c.Y - 7, c.X + 7, c.Y + 7});
 }

@@ -6,6 +6,7 @@
 
 #include "circuit/netlist/Netlist.h"
 #include "platform/controls/Control.h"
+#include "platform/controls/ControlFaces.h"
 
 // On the wiring board, over the picture: a press on a terminal starts a wire, which a rubber
 // band follows until the release on another terminal places it (a release elsewhere places
@@ -13,6 +14,10 @@
 // nothing takes the mark back. A click on a wire selects it, drawn in the focus ring's blue, for
 // Delete to remove; a click elsewhere takes the selection back and is handed on, for the
 // switches to flip.
+//
+// By the keyboard, with the layer's focus: Left and Right move a ring from terminal to terminal in
+// the board's order, Enter starts a wire at the ringed one and places it at the next, Escape
+// takes a wire begun back.
 class TWiringLayer : public TControl {
  public:
   explicit TWiringLayer(TControlParent* owner) : TControl(owner) {}
@@ -33,6 +38,18 @@ class TWiringLayer : public TControl {
   const std::optional<std::size_t>& Selected() const { return selected_; }
   // The board changed: what was selected or begun is gone.
   void Forget();
+  // The board's terminals in order, for the keyboard's ring.
+  std::function<std::vector<Terminal>()> Terminals;
+  const std::optional<Terminal>& Ringed() const { return ringed_; }
+  // The keys the layer takes from the window's own while it has the focus.
+  static bool TakesKey(Key key) {
+    return key == Key::Left || key == Key::Right || key == Key::Enter || key == Key::Escape;
+  }
+
+  bool CanFocus() const override { return Visible && Enabled; }
+  void KeyDown(Key key) override;
+  void FocusLeft() override;
+  int PaintReach() const override { return FocusRingLargestReach; }
 
   void MouseDown(TMouseButton button, int x, int y, bool doubleClick) override;
   void MouseMove(int x, int y) override;
@@ -51,4 +68,6 @@ class TWiringLayer : public TControl {
   bool marked_ = false;
   std::optional<TPoint> pressedElsewhere_;
   std::optional<std::size_t> selected_;
+  std::optional<Terminal> ringed_;
+  void ring(int step);
 };

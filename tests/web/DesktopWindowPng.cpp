@@ -8,7 +8,8 @@
 //   scale, as the option does;
 //   --schaltung shows another circuit; --positions sets the levers as clicks would, one digit
 //   per switch from left to right; --events then delivers keys and clicks as the window system
-//   would, apart by spaces: a letter, Tab, Return or F11, or click:X,Y at a point of the layout.
+//   would, apart by spaces: a letter, Tab, Return, Right, Escape or F11, or click:X,Y at a point of
+//   the layout.
 #include <cstdlib>
 #include <sstream>
 #include <string>
@@ -34,6 +35,8 @@ void deliver(OffscreenBackend& backend, TApplication& app, const TForm& form, co
       const Key named = word == "Tab"      ? Key::Tab
                         : word == "Return" ? Key::Enter
                         : word == "F11"    ? Key::F11
+                        : word == "Right"  ? Key::Right
+                        : word == "Escape" ? Key::Escape
                                            : Key::Letter;
       Event key{.key = named, .letter = named == Key::Letter ? word[0] : '\0'};
       key.type = Event::KeyDown;

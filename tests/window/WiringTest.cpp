@@ -101,6 +101,32 @@ TEST_F(Wiring, AShortTripsTheFuseAndThePanelSaysSo) {
   EXPECT_EQ(pixel(probe::kLampFill), clYellow);
 }
 
+// By the keyboard alone: Tab to the board, Right moves the ring along the terminals (the cell's
+// minus and plus plates, the lamp's top and bottom, S1's L, 1 and 2, S2's L ...), Enter starts a
+// wire and places it, Escape takes one begun back.
+TEST_F(Wiring, TheKeyboardDrawsAWireFromTerminalToTerminal) {
+  while (form->ActiveControl() != form->WiringLayer) {
+    key(Key::Tab);
+    ASSERT_LT(form->ActiveControl()->TabOrder, 10) << "the board takes the focus after the switches";
+  }
+  key(Key::Right);
+  key(Key::Right);
+  EXPECT_EQ(TerminalName(TwoWayCircuit(), *form->WiringLayer->Ringed()), "G1.+");
+  key(Key::Enter);
+  for (int i = 0; i < 6; ++i) key(Key::Right);
+  EXPECT_EQ(TerminalName(TwoWayCircuit(), *form->WiringLayer->Ringed()), "S2.L");
+  EXPECT_EQ(TheModel().ShownPositions(), TwoWayCircuit().start) << "Right moved the ring, not a lever";
+  key(Key::Enter);
+  ASSERT_EQ(wires(), 1u);
+  EXPECT_EQ(TerminalName(TwoWayCircuit(), TheModel().ShownBoard().board().wires[0].from), "G1.+");
+  EXPECT_EQ(TerminalName(TwoWayCircuit(), TheModel().ShownBoard().board().wires[0].to), "S2.L");
+  key(Key::Enter);
+  key(Key::Right);
+  key(Key::Escape);
+  key(Key::Enter);
+  EXPECT_EQ(wires(), 1u) << "Escape took the second wire back before it was placed";
+}
+
 TEST_F(Wiring, TheCheckSaysWhatIsMissingAndTheLineSaysWhatToDo) {
   drag(at("G1.+"), at("S1.L"));
   letter('k');
