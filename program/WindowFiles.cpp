@@ -1,6 +1,7 @@
 #include "program/WindowFiles.h"
 
 #include "circuit/Positions.h"
+#include "circuit/board/BoardFile.h"
 #include "platform/controls/Application.h"
 #include "platform/system/FileForUser.h"
 #include "platform/text/ShownText.h"
@@ -23,7 +24,13 @@ std::optional<std::string> handOver(const FileForUser& file) {
 }
 
 struct Shortcuts : TObject {
-  void SavePicture(TObject*) { SavePictureFromWindow(*Form1); }
+  // On the wiring board Ctrl+S saves the board, as an editor saves what it edits.
+  void SavePicture(TObject*) {
+    if (TheModel().Wiring())
+      SaveBoardFromWindow();
+    else
+      SavePictureFromWindow(*Form1);
+  }
   void MakeWorksheet(TObject*) { MakeWorksheetFromWindow(*Form1); }
 };
 Shortcuts shortcuts;
@@ -39,6 +46,15 @@ FileForUser PictureForUser(const PictureOfWindow& picture, const Positions& posi
 FileForUser WorksheetForUser(const PictureOfWindow& picture) {
   return {picture.circuit->worksheetFile() + ".pdf", tr("PDF-Dokument"), "application/pdf",
           WorksheetBytes(picture, false, RandomOrderNumber(picture.circuit->allPositions().size()))};
+}
+
+FileForUser BoardForUser(const Board& board) {
+  return {trf("%1-Aufgabe", {board.task->name()}) + ".txt", tr("Aufgabe (Text)"), "text/plain", BoardText(board)};
+}
+
+void SaveBoardFromWindow() {
+  if (const auto where = handOver(BoardForUser(TheModel().ShownBoard().board())))
+    Application->ShowMessage(trf("Die Aufgabe ist gespeichert: %1", {*where}));
 }
 
 void SavePictureFromWindow(TForm1& form) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "circuit/board/Board.h"
 #include "platform/system/FileForUser.h"
 #include "window/WindowPicture.h"
 
@@ -10,12 +11,16 @@ class TForm1;
 // in colour.
 FileForUser PictureForUser(const PictureOfWindow& picture, const Positions& positions);
 FileForUser WorksheetForUser(const PictureOfWindow& picture);
+// A wiring board as its text file, named after its task.
+FileForUser BoardForUser(const Board& board);
 
 // The files that the running window makes: Ctrl+S the picture as it is now, as a PNG at scale
 // 2, and Ctrl+P the worksheet as a PDF, each handed to the user as the target does. Where the
 // program chose the place, a box says where the file went.
 void SavePictureFromWindow(TForm1& form);
 void MakeWorksheetFromWindow(TForm1& form);
+// On the wiring board Ctrl+S saves the board instead.
+void SaveBoardFromWindow();
 
 // Ctrl+S and Ctrl+P of the form make them.
 void ConnectWindowFiles(TForm1& form);

@@ -72,4 +72,19 @@ TEST_F(FilesFromWindow, CtrlSAndCtrlPWriteIntoTheDocumentsFolderAndReplaceNothin
   EXPECT_TRUE(shows(kStart));
 }
 
+// On the wiring board Ctrl+S saves the board as the teacher's text file, which --pruefen reads.
+TEST_F(FilesFromWindow, OnTheWiringBoardCtrlSSavesTheBoard) {
+  window->Key("v");
+  const auto tap = [&](TPoint logical) {
+    const TPoint at = middle(logical, scale);
+    window->Click(at.X, at.Y);
+  };
+  tap({497, 160});
+  tap({450, 330});
+  ASSERT_TRUE(pressAndConfirm("ctrl+s"));
+  EXPECT_EQ(contentOf(documents / "Wechselschaltung-Aufgabe.txt"),
+            "wechselschalter-aufgabe 1\naufgabe wechsel\nleitung G1.+ S2.L\n");
+  EXPECT_FALSE(std::filesystem::exists(documents / "Wechselschaltung.png"));
+}
+
 }  // namespace
