@@ -1,10 +1,10 @@
 #include "program/WindowFiles.h"
 
 #include "circuit/Positions.h"
-#include "circuit/board/BoardFile.h"
 #include "platform/controls/Application.h"
 #include "platform/system/FileForUser.h"
 #include "platform/text/ShownText.h"
+#include "program/BoardForUser.h"
 #include "program/ExportPicture.h"
 #include "program/Worksheet.h"
 #include "program/WorksheetOrder.h"
@@ -46,10 +46,6 @@ FileForUser PictureForUser(const PictureOfWindow& picture, const Positions& posi
 FileForUser WorksheetForUser(const PictureOfWindow& picture) {
   return {picture.circuit->worksheetFile() + ".pdf", tr("PDF-Dokument"), "application/pdf",
           WorksheetBytes(picture, false, RandomOrderNumber(picture.circuit->allPositions().size()))};
-}
-
-FileForUser BoardForUser(const Board& board) {
-  return {trf("%1-Aufgabe", {board.task->name()}) + ".txt", tr("Aufgabe (Text)"), "text/plain", BoardText(board)};
 }
 
 void SaveBoardFromWindow() {

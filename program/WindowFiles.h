@@ -1,6 +1,5 @@
 #pragma once
 
-#include "circuit/board/Board.h"
 #include "platform/system/FileForUser.h"
 #include "window/WindowPicture.h"
 
@@ -11,8 +10,6 @@ class TForm1;
 // in colour.
 FileForUser PictureForUser(const PictureOfWindow& picture, const Positions& positions);
 FileForUser WorksheetForUser(const PictureOfWindow& picture);
-// A wiring board as its text file, named after its task.
-FileForUser BoardForUser(const Board& board);
 
 // The files that the running window makes: Ctrl+S the picture as it is now, as a PNG at scale
 // 2, and Ctrl+P the worksheet as a PDF, each handed to the user as the target does. Where the

@@ -133,6 +133,28 @@ const Page = (() => {
       select.setAttribute("aria-label", label);
       select.replaceChildren(...names.split("\n").map((name, index) => new Option(name, index)));
     },
+    // The wiring board's buttons' words, in the order of the program's PageToolbar.cpp.
+    setWiringTexts(wiring, check, remove, undo, redo, fuse, save) {
+      Object.entries({"wiring-button": wiring, "check-wiring-button": check, "remove-wire-button": remove,
+                      "undo-wiring-button": undo, "redo-wiring-button": redo, "fuse-button": fuse,
+                      "save-board-button": save}).forEach(([id, words]) => text(id, words));
+    },
+    showWiringTools(wiring, fuseTripped) {
+      pressed("wiring-button", wiring);
+      element("wiring-tools").hidden = !wiring;
+      element("fuse-button").hidden = !fuseTripped;
+      element("canvas").classList.toggle("wiring", Boolean(wiring));
+    },
+    // A text file for the user, downloaded under its name.
+    downloadText(name, words) {
+      const link = document.createElement("a");
+      link.href = URL.createObjectURL(new Blob([words], {type: "text/plain;charset=utf-8"}));
+      link.download = name;
+      document.body.appendChild(link);
+      link.click();
+      link.remove();
+      setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+    },
     showToolbar(circuit, truthTable, clearView, voltage, tester) {
       element("circuit-select").value = String(circuit);
       pressed("truth-table-button", truthTable);
@@ -177,6 +199,13 @@ const Page = (() => {
         "tester-button": () => program()._wechselschalter_toggle_tester(),
         "worksheet-button": () => program()._wechselschalter_make_worksheet(),
         "picture-button": () => program()._wechselschalter_save_picture(),
+        "wiring-button": () => program()._wechselschalter_toggle_wiring(),
+        "check-wiring-button": () => program()._wechselschalter_check_wiring(),
+        "remove-wire-button": () => program()._wechselschalter_remove_wire(),
+        "undo-wiring-button": () => program()._wechselschalter_undo_wiring(),
+        "redo-wiring-button": () => program()._wechselschalter_redo_wiring(),
+        "fuse-button": () => program()._wechselschalter_switch_fuse_on(),
+        "save-board-button": () => program()._wechselschalter_save_board(),
         // The language switches in place; the address names it, for a reload and a bookmark.
         "language-button": () => {
           const address = new URL(location.href);

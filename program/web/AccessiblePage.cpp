@@ -86,6 +86,13 @@ void announce(const Model& model, unsigned changed) {
   page::Announce(measuring ? lamp + " " + shown::TesterReading(model) : lamp);
 }
 
+// On the wiring board, after a check or a short: the verdict, or that the fuse has tripped; the
+// lamp's state after any other change of the wires.
+void announceWiring(const Model& model) {
+  const auto& verdict = model.ShownBoard().verdict();
+  page::Announce(model.FuseTripped() ? shown::FuseTripped() : verdict ? verdict->words : shown::LampStatus(model));
+}
+
 void follow(unsigned changed) {
   const Model& model = TheModel();
   if ((changed & Model::Changes::Circuit) != 0) showCircuit(model);
@@ -96,9 +103,12 @@ void follow(unsigned changed) {
   const unsigned tester = Model::Changes::Circuit | Model::Changes::Levers | Model::Changes::Prediction |
                           Model::Changes::Voltage | Model::Changes::Probes;
   if ((changed & tester) != 0) showTester(model);
-  if ((changed &
-       (Model::Changes::Circuit | Model::Changes::Levers | Model::Changes::Prediction | Model::Changes::Probes)) != 0)
+  if (model.Wiring()) {
+    if ((changed & (Model::Changes::Wiring | Model::Changes::Levers)) != 0) announceWiring(model);
+  } else if ((changed & (Model::Changes::Circuit | Model::Changes::Levers | Model::Changes::Prediction |
+                         Model::Changes::Probes)) != 0) {
     announce(model, changed);
+  }
 }
 
 // Hears the focus move in the picture.

@@ -25,6 +25,15 @@ void wechselschalter_make_worksheet();
 void wechselschalter_save_picture();
 // The language button: the program and the page in the next of the program's languages.
 void wechselschalter_switch_language();
+// The wiring board's buttons: the board on and off, the check, the wire selected removed, undo,
+// redo, the fuse switched on, the board downloaded.
+void wechselschalter_toggle_wiring();
+void wechselschalter_check_wiring();
+void wechselschalter_remove_wire();
+void wechselschalter_undo_wiring();
+void wechselschalter_redo_wiring();
+void wechselschalter_switch_fuse_on();
+void wechselschalter_save_board();
 // The files' module could not be loaded or made nothing (PageFiles.cpp).
 void wechselschalter_file_not_made();
 }

@@ -37,6 +37,11 @@ EM_JS(void, js_setToolbarTexts, (const char* toolbar, const char* buttons, const
                        UTF8ToString(leavePresenting), UTF8ToString(switchedOn), UTF8ToString(switchedOff),
                        UTF8ToString(menu));
 });
+EM_JS(void, js_showWiringTools, (int wiring, int fuseTripped), { Page.showWiringTools(wiring, fuseTripped); });
+EM_JS(void, js_setWiringTexts, (const char* words), { Page.setWiringTexts(...UTF8ToString(words).split("\n")); });
+EM_JS(void, js_downloadText, (const char* name, const char* text), {
+  Page.downloadText(UTF8ToString(name), UTF8ToString(text));
+});
 EM_JS(void, js_setLayouts, (int stackedWidth, int stackedHeight, int pictureHeight, int readableWidth,
                           int readableHeight), {
   Page.setLayouts(stackedWidth, stackedHeight, pictureHeight, readableWidth, readableHeight);
@@ -108,6 +113,12 @@ void ShowTester(bool shown, const std::string& terminals, const std::string& rea
 void SetLayouts(const PageLayouts& l) {
   js_setLayouts(l.stackedWidth, l.stackedHeight, l.pictureHeight, l.readableWidth, l.readableHeight);
 }
+
+void ShowWiringTools(bool wiring, bool fuseTripped) { js_showWiringTools(wiring ? 1 : 0, fuseTripped ? 1 : 0); }
+
+void SetWiringTexts(const std::string& words) { js_setWiringTexts(words.c_str()); }
+
+void DownloadText(const std::string& name, const std::string& text) { js_downloadText(name.c_str(), text.c_str()); }
 
 void Listen() { js_listen(); }
 

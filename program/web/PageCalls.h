@@ -37,6 +37,12 @@ struct ToolbarTexts {
 void SetToolbarTexts(const ToolbarTexts& texts);
 void SetCircuitChoices(const std::string& label, const std::string& names);
 void ShowToolbar(int circuit, bool truthTable, bool clearView, bool voltage, bool tester);
+// The wiring board's buttons: shown while it is, the fuse's while it has tripped.
+void ShowWiringTools(bool wiring, bool fuseTripped);
+// The wiring board's words, a line each, in the order of Page.setWiringTexts' parameters.
+void SetWiringTexts(const std::string& words);
+// A text file for the user to keep, downloaded.
+void DownloadText(const std::string& name, const std::string& text);
 // The tester's terminals as buttons, a name a line in AllTerminals' order, while it is shown;
 // and its reading.
 void ShowTester(bool shown, const std::string& terminals, const std::string& reading);

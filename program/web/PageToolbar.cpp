@@ -9,6 +9,7 @@
 #include "model/Model.h"
 #include "model/ShownTexts.h"
 #include "platform/controls/Application.h"
+#include "program/BoardForUser.h"
 #include "program/web/AccessiblePage.h"
 #include "program/web/PageApi.h"
 #include "program/web/PageCalls.h"
@@ -27,6 +28,7 @@ void showToolbar(unsigned) {
   const Model& model = TheModel();
   page::ShowToolbar(shownCircuitIndex(), model.TruthTableShown(), model.ClearViewShown(), model.VoltageShown(),
                     model.TesterShown());
+  page::ShowWiringTools(model.Wiring(), model.FuseTripped());
 }
 
 // A command from the toolbar, as a key would give it: an error shown as the loop shows it, then
@@ -120,6 +122,9 @@ void showToolbarTexts() {
                          .switchedOn = tr("eingeschaltet"),
                          .switchedOff = tr("ausgeschaltet"),
                          .menu = tr("Menü")});
+  page::SetWiringTexts(tr("Verdrahten") + "\n" + tr("Prüfen") + "\n" + tr("Leitung entfernen") + "\n" +
+                       tr("Rückgängig") + "\n" + tr("Wiederholen") + "\n" + tr("Sicherung einschalten") + "\n" +
+                       tr("Aufgabe speichern"));
   std::string names;
   for (const Circuit* circuit : CircuitFamily()) names += (names.empty() ? "" : "\n") + circuit->name();
   page::SetCircuitChoices(tr("Schaltung"), names);
@@ -127,6 +132,39 @@ void showToolbarTexts() {
 }
 
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_toggle_wiring() {
+  fromToolbar([] { Form1->ToggleWiring(); });
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_check_wiring() {
+  fromToolbar([] { TheModel().CheckWiring(); });
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_remove_wire() {
+  fromToolbar([] { Form1->RemoveSelectedWire(); });
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_undo_wiring() {
+  fromToolbar([] { TheModel().UndoWiring(); });
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_redo_wiring() {
+  fromToolbar([] { TheModel().RedoWiring(); });
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_switch_fuse_on() {
+  fromToolbar([] { TheModel().SwitchFuseOn(); });
+}
+
+// The board's text file, downloaded, as Ctrl+S saves it from the desktop's window.
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_save_board() {
+  fromToolbar([] {
+    if (!TheModel().Wiring()) return;
+    const FileForUser file = BoardForUser(TheModel().ShownBoard().board());
+    page::DownloadText(file.name, file.bytes);
+  });
+}
 
 // The language button, once the program runs: the window, the toolbar and the page's controls
 // in the next language, with the circuit, the levers, the modes and the score as they are.

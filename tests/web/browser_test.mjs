@@ -757,7 +757,8 @@ test('the toolbar shows the truth table, presents and changes the language, by t
     return [b.textContent, r.width, r.height];
   }));
   assert.deepEqual(sizes.map(([text]) => text),
-    ['Wahrheitstabelle', 'Vollbild', 'Vorhersage', 'Deutlich', 'Spannung', 'Spannungsprüfer', 'Arbeitsblatt (PDF)', 'Bild (PNG)', 'English']);
+    ['Wahrheitstabelle', 'Vollbild', 'Vorhersage', 'Deutlich', 'Spannung', 'Spannungsprüfer', 'Verdrahten', 'Arbeitsblatt (PDF)',
+      'Bild (PNG)', 'English']);
   for (const [text, width, height] of sizes) assert.ok(width >= 44 && height >= 44, `${text}: ${width} x ${height}`);
   // The table's row of the starting positions, on white while it is shown.
   const tableShown = async () => (await pixel(page, 760 - 157 + 10, 200 + 2 * 17 + 8)) === kWhite;
@@ -802,7 +803,8 @@ test('the toolbar shows the truth table, presents and changes the language, by t
   await waitFor(page, async () => (await page.title()) === 'Simulation of a two-way switch', 'the English page');
   const english = await page.$$eval('#toolbar button',
     (buttons) => buttons.filter((b) => b.checkVisibility()).map((b) => b.textContent));
-  assert.deepEqual(english, ['Truth table', 'Full screen', 'Predict', 'Clear view', 'Voltage', 'Voltage tester', 'Worksheet (PDF)', 'Picture (PNG)', 'Deutsch']);
+  assert.deepEqual(english, ['Truth table', 'Full screen', 'Predict', 'Clear view', 'Voltage', 'Voltage tester', 'Wire it',
+    'Worksheet (PDF)', 'Picture (PNG)', 'Deutsch']);
   assert.deepEqual(page.messages, []);
   await page.close();
 });
@@ -822,8 +824,8 @@ test('the language button switches the language and keeps everything else', asyn
     p.textContent.startsWith('0 von 1')), 'the round answered');
   const score = await page.$eval('#prediction-score', (p) => p.textContent);
   const table = await page.$eval('#truth-table-button', (b) => b.getAttribute('aria-pressed'));
-  const l = await layout(page);
   const picture = async () => {
+    const l = await layout(page);
     const shot = await screenshot(page);
     const pixels = [];
     for (let y = 0; y < 369; y += 3) for (let x = 0; x < 553; x += 3) pixels.push(shot.at(...shotPoint(l, x, y)));
@@ -857,14 +859,21 @@ test('the language button switches the language and keeps everything else', asyn
 // other, K; the page shows what the desktop's window shows after the same.
 test('on the wiring board taps draw the wires and the check says right, as the desktop shows it', async () => {
   const page = await openProgram(browser, url, {width: 1366, height: 768, touch: true});
-  await page.keyboard.press('v');
+  const tapOn = async (selector) => {
+    const box = await (await page.$(selector)).boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  };
+  await tapOn('#wiring-button');
+  await waitFor(page, () => page.$eval('#wiring-tools', (t) => !t.hidden), 'the board\'s buttons');
+  assert.equal(await page.$eval('#wiring-button', (b) => b.getAttribute('aria-pressed')), 'true');
   const taps = [[497, 160], [450, 330], [110, 330], [77, 190], [77, 110], [497, 150], [150, 310], [410, 310],
     [150, 350], [410, 350]];
   for (const [x, y] of taps) {
     await page.touchscreen.tap(...cssPoint(await layout(page), x, y));
     await new Promise((r) => setTimeout(r, 350));
   }
-  await page.keyboard.press('k');
+  await tapOn('#check-wiring-button');
+  await waitFor(page, () => page.$eval('#lamp-status', (p) => p.textContent.startsWith('Richtig!')), 'the verdict said');
   const events = 'v ' + taps.map(([x, y]) => `click:${x},${y}`).join(' ') + ' k';
   await waitFor(page, async () => {
     const reference = await desktopReference(page, {events});
