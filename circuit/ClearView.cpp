@@ -202,6 +202,12 @@ void marksLegend(TCanvas& c, TPoint origin, const Circuit& circuit) {
 
 }  // namespace
 
+void DrawPartNames(TCanvas& c, TPoint origin, const Circuit& circuit) {
+  const TFont font = c.Font;
+  names(c, origin, circuit);
+  c.Font = font;
+}
+
 void DrawClearView(TCanvas& c, TPoint origin, const Circuit& circuit, const Positions& positions, bool currentHidden) {
   // The picture's own routines count on the pen they left on this canvas.
   const TPen pen = c.Pen;

@@ -12,6 +12,10 @@
 // legend. While the current is hidden, only the names, the marks and the legend.
 void DrawClearView(TCanvas& c, TPoint origin, const Circuit& circuit, const Positions& positions, bool currentHidden);
 
+// The names alone, as the clear view sets them, for the wiring board: the canvas keeps its pen,
+// brush and font.
+void DrawPartNames(TCanvas& c, TPoint origin, const Circuit& circuit);
+
 // The path's colour in the clear view: 4:1 against the window's silver, where the picture's red
 // has 2.2:1.
 constexpr TColor kClearViewLive = 0x0000B0;

@@ -1,5 +1,6 @@
 // Which circuit of the family the window shows: its switch boxes where its switches stand, its
 // title and instruction, its levers where it starts them, and everything drawn anew.
+#include "circuit/ClearView.h"
 #include "circuit/board/FuseSymbol.h"
 #include "circuit/netlist/NetlistDrawing.h"
 #include "platform/text/WordWrap.h"
@@ -80,5 +81,9 @@ void TForm1::drawFromNetlist() {
     if (IsSwitch(parts[p].kind)) DrawSwitchPart(*SwitchBox(parts[p].lever)->Canvas(), netlist, p, positions, current);
   const TRect picture = PB1->BoundsRect();
   DrawWiresCellAndLamp(*PB1->Canvas(), {picture.Left, picture.Top}, netlist, current, hidden);
-  if (TheModel().Wiring() && !forFile_) drawFuse(current);
+  if (TheModel().Wiring() && !forFile_) {
+    drawFuse(current);
+    // The terminals named, as the board's file and the check name them.
+    DrawPartNames(*PB1->Canvas(), {picture.Left, picture.Top}, ShownCircuit());
+  }
 }

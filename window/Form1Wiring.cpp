@@ -66,6 +66,9 @@ void TForm1::placeWiringLayer() {
   WiringLayer->Terminals = [] {
     return TheModel().Wiring() ? TheModel().ShownBoard().board().terminals() : std::vector<Terminal>{};
   };
+  WiringLayer->Unwired = [] {
+    return TheModel().Wiring() ? TheModel().ShownBoard().board().unwired() : std::vector<Terminal>{};
+  };
   // After the switches in the order of Tab.
   WiringLayer->TabOrder = 9;
   // A click on a switch's box, on none of its terminals, flips it as outside the board.

@@ -137,6 +137,10 @@ void TWiringLayer::Paint(Painter& p) {
     const std::vector<TPoint> way = WayOf(*selected_);
     for (std::size_t i = 1; i < way.size(); ++i) p.line(local(way[i - 1]), local(way[i]), 6, clFocusRing);
   }
+  for (const Terminal t : Unwired()) {
+    const TPoint c = local(PointOf(t));
+    p.ellipse({c.X - 4, c.Y - 4, c.X + 4, c.Y + 4}, 1, kUnwiredMark, kUnwiredMark);
+  }
   if (ringed_ && Focused()) {
     const TPoint c = local(PointOf(*ringed_));
     DrawFocusRing(p, {c.X - 10, c.Y - 10, c.X + 10, c.Y + 10});

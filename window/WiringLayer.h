@@ -38,8 +38,12 @@ class TWiringLayer : public TControl {
   const std::optional<std::size_t>& Selected() const { return selected_; }
   // The board changed: what was selected or begun is gone.
   void Forget();
-  // The board's terminals in order, for the keyboard's ring.
+  // The board's terminals in order, for the keyboard's ring; those that no wire reaches, which
+  // the layer marks with a dot.
   std::function<std::vector<Terminal>()> Terminals;
+  std::function<std::vector<Terminal>()> Unwired;
+  // A magenta at 3.8:1 against the window's grey, apart from the live red and the focus's blue.
+  static constexpr TColor kUnwiredMark = RGB(0xA0, 0x00, 0xA0);
   const std::optional<Terminal>& Ringed() const { return ringed_; }
   // The keys the layer takes from the window's own while it has the focus.
   static bool TakesKey(Key key) {
