@@ -12,46 +12,43 @@ void WiringBoard::become(Board board) {
   verdict_.reset();
 }
 
+void WiringBoard::change(Board next) {
+  undone_.push_back(board_);
+  redone_.clear();
+  become(std::move(next));
+}
+
+bool WiringBoard::step(std::vector<Board>& from, std::vector<Board>& to) {
+  if (from.empty()) return false;
+  to.push_back(board_);
+  Board next = std::move(from.back());
+  from.pop_back();
+  become(std::move(next));
+  return true;
+}
+
 bool WiringBoard::addWire(Terminal from, Terminal to) {
   const bool there = std::any_of(board_.wires.begin(), board_.wires.end(), [&](const Wire& w) {
     return (w.from == from && w.to == to) || (w.from == to && w.to == from);
   });
   if (from == to || there) return false;
-  undone_.push_back(board_);
-  redone_.clear();
   Board next = board_;
   next.wires.push_back({from, to});
-  become(std::move(next));
+  change(std::move(next));
   return true;
 }
 
 bool WiringBoard::removeWire(std::size_t index) {
   if (index >= board_.wires.size()) return false;
-  undone_.push_back(board_);
-  redone_.clear();
   Board next = board_;
   next.wires.erase(next.wires.begin() + static_cast<std::ptrdiff_t>(index));
-  become(std::move(next));
+  change(std::move(next));
   return true;
 }
 
-bool WiringBoard::undo() {
-  if (undone_.empty()) return false;
-  redone_.push_back(board_);
-  Board previous = std::move(undone_.back());
-  undone_.pop_back();
-  become(std::move(previous));
-  return true;
-}
+bool WiringBoard::undo() { return step(undone_, redone_); }
 
-bool WiringBoard::redo() {
-  if (redone_.empty()) return false;
-  undone_.push_back(board_);
-  Board next = std::move(redone_.back());
-  redone_.pop_back();
-  become(std::move(next));
-  return true;
-}
+bool WiringBoard::redo() { return step(redone_, undone_); }
 
 const BoardVerdict& WiringBoard::check() {
   verdict_ = CheckBoard(board_);

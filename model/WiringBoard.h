@@ -30,6 +30,9 @@ class WiringBoard {
 
  private:
   void become(Board board);
+  // A change that can be undone; a step back or forth along the changes.
+  void change(Board next);
+  bool step(std::vector<Board>& from, std::vector<Board>& to);
 
   Board board_;
   std::unique_ptr<RoutedWires> routed_;
