@@ -23,6 +23,15 @@ std::string FuseTripped() {
   return tr("Kurzschluss! Die Sicherung F1 hat ausgelöst. Mit E schaltest du sie wieder ein.");
 }
 
+std::string BoardTerminalButton(const std::string& name, bool wireStartsHere, bool free) {
+  if (wireStartsHere) return trf("%1, Leitung beginnt hier", {name});
+  return free ? trf("%1, frei", {name}) : name;
+}
+
+std::string RemoveWireButton(const std::string& from, const std::string& to) {
+  return trf("Leitung %1 – %2 entfernen", {from, to});
+}
+
 std::string Question(const Model& model) {
   if (!model.Predicting()) return "";
   return model.PredictionTask() == Model::Task::Predict ? lesson::PredictionQuestion() : lesson::MakeItLightTask();

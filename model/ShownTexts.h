@@ -12,6 +12,10 @@ std::string Instruction(const Model& model);
 // On the wiring board, before a check: what to wire; and while the fuse has tripped.
 std::string WiringTask(const Model& model);
 std::string FuseTripped();
+// The board's buttons for a screen reader: a terminal, the one a wire starts from or a free one
+// said so; a wire's, which removes it.
+std::string BoardTerminalButton(const std::string& name, bool wireStartsHere, bool free);
+std::string RemoveWireButton(const std::string& from, const std::string& to);
 // The prediction's question or task.
 std::string Question(const Model& model);
 // The verdict on the last answer and why; empty while a round waits.

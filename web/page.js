@@ -145,6 +145,29 @@ const Page = (() => {
       element("fuse-button").hidden = !fuseTripped;
       element("canvas").classList.toggle("wiring", Boolean(wiring));
     },
+    // The wiring board for a screen reader: its terminals as buttons that start and place a wire,
+    // and its wires as buttons that remove them; each list keeps its elements while it can.
+    showBoard(shown, terminals, wires) {
+      element("board").hidden = !shown;
+      const fill = (id, names, act) => {
+        const list = element(id);
+        const words = shown && names ? names.split("\n") : [];
+        while (list.children.length > words.length) list.lastElementChild.remove();
+        words.forEach((name, index) => {
+          let button = list.children[index];
+          if (!button) {
+            button = document.createElement("button");
+            button.type = "button";
+            button.tabIndex = -1;
+            button.addEventListener("click", () => act(index));
+            list.appendChild(button);
+          }
+          button.textContent = name;
+        });
+      };
+      fill("board-terminals", terminals, (index) => program()._wechselschalter_board_terminal(index));
+      fill("board-wires", wires, (index) => program()._wechselschalter_board_remove(index));
+    },
     // A text file for the user, downloaded under its name.
     downloadText(name, words) {
       const link = document.createElement("a");

@@ -36,6 +36,19 @@ void TWiringLayer::MouseDown(TMouseButton button, int x, int y, bool) {
   Repaint();
 }
 
+void TWiringLayer::Choose(Terminal terminal) {
+  if (started_ && marked_) {
+    const Terminal from = *started_;
+    end();
+    if (!(terminal == from)) OnWire(from, terminal);
+    return;
+  }
+  started_ = terminal;
+  marked_ = true;
+  end_ = PointOf(terminal);
+  Repaint();
+}
+
 void TWiringLayer::MouseMove(int x, int y) {
   if (!started_ || marked_) return;
   end_ = inForm(x, y);

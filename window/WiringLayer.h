@@ -55,6 +55,10 @@ class TWiringLayer : public TControl {
   void FocusLeft() override;
   int PaintReach() const override { return FocusRingLargestReach; }
 
+  // A terminal chosen as a tap on it chooses it (a screen reader's button): marked, or the wire
+  // placed from the one marked; the marked one again takes the mark back.
+  void Choose(Terminal terminal);
+
   void MouseDown(TMouseButton button, int x, int y, bool doubleClick) override;
   void MouseMove(int x, int y) override;
   void MouseUp(TMouseButton button, int x, int y) override;

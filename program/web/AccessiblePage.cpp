@@ -2,12 +2,14 @@
 
 #include <emscripten.h>
 
+#include <algorithm>
 #include <exception>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "circuit/LessonTexts.h"
+#include "circuit/netlist/TerminalNames.h"
 #include "model/Model.h"
 #include "model/ShownTexts.h"
 #include "platform/controls/Application.h"
@@ -86,6 +88,26 @@ void announce(const Model& model, unsigned changed) {
   page::Announce(measuring ? lamp + " " + shown::TesterReading(model) : lamp);
 }
 
+// The board's terminals and wires as buttons, named as the board's file names them; the one
+// that a wire starts from says so.
+void showBoard(const Model& model) {
+  if (!model.Wiring()) return page::ShowBoard(false, "", "");
+  const Circuit& task = model.ShownCircuit();
+  const Board& board = model.ShownBoard().board();
+  const std::optional<Terminal>& started = Form1->WiringLayer->Started();
+  const std::vector<Terminal> open = board.unwired();
+  std::string terminals, wires;
+  for (const Terminal t : board.terminals()) {
+    const bool isOpen = std::find(open.begin(), open.end(), t) != open.end();
+    terminals += (terminals.empty() ? "" : "\n") +
+                 shown::BoardTerminalButton(TerminalName(task, t), started && *started == t, isOpen);
+  }
+  for (const Wire& w : board.wires)
+    wires +=
+        (wires.empty() ? "" : "\n") + shown::RemoveWireButton(TerminalName(task, w.from), TerminalName(task, w.to));
+  page::ShowBoard(true, terminals, wires);
+}
+
 // On the wiring board, after a check or a short: the verdict, or that the fuse has tripped; the
 // lamp's state after any other change of the wires.
 void announceWiring(const Model& model) {
@@ -103,6 +125,7 @@ void follow(unsigned changed) {
   const unsigned tester = Model::Changes::Circuit | Model::Changes::Levers | Model::Changes::Prediction |
                           Model::Changes::Voltage | Model::Changes::Probes;
   if ((changed & tester) != 0) showTester(model);
+  if ((changed & (Model::Changes::Wiring | Model::Changes::Circuit)) != 0) showBoard(model);
   if (model.Wiring()) {
     if ((changed & (Model::Changes::Wiring | Model::Changes::Levers)) != 0) announceWiring(model);
   } else if ((changed & (Model::Changes::Circuit | Model::Changes::Levers | Model::Changes::Prediction |
@@ -147,6 +170,24 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_probe(int terminal) {
 extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_end() {
   if (Form1 == nullptr || Application == nullptr || !Application->Running()) return;
   Form1->EndeClick(Form1->Ende);
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_board_terminal(int terminal) {
+  fromPage([terminal] {
+    const Model& model = TheModel();
+    if (!model.Wiring()) return;
+    const std::vector<Terminal> all = model.ShownBoard().board().terminals();
+    if (terminal < 0 || terminal >= static_cast<int>(all.size())) return;
+    Form1->WiringLayer->Choose(all[static_cast<size_t>(terminal)]);
+    // A terminal marked changes nothing of the model: the buttons say it.
+    showBoard(model);
+  });
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_board_remove(int wire) {
+  fromPage([wire] {
+    if (wire >= 0) TheModel().RemoveWire(static_cast<size_t>(wire));
+  });
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_predict(int action) {

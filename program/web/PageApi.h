@@ -34,6 +34,10 @@ void wechselschalter_undo_wiring();
 void wechselschalter_redo_wiring();
 void wechselschalter_switch_fuse_on();
 void wechselschalter_save_board();
+// The board's buttons for a screen reader: a terminal chosen, by the board's order, as a tap on it
+// chooses it; a wire removed, by its place on the board.
+void wechselschalter_board_terminal(int terminal);
+void wechselschalter_board_remove(int wire);
 // The files' module could not be loaded or made nothing (PageFiles.cpp).
 void wechselschalter_file_not_made();
 }

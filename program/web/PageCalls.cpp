@@ -37,6 +37,9 @@ EM_JS(void, js_setToolbarTexts, (const char* toolbar, const char* buttons, const
                        UTF8ToString(leavePresenting), UTF8ToString(switchedOn), UTF8ToString(switchedOff),
                        UTF8ToString(menu));
 });
+EM_JS(void, js_showBoard, (int shown, const char* terminals, const char* wires), {
+  Page.showBoard(shown, UTF8ToString(terminals), UTF8ToString(wires));
+});
 EM_JS(void, js_showWiringTools, (int wiring, int fuseTripped), { Page.showWiringTools(wiring, fuseTripped); });
 EM_JS(void, js_setWiringTexts, (const char* words), { Page.setWiringTexts(...UTF8ToString(words).split("\n")); });
 EM_JS(void, js_downloadText, (const char* name, const char* text), {
@@ -117,6 +120,10 @@ void SetLayouts(const PageLayouts& l) {
 void ShowWiringTools(bool wiring, bool fuseTripped) { js_showWiringTools(wiring ? 1 : 0, fuseTripped ? 1 : 0); }
 
 void SetWiringTexts(const std::string& words) { js_setWiringTexts(words.c_str()); }
+
+void ShowBoard(bool shown, const std::string& terminals, const std::string& wires) {
+  js_showBoard(shown ? 1 : 0, terminals.c_str(), wires.c_str());
+}
 
 void DownloadText(const std::string& name, const std::string& text) { js_downloadText(name.c_str(), text.c_str()); }
 

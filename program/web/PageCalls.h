@@ -41,6 +41,9 @@ void ShowToolbar(int circuit, bool truthTable, bool clearView, bool voltage, boo
 void ShowWiringTools(bool wiring, bool fuseTripped);
 // The wiring board's words, a line each, in the order of Page.setWiringTexts' parameters.
 void SetWiringTexts(const std::string& words);
+// The wiring board for a screen reader, while it is shown: its terminals as buttons, a name a
+// line in the board's order, and its wires as buttons that remove them, a name a line.
+void ShowBoard(bool shown, const std::string& terminals, const std::string& wires);
 // A text file for the user to keep, downloaded.
 void DownloadText(const std::string& name, const std::string& text);
 // The tester's terminals as buttons, a name a line in AllTerminals' order, while it is shown;

@@ -855,8 +855,9 @@ test('the language button switches the language and keeps everything else', asyn
 // The tester by taps: the probes where tapped and the reading as the desktop draws them after the
 // same clicks; a screen reader hears the reading, finds every terminal as a button that puts a
 // probe there, and follows the focus ring onto the terminals.
-// The wiring board by taps on a tablet: V, each wire by a tap on one terminal and one on the
-// other, K; the page shows what the desktop's window shows after the same.
+// The wiring board by taps on a tablet: the toolbar's button, each wire by a tap on one terminal
+// and one on the other, the check; the page shows what the desktop's window shows after the same,
+// and a screen reader has the wires and the terminals as buttons.
 test('on the wiring board taps draw the wires and the check says right, as the desktop shows it', async () => {
   const page = await openProgram(browser, url, {width: 1366, height: 768, touch: true});
   const tapOn = async (selector) => {
@@ -879,6 +880,21 @@ test('on the wiring board taps draw the wires and the check says right, as the d
     const reference = await desktopReference(page, {events});
     return compareRoom(await layout(page), await screenshot(page), reference).differing === 0;
   }, 'the board as the desktop wires it', 6000);
+  // A screen reader's way: the wires as buttons that remove them, the terminals as buttons that
+  // start and place a wire.
+  const buttons = (id) => page.$$eval(`#${id} button`, (all) => all.map((b) => b.textContent));
+  assert.deepEqual(await buttons('board-wires'), ['Leitung G1.+ – S2.L entfernen', 'Leitung S1.L – E1.2 entfernen',
+    'Leitung E1.1 – G1.- entfernen', 'Leitung S1.1 – S2.1 entfernen', 'Leitung S1.2 – S2.2 entfernen']);
+  await page.$eval('#board-wires button:last-child', (b) => b.click());
+  await waitFor(page, async () => (await buttons('board-terminals')).includes('S2.2, frei'), 'S2.2 free');
+  const terminals = await buttons('board-terminals');
+  const click = (name) => page.$$eval('#board-terminals button',
+    (all, n) => all.find((b) => b.textContent.startsWith(n)).click(), name);
+  await click('S1.2');
+  await waitFor(page, async () => (await buttons('board-terminals')).includes('S1.2, Leitung beginnt hier'), 'the wire begun');
+  await click('S2.2');
+  await waitFor(page, async () => (await buttons('board-wires')).length === 5, 'the wire placed again');
+  assert.equal(terminals.length, 10);
   assert.deepEqual(page.messages, []);
   await page.close();
 });
