@@ -5,6 +5,24 @@
 # it accepts connections, and sets DISPLAY and xvfb (its process ID). Picking the display itself
 # and naming it once ready, the server races neither a display in use nor the first client.
 start_xvfb() {
+  local attempt
+  # A server that another test's ending server took the socket from (it removes its socket's path
+  # as it goes, which a new server on the freed number has just made) cannot be reached: such a
+  # server is ended and another one started.
+  for attempt in 1 2 3; do
+    start_one_xvfb "$@" || return 1
+    for _ in $(seq 40); do
+      xdpyinfo >/dev/null 2>&1 && return 0
+      sleep 0.05
+    done
+    echo "Xvfb on $DISPLAY could not be reached; starting another (attempt $attempt)" >&2
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+  done
+  return 1
+}
+
+start_one_xvfb() {
   local ready log
   ready=$(mktemp)
   log=$(mktemp)
