@@ -1,16 +1,15 @@
 # Sourced by the scripts that drive an X server themselves.
 
 # start_xvfb WIDTHxHEIGHT[xDEPTH] [XVFB OPTIONS...] starts a fresh Xvfb (24 bits deep unless told
-# otherwise) on a display it picks itself, waits until
-# it accepts connections, and sets DISPLAY and xvfb (its process ID). Picking the display itself
-# and naming it once ready, the server races neither a display in use nor the first client.
+# otherwise) on a display of its own, waits until a client reaches it, and sets DISPLAY and xvfb
+# (its process ID). The display is one chosen at random from 100 to 999, not the lowest free one:
+# a server that another test has just ended removes its socket's path as it goes, which would
+# take the socket from a new server on the number it freed. A number in use, or a server that
+# cannot be reached, is given up for another.
 start_xvfb() {
   local attempt
-  # A server that another test's ending server took the socket from (it removes its socket's path
-  # as it goes, which a new server on the freed number has just made) cannot be reached: such a
-  # server is ended and another one started.
-  for attempt in 1 2 3; do
-    start_one_xvfb "$@" || return 1
+  for attempt in $(seq 8); do
+    start_one_xvfb $((100 + RANDOM % 900)) "$@" || continue
     for _ in $(seq 40); do
       xdpyinfo >/dev/null 2>&1 && return 0
       sleep 0.05
@@ -19,26 +18,32 @@ start_xvfb() {
     kill "$xvfb" 2>/dev/null
     wait "$xvfb" 2>/dev/null
   done
+  echo "Xvfb did not start" >&2
   return 1
 }
 
+# start_one_xvfb NUMBER WIDTHxHEIGHT[xDEPTH] [XVFB OPTIONS...]: the server on that display, once
+# it is ready; false where it ends before (the display is in use).
 start_one_xvfb() {
-  local ready log
+  local ready
   ready=$(mktemp)
-  log=$(mktemp)
-  local screen=$1
+  local screen=$2
   [[ $screen == *x*x* ]] || screen=${screen}x24
-  Xvfb -displayfd 3 -screen 0 "$screen" -nolisten tcp "${@:2}" 3>"$ready" >"$log" 2>&1 &
+  Xvfb ":$1" -displayfd 3 -screen 0 "$screen" -nolisten tcp "${@:3}" 3>"$ready" >/dev/null 2>&1 &
   xvfb=$!
-  for _ in $(seq 200); do [[ -s "$ready" ]] && break; sleep 0.05; done
+  for _ in $(seq 200); do
+    [[ -s "$ready" ]] && break
+    kill -0 "$xvfb" 2>/dev/null || break
+    sleep 0.05
+  done
   if [[ ! -s "$ready" ]]; then
-    echo "Xvfb did not start:" >&2
-    cat "$log" >&2
-    rm -f "$ready" "$log"
+    kill "$xvfb" 2>/dev/null
+    wait "$xvfb" 2>/dev/null
+    rm -f "$ready"
     return 1
   fi
   export DISPLAY=:$(head -n 1 "$ready")
-  rm -f "$ready" "$log"
+  rm -f "$ready"
 }
 
 # find_window TITLE SECONDS prints the ID of the first visible window whose title is exactly
