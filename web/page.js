@@ -17,6 +17,23 @@ const Page = (() => {
   // The prediction panel's buttons, as the program's wechselschalter_predict counts them.
   const kPredictionButtons = ["says-lit", "says-dark", "check", "next", "other-task"];
   const program = () => window.Module;
+  // A list's buttons, a name each, that act by their place in it; each keeps its element while the
+  // list is as long, for a screen reader's place. idOf, where given, names each element.
+  const fillButtons = (list, names, act, idOf) => {
+    while (list.children.length > names.length) list.lastElementChild.remove();
+    names.forEach((name, index) => {
+      let button = list.children[index];
+      if (!button) {
+        button = document.createElement("button");
+        button.type = "button";
+        if (idOf) button.id = idOf(index);
+        button.tabIndex = -1;
+        button.addEventListener("click", () => act(index));
+        list.appendChild(button);
+      }
+      button.textContent = name;
+    });
+  };
 
   return {
     // The page's words, once, in the program's language.
@@ -149,24 +166,10 @@ const Page = (() => {
     // and its wires as buttons that remove them; each list keeps its elements while it can.
     showBoard(shown, terminals, wires) {
       element("board").hidden = !shown;
-      const fill = (id, names, act) => {
-        const list = element(id);
-        const words = shown && names ? names.split("\n") : [];
-        while (list.children.length > words.length) list.lastElementChild.remove();
-        words.forEach((name, index) => {
-          let button = list.children[index];
-          if (!button) {
-            button = document.createElement("button");
-            button.type = "button";
-            button.tabIndex = -1;
-            button.addEventListener("click", () => act(index));
-            list.appendChild(button);
-          }
-          button.textContent = name;
-        });
-      };
-      fill("board-terminals", terminals, (index) => program()._wechselschalter_board_terminal(index));
-      fill("board-wires", wires, (index) => program()._wechselschalter_board_remove(index));
+      fillButtons(element("board-terminals"), shown && terminals ? terminals.split("\n") : [],
+        (index) => program()._wechselschalter_board_terminal(index));
+      fillButtons(element("board-wires"), shown && wires ? wires.split("\n") : [],
+        (index) => program()._wechselschalter_board_remove(index));
     },
     // A text file for the user, downloaded under its name.
     downloadText(name, words) {
@@ -190,21 +193,8 @@ const Page = (() => {
     showTester(shown, terminals, reading) {
       element("tester").hidden = !shown;
       text("tester-reading", reading);
-      const list = element("terminals");
-      const names = shown ? terminals.split("\n") : [];
-      while (list.children.length > names.length) list.lastElementChild.remove();
-      names.forEach((name, index) => {
-        let button = list.children[index];
-        if (!button) {
-          button = document.createElement("button");
-          button.type = "button";
-          button.id = terminalId(index);
-          button.tabIndex = -1;
-          button.addEventListener("click", () => program()._wechselschalter_probe(index));
-          list.appendChild(button);
-        }
-        button.textContent = name;
-      });
+      fillButtons(element("terminals"), shown ? terminals.split("\n") : [],
+        (index) => program()._wechselschalter_probe(index), terminalId);
     },
     // The page's controls call the program.
     listen() {

@@ -32,6 +32,13 @@ bool crosses(TPoint a, TPoint b, const TRect& r) {
          (left != right || (left > r.Left && left < r.Right)) && (top != bottom || (top > r.Top && top < r.Bottom));
 }
 
+// Whether the segment, at right angles, passes within a terminal's ring of the point.
+bool touches(TPoint a, TPoint b, TPoint terminal) {
+  constexpr int kRing = 9;
+  return std::min(a.X, b.X) - kRing <= terminal.X && terminal.X <= std::max(a.X, b.X) + kRing &&
+         std::min(a.Y, b.Y) - kRing <= terminal.Y && terminal.Y <= std::max(a.Y, b.Y) + kRing;
+}
+
 int length(const std::vector<TPoint>& way) {
   int total = 0;
   for (size_t i = 1; i < way.size(); ++i)
@@ -99,6 +106,14 @@ class Router {
       if (points[i].X != points[i - 1].X && points[i].Y != points[i - 1].Y) return false;
     if (facing && !leaves(points[0], points[1], exitOf(part(from_), from_.index))) return false;
     if (facing && !leaves(points.back(), points[points.size() - 2], exitOf(part(to_), to_.index))) return false;
+    // Over another terminal a wire would look joined to it.
+    for (size_t i = 1; i < points.size(); ++i)
+      for (size_t p = 0; p < parts_.size(); ++p)
+        for (int t = 0; t < TerminalCount(parts_[p].kind); ++t) {
+          const Terminal other{static_cast<int>(p), t};
+          if (other == from_ || other == to_) continue;
+          if (touches(points[i - 1], points[i], TerminalPoint(parts_[p], t))) return false;
+        }
     const size_t last = points.size() - 1;
     for (size_t i = 1; i < points.size(); ++i)
       for (size_t p = 0; p < parts_.size(); ++p) {

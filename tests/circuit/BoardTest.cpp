@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,20 @@ TEST(WireRoute, AtRightAnglesWithTwoCornersAtMostAndThroughNoPart) {
   way.insert(way.end(), corners.begin(), corners.end());
   way.push_back(TerminalPoint(TwoWayCircuit().netlist.parts[common->part], common->index));
   for (size_t i = 1; i < way.size(); ++i) EXPECT_TRUE(way[i].X == way[i - 1].X || way[i].Y == way[i - 1].Y) << i;
+  // Nor over another terminal, where it would look joined to it: the left switch's lower contact
+  // to the minus plate passes its upper one by.
+  const auto lower = TerminalNamed(TwoWayCircuit(), "S1.2");
+  const auto& parts = TwoWayCircuit().netlist.parts;
+  std::vector<TPoint> byLower{TerminalPoint(parts[lower->part], lower->index)};
+  for (const TPoint c : WireCorners(parts, *lower, *minus)) byLower.push_back(c);
+  byLower.push_back(TerminalPoint(parts[minus->part], minus->index));
+  const TPoint upperPoint = TerminalPoint(parts[s1->part], s1->index);
+  for (size_t i = 1; i < byLower.size(); ++i) {
+    const TPoint a = byLower[i - 1], b = byLower[i];
+    EXPECT_FALSE(std::min(a.X, b.X) - 8 <= upperPoint.X && upperPoint.X <= std::max(a.X, b.X) + 8 &&
+                 std::min(a.Y, b.Y) - 8 <= upperPoint.Y && upperPoint.Y <= std::max(a.Y, b.Y) + 8)
+        << "segment " << i;
+  }
 }
 
 // A file that is not a board says in one line where and why; the rest counts for nothing.
