@@ -23,13 +23,45 @@ std::string FuseTripped() {
   return tr("Kurzschluss! Die Sicherung F1 hat ausgelöst. Mit E schaltest du sie wieder ein.");
 }
 
-std::string BoardTerminalButton(const std::string& name, bool wireStartsHere, bool free) {
-  if (wireStartsHere) return trf("%1, Leitung beginnt hier", {name});
-  return free ? trf("%1, frei", {name}) : name;
+namespace {
+
+// A terminal's own name, the cell's plates in words.
+std::string spokenLabel(const Circuit& task, Terminal terminal) {
+  const PartKind kind = task.netlist.parts[static_cast<size_t>(terminal.part)].kind;
+  if (kind == PartKind::Cell) return terminal.index == 1 ? tr("Plus") : tr("Minus");
+  return TerminalLabel(kind, terminal.index);
 }
 
-std::string RemoveWireButton(const std::string& from, const std::string& to) {
-  return trf("Leitung %1 – %2 entfernen", {from, to});
+}  // namespace
+
+std::string SpokenTerminal(const Circuit& task, Terminal terminal) {
+  return PartName(task, terminal.part) + " " + spokenLabel(task, terminal);
+}
+
+std::string BoardTerminalButton(const Board& board, Terminal terminal, bool wireStartsHere) {
+  const Circuit& task = *board.task;
+  const std::string name = trf("%1, Anschluss %2", {PartName(task, terminal.part), spokenLabel(task, terminal)});
+  if (wireStartsHere) return trf("%1: Leitung beginnt hier", {name});
+  std::string joined;
+  for (const Wire& wire : board.wires) {
+    const bool from = wire.from == terminal, to = wire.to == terminal;
+    if (!from && !to) continue;
+    if (!joined.empty()) joined += ", ";
+    joined += SpokenTerminal(task, from ? wire.to : wire.from);
+  }
+  return joined.empty() ? trf("%1: frei", {name}) : trf("%1: verbunden mit %2", {name, joined});
+}
+
+std::string RemoveWireButton(const Circuit& task, const Wire& wire) {
+  return trf("Leitung %1 – %2 entfernen", {SpokenTerminal(task, wire.from), SpokenTerminal(task, wire.to)});
+}
+
+std::string WireLaid(const Circuit& task, const Wire& wire) {
+  return trf("Leitung von %1 zu %2 gelegt.", {SpokenTerminal(task, wire.from), SpokenTerminal(task, wire.to)});
+}
+
+std::string WireRemoved(const Circuit& task, const Wire& wire) {
+  return trf("Leitung von %1 zu %2 entfernt.", {SpokenTerminal(task, wire.from), SpokenTerminal(task, wire.to)});
 }
 
 std::string Question(const Model& model) {

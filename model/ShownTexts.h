@@ -12,10 +12,15 @@ std::string Instruction(const Model& model);
 // On the wiring board, before a check: what to wire; and while the fuse has tripped.
 std::string WiringTask(const Model& model);
 std::string FuseTripped();
-// The board's buttons for a screen reader: a terminal, the one a wire starts from or a free one
-// said so; a wire's, which removes it.
-std::string BoardTerminalButton(const std::string& name, bool wireStartsHere, bool free);
-std::string RemoveWireButton(const std::string& from, const std::string& to);
+// A terminal of the board as a screen reader says it: "S1 L", "G1 Plus".
+std::string SpokenTerminal(const Circuit& task, Terminal terminal);
+// The board's buttons for a screen reader: a terminal with what its wires join it to, or that a
+// wire starts from it, or that it is free; a wire's, which removes it.
+std::string BoardTerminalButton(const Board& board, Terminal terminal, bool wireStartsHere);
+std::string RemoveWireButton(const Circuit& task, const Wire& wire);
+// What a screen reader hears as a wire is laid or taken away.
+std::string WireLaid(const Circuit& task, const Wire& wire);
+std::string WireRemoved(const Circuit& task, const Wire& wire);
 // The prediction's question or task.
 std::string Question(const Model& model);
 // The verdict on the last answer and why; empty while a round waits.

@@ -14,9 +14,6 @@
 
 namespace {
 
-// A teacher's board is a few dozen lines: anything near this size is not one.
-constexpr std::streamoff kLargestBoard = 1 << 20;
-
 std::string unread(const std::string& path, const std::string& why) { return trf("„%1“: %2", {ShownPath(path), why}); }
 
 std::string readReason(int error) {
@@ -37,7 +34,8 @@ std::string contentOf(const std::string& path) {
   if (!in) throw BoardFileUnread(unread(path, readReason(errno != 0 ? errno : ENOENT)));
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
-  if (size > kLargestBoard) throw BoardFileUnread(unread(path, tr("Die Datei ist zu groß für eine Aufgabe.")));
+  if (size > static_cast<std::streamoff>(kLargestBoardText))
+    throw BoardFileUnread(unread(path, tr("Die Datei ist zu groß für eine Aufgabe.")));
   in.seekg(0);
   std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   if (in.bad()) throw BoardFileUnread(unread(path, readReason(errno)));

@@ -17,6 +17,11 @@ const Page = (() => {
   // The prediction panel's buttons, as the program's wechselschalter_predict counts them.
   const kPredictionButtons = ["says-lit", "says-dark", "check", "next", "other-task"];
   const program = () => window.Module;
+  // A board in the page's address: its file's text, encoded as encodeURIComponent does.
+  const kBoardInAddress = "#aufgabe=";
+  // Whether the address names a board that the page put there, which it takes away again as the
+  // board goes; a link's board that could not be opened stays in the address.
+  let boardInAddressShown = false;
   // A list's buttons, a name each, that act by their place in it; each keeps its element while the
   // list is as long, for a screen reader's place. idOf, where given, names each element.
   const fillButtons = (list, names, act, idOf) => {
@@ -33,6 +38,32 @@ const Page = (() => {
       }
       button.textContent = name;
     });
+  };
+
+  // The board's link on the clipboard; the button says for a moment whether it is there, and so
+  // does the live region. Where the browser keeps the clipboard from the page (an address that
+  // is not https), the older way of copying a selection.
+  const copyLink = () => {
+    const button = element("copy-link-button"), words = button.dataset;
+    const say = (copied) => {
+      const news = copied ? words.linkCopied : words.linkNotCopied;
+      text("lamp-status", news);
+      button.textContent = news;
+      setTimeout(() => { button.textContent = words.copyLink; }, 2000);
+    };
+    const bySelection = () => {
+      const field = document.createElement("textarea");
+      field.value = location.href;
+      document.body.appendChild(field);
+      field.select();
+      const copied = document.execCommand("copy");
+      field.remove();
+      return copied;
+    };
+    if (navigator.clipboard && window.isSecureContext)
+      navigator.clipboard.writeText(location.href).then(() => say(true), () => say(bySelection()));
+    else
+      say(bySelection());
   };
 
   return {
@@ -151,10 +182,11 @@ const Page = (() => {
       select.replaceChildren(...names.split("\n").map((name, index) => new Option(name, index)));
     },
     // The wiring board's buttons' words, in the order of the program's PageToolbar.cpp.
-    setWiringTexts(wiring, check, remove, undo, redo, fuse, save) {
+    setWiringTexts(wiring, check, remove, undo, redo, fuse, save, copyLink, linkCopied, linkNotCopied) {
       Object.entries({"wiring-button": wiring, "check-wiring-button": check, "remove-wire-button": remove,
                       "undo-wiring-button": undo, "redo-wiring-button": redo, "fuse-button": fuse,
-                      "save-board-button": save}).forEach(([id, words]) => text(id, words));
+                      "save-board-button": save, "copy-link-button": copyLink}).forEach(([id, words]) => text(id, words));
+      Object.assign(element("copy-link-button").dataset, {copyLink, linkCopied, linkNotCopied});
     },
     showWiringTools(wiring, fuseTripped) {
       pressed("wiring-button", wiring);
@@ -170,6 +202,25 @@ const Page = (() => {
         (index) => program()._wechselschalter_board_terminal(index));
       fillButtons(element("board-wires"), shown && wires ? wires.split("\n") : [],
         (index) => program()._wechselschalter_board_remove(index));
+    },
+    // The board shown, in the address: a reload or a copied link opens it again.
+    showBoardInAddress(words) {
+      if (!words && !boardInAddressShown) return;
+      boardInAddressShown = Boolean(words);
+      const address = new URL(location.href);
+      address.hash = words ? kBoardInAddress + encodeURIComponent(words) : "";
+      if (address.href !== location.href) history.replaceState(history.state, "", address);
+    },
+    // The board's text that the address brings; null where it brings none. An encoding that does
+    // not decode is given as it stands, for the program to say what is wrong in it.
+    boardInAddress() {
+      if (!location.hash.startsWith(kBoardInAddress)) return null;
+      const encoded = location.hash.slice(kBoardInAddress.length);
+      try {
+        return decodeURIComponent(encoded);
+      } catch {
+        return encoded;
+      }
     },
     // A text file for the user, downloaded under its name.
     downloadText(name, words) {
@@ -219,6 +270,7 @@ const Page = (() => {
         "redo-wiring-button": () => program()._wechselschalter_redo_wiring(),
         "fuse-button": () => program()._wechselschalter_switch_fuse_on(),
         "save-board-button": () => program()._wechselschalter_save_board(),
+        "copy-link-button": () => copyLink(),
         // The language switches in place; the address names it, for a reload and a bookmark.
         "language-button": () => {
           const address = new URL(location.href);
@@ -228,6 +280,10 @@ const Page = (() => {
         },
       };
       element("language-button").dataset.switchesInPlace = "true";
+      // A link to another board put in the address of the open page opens that board.
+      window.addEventListener("hashchange", () => {
+        if (location.hash.startsWith(kBoardInAddress)) program()._wechselschalter_open_board_in_address();
+      });
       // Where the toolbar is one row, the menu button opens the rest beneath it; a command, Escape
       // or a press elsewhere closes it.
       const menu = element("menu-button");

@@ -94,7 +94,10 @@ class Reader {
 
 }  // namespace
 
-Board ReadBoard(const std::string& text) { return Reader().read(text); }
+Board ReadBoard(const std::string& text) {
+  if (text.size() > kLargestBoardText) throw BadBoardFile(tr("Der Text ist zu lang für eine Aufgabe."));
+  return Reader().read(text);
+}
 
 std::string BoardText(const Board& board) {
   std::string text = std::string(kBoardMagic) + " " + std::to_string(kBoardVersion) + "\n";

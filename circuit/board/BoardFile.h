@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -16,6 +17,8 @@
 // line's end; blank lines and spaces round the words count for nothing.
 inline constexpr const char* kBoardMagic = "wechselschalter-aufgabe";
 inline constexpr int kBoardVersion = 1;
+// A teacher's board is a few dozen lines: a text near this size is not one.
+inline constexpr std::size_t kLargestBoardText = 1 << 20;
 
 // A text that is not such a board; what() names the line and what is wrong in it, in one line of
 // the program's words.
@@ -24,7 +27,7 @@ class BadBoardFile : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-// Throws BadBoardFile.
+// Throws BadBoardFile, also for a text longer than kLargestBoardText.
 Board ReadBoard(const std::string& text);
 // The board as such a text, the task and wires by their German names.
 std::string BoardText(const Board& board);

@@ -54,8 +54,9 @@ void TApplication::showErrorBox(const std::string& message) {
     box->FocusFirstControl();
   } catch (const std::exception&) {
     errorBox_ = nullptr;
-    // Not even a box can be shown: the message goes where a terminal may show it.
-    tellOnStderr(message);
+    // No box of the controls can be shown (a page has one window only): the window system's
+    // own, or else where a terminal may show it.
+    if (!backend_->showError(Title, message)) tellOnStderr(message);
     return;
   }
   // Modal: only the box takes input until it closes; the windows beneath still repaint, and a

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -88,31 +89,48 @@ void announce(const Model& model, unsigned changed) {
   page::Announce(measuring ? lamp + " " + shown::TesterReading(model) : lamp);
 }
 
-// The board's terminals and wires as buttons, named as the board's file names them; the one
+// The board's terminals and wires as buttons, each terminal with what it is joined to; the one
 // that a wire starts from says so.
 void showBoard(const Model& model) {
   if (!model.Wiring()) return page::ShowBoard(false, "", "");
-  const Circuit& task = model.ShownCircuit();
   const Board& board = model.ShownBoard().board();
   const std::optional<Terminal>& started = Form1->WiringLayer->Started();
-  const std::vector<Terminal> open = board.unwired();
   std::string terminals, wires;
-  for (const Terminal t : board.terminals()) {
-    const bool isOpen = std::find(open.begin(), open.end(), t) != open.end();
-    terminals += (terminals.empty() ? "" : "\n") +
-                 shown::BoardTerminalButton(TerminalName(task, t), started && *started == t, isOpen);
-  }
-  for (const Wire& w : board.wires)
-    wires +=
-        (wires.empty() ? "" : "\n") + shown::RemoveWireButton(TerminalName(task, w.from), TerminalName(task, w.to));
+  for (const Terminal t : board.terminals())
+    terminals += (terminals.empty() ? "" : "\n") + shown::BoardTerminalButton(board, t, started && *started == t);
+  for (const Wire& w : board.wires) wires += (wires.empty() ? "" : "\n") + shown::RemoveWireButton(*board.task, w);
   page::ShowBoard(true, terminals, wires);
 }
 
-// On the wiring board, after a check or a short: the verdict, or that the fuse has tripped; the
-// lamp's state after any other change of the wires.
+// The board's wires as a screen reader last heard of them, to tell it what a change laid or took;
+// none before the board is opened, whose wires it hears of as its terminals.
+std::optional<std::vector<Wire>> heardWires;
+
+// What a change of the wires laid and took away, a sentence a wire.
+std::string wireChanges(const Board& board) {
+  std::string news;
+  const auto add = [&news](const std::string& sentence) { news += (news.empty() ? "" : " ") + sentence; };
+  const auto has = [](const std::vector<Wire>& wires, const Wire& w) {
+    return std::any_of(wires.begin(), wires.end(), [&w](const Wire& o) { return o.from == w.from && o.to == w.to; });
+  };
+  if (!heardWires) heardWires = board.wires;
+  for (const Wire& w : *heardWires)
+    if (!has(board.wires, w)) add(shown::WireRemoved(*board.task, w));
+  for (const Wire& w : board.wires)
+    if (!has(*heardWires, w)) add(shown::WireLaid(*board.task, w));
+  heardWires = board.wires;
+  return news;
+}
+
+// On the wiring board: what a change of the wires laid or took, then the verdict after a check,
+// or that the fuse has tripped, or else the lamp's state.
 void announceWiring(const Model& model) {
   const auto& verdict = model.ShownBoard().verdict();
-  page::Announce(model.FuseTripped() ? shown::FuseTripped() : verdict ? verdict->words : shown::LampStatus(model));
+  const std::string changes = wireChanges(model.ShownBoard().board());
+  const std::string state = model.FuseTripped() ? shown::FuseTripped()
+                            : verdict           ? verdict->words
+                                                : shown::LampStatus(model);
+  page::Announce(changes.empty() ? state : changes + " " + state);
 }
 
 void follow(unsigned changed) {
@@ -126,6 +144,7 @@ void follow(unsigned changed) {
                           Model::Changes::Voltage | Model::Changes::Probes;
   if ((changed & tester) != 0) showTester(model);
   if ((changed & (Model::Changes::Wiring | Model::Changes::Circuit)) != 0) showBoard(model);
+  if (!model.Wiring()) heardWires.reset();
   if (model.Wiring()) {
     if ((changed & (Model::Changes::Wiring | Model::Changes::Levers)) != 0) announceWiring(model);
   } else if ((changed & (Model::Changes::Circuit | Model::Changes::Levers | Model::Changes::Prediction |

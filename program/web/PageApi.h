@@ -34,6 +34,9 @@ void wechselschalter_undo_wiring();
 void wechselschalter_redo_wiring();
 void wechselschalter_switch_fuse_on();
 void wechselschalter_save_board();
+// The board that the page's address brings, opened: at the start and whenever the address's
+// board changes.
+void wechselschalter_open_board_in_address();
 // The board's buttons for a screen reader: a terminal chosen, by the board's order, as a tap on it
 // chooses it; a wire removed, by its place on the board.
 void wechselschalter_board_terminal(int terminal);

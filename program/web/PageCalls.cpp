@@ -3,6 +3,8 @@
 #include <emscripten.h>
 #include <emscripten/em_js.h>
 
+#include <optional>
+
 namespace {
 
 // clang-format off
@@ -58,6 +60,12 @@ EM_JS(void, js_showToolbar, (int circuit, int truthTable, int clearView, int vol
 EM_JS(void, js_showTester, (int shown, const char* terminals, const char* reading), {
   Page.showTester(shown, UTF8ToString(terminals), UTF8ToString(reading));
 });
+EM_JS(void, js_showBoardInAddress, (const char* text), { Page.showBoardInAddress(UTF8ToString(text)); });
+EM_JS(int, js_boardInAddressSize, (), {
+  const text = Page.boardInAddress();
+  return text === null ? -1 : lengthBytesUTF8(text);
+});
+EM_JS(void, js_copyBoardInAddress, (char* to, int size), { stringToUTF8(Page.boardInAddress() || "", to, size); });
 EM_JS(void, js_listen, (), { Page.listen(); });
 // clang-format on
 
@@ -126,6 +134,17 @@ void ShowBoard(bool shown, const std::string& terminals, const std::string& wire
 }
 
 void DownloadText(const std::string& name, const std::string& text) { js_downloadText(name.c_str(), text.c_str()); }
+
+void ShowBoardInAddress(const std::string& text) { js_showBoardInAddress(text.c_str()); }
+
+std::optional<std::string> BoardInAddress() {
+  const int size = js_boardInAddressSize();
+  if (size < 0) return std::nullopt;
+  std::string text(static_cast<size_t>(size) + 1, '\0');
+  js_copyBoardInAddress(text.data(), size + 1);
+  text.resize(static_cast<size_t>(size));
+  return text;
+}
 
 void Listen() { js_listen(); }
 

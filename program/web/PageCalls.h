@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 // The page's functions (web/page.js, Page), as the program calls them: the page's script alone
@@ -44,6 +45,11 @@ void SetWiringTexts(const std::string& words);
 // The wiring board for a screen reader, while it is shown: its terminals as buttons, a name a
 // line in the board's order, and its wires as buttons that remove them, a name a line.
 void ShowBoard(bool shown, const std::string& terminals, const std::string& wires);
+// The page's address names the board shown, by its file's text (none: the address names no
+// board), so that a link or a reload opens the same board.
+void ShowBoardInAddress(const std::string& text);
+// The board's text that the page's address brings; none where it names no board.
+std::optional<std::string> BoardInAddress();
 // A text file for the user to keep, downloaded.
 void DownloadText(const std::string& name, const std::string& text);
 // The tester's terminals as buttons, a name a line in AllTerminals' order, while it is shown;

@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <exception>
+#include <optional>
 #include <string>
 
+#include "circuit/board/BoardFile.h"
 #include "model/Model.h"
 #include "model/ShownTexts.h"
 #include "platform/controls/Application.h"
@@ -29,6 +31,7 @@ void showToolbar(unsigned) {
   page::ShowToolbar(shownCircuitIndex(), model.TruthTableShown(), model.ClearViewShown(), model.VoltageShown(),
                     model.TesterShown());
   page::ShowWiringTools(model.Wiring(), model.FuseTripped());
+  page::ShowBoardInAddress(model.Wiring() ? BoardText(model.ShownBoard().board()) : "");
 }
 
 // A command from the toolbar, as a key would give it: an error shown as the loop shows it, then
@@ -124,7 +127,8 @@ void showToolbarTexts() {
                          .menu = tr("Menü")});
   page::SetWiringTexts(tr("Verdrahten") + "\n" + tr("Prüfen") + "\n" + tr("Leitung entfernen") + "\n" +
                        tr("Rückgängig") + "\n" + tr("Wiederholen") + "\n" + tr("Sicherung einschalten") + "\n" +
-                       tr("Aufgabe speichern"));
+                       tr("Aufgabe speichern") + "\n" + tr("Link kopieren") + "\n" + tr("Link kopiert") + "\n" +
+                       tr("Der Link ließ sich nicht kopieren."));
   std::string names;
   for (const Circuit* circuit : CircuitFamily()) names += (names.empty() ? "" : "\n") + circuit->name();
   page::SetCircuitChoices(tr("Schaltung"), names);
@@ -177,8 +181,27 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_switch_language() {
   });
 }
 
+namespace {
+
+// The board of a link, opened; a text that is not a board said so.
+void openLinkedBoard(const std::optional<std::string>& text) {
+  if (!text) return;
+  try {
+    TheModel().StartWiring(ReadBoard(*text));
+  } catch (const BadBoardFile& bad) {
+    Application->ShowMessage(trf("Die Aufgabe im Link ließ sich nicht öffnen. %1", {bad.what()}));
+  }
+}
+
+}  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_open_board_in_address() {
+  fromToolbar([] { openLinkedBoard(page::BoardInAddress()); });
+}
+
 void ConnectToolbar(TForm1& form) {
   ConnectPageFiles(form);
   showToolbarTexts();
   TheModel().Listen(showToolbar);
+  wechselschalter_open_board_in_address();
 }

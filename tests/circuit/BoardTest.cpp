@@ -174,13 +174,15 @@ TEST(BoardFile, ABadFileNamesItsLineAndWhatIsWrongInIt) {
       {head + "aufgabe kreuz\n", "Zeile 3: die Aufgabe steht schon weiter oben."},
       {"wechselschalter-aufgabe 1\naufgabe parallel\nleitung X1.1 G1.+\n",
        "Zeile 3: X1.1 gibt es in dieser Aufgabe nicht."},
+      // As a link brings it, without a file's size to refuse it by first.
+      {head + std::string(kLargestBoardText, '#'), "Der Text ist zu lang für eine Aufgabe."},
   };
   for (const auto& [text, message] : cases) {
     try {
       ReadBoard(text);
       ADD_FAILURE() << "read: " << text;
     } catch (const BadBoardFile& bad) {
-      EXPECT_EQ(bad.what(), message) << text;
+      EXPECT_EQ(bad.what(), message) << text.substr(0, 80);
     }
   }
 }

@@ -11,6 +11,7 @@
 
 #include "circuit/netlist/TerminalNames.h"
 #include "model/Model.h"
+#include "model/ShownTexts.h"
 #include "support/OffscreenProgram.h"
 #include "support/OffscreenTest.h"
 
@@ -152,6 +153,28 @@ TEST_F(ModelTest, OnTheWiringBoardThePupilsWiresMakeTheCircuit) {
   model.LeaveWiring();
   EXPECT_FALSE(model.Wiring());
   EXPECT_EQ(model.ShownNetlist().wires.size(), Kreuzschaltung().netlist.wires.size());
+}
+
+// A screen reader hears the board's terminals with the terminals their wires join them to, in
+// either direction a wire was drawn, and each wire laid or taken by its ends' spoken names.
+TEST(BoardForAScreenReader, ATerminalSaysWhatItIsJoinedToAndAWireItsSpokenEnds) {
+  Board board = EmptyBoard(TwoWayCircuit());
+  const auto terminal = [&](const char* name) { return *TerminalNamed(*board.task, name); };
+  board.wires = {{terminal("G1.+"), terminal("S1.L")}, {terminal("S2.L"), terminal("S1.L")}};
+  const struct {
+    const char* terminal;
+    bool startsHere;
+    std::string says;
+  } cases[] = {
+      {"S1.L", false, "S1, Anschluss L: verbunden mit G1 Plus, S2 L"},
+      {"G1.+", false, "G1, Anschluss Plus: verbunden mit S1 L"},
+      {"G1.-", false, "G1, Anschluss Minus: frei"},
+      {"E1.2", true, "E1, Anschluss 2: Leitung beginnt hier"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(shown::BoardTerminalButton(board, terminal(c.terminal), c.startsHere), c.says);
+  EXPECT_EQ(shown::WireLaid(*board.task, board.wires[0]), "Leitung von G1 Plus zu S1 L gelegt.");
+  EXPECT_EQ(shown::WireRemoved(*board.task, board.wires[1]), "Leitung von S2 L zu S1 L entfernt.");
+  EXPECT_EQ(shown::RemoveWireButton(*board.task, board.wires[1]), "Leitung S2 L – S1 L entfernen");
 }
 
 // A short on the board trips the fuse as its setting is reached: the short's way is live then,

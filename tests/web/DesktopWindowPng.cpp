@@ -1,21 +1,24 @@
 // Writes what the program's window shows on the desktop, off-screen, as a PNG: the reference for
 // the browser's pictures and text and the desktop's English.
 // Usage: desktop_window_png FILE.png WIDTH HEIGHT [LANGUAGE] [--fit] [--scale S] [--schaltung NAME]
-//                           [--positions LR] [--events "EVENT ..."]
+//                           [--positions LR] [--board FILE] [--events "EVENT ..."]
 //   WIDTH x HEIGHT device pixels of the client area, maximized; LANGUAGE a code as --lang takes
 //   it; --fit fits the layout into them as the browser's page does (the controls beside the picture
 //   below it where they are taller than wide); --scale draws at that
 //   scale, as the option does;
 //   --schaltung shows another circuit; --positions sets the levers as clicks would, one digit
-//   per switch from left to right; --events then delivers keys and clicks as the window system
-//   would, apart by spaces: a letter, Tab, Return, Right, Escape or F11, or click:X,Y at a point of
-//   the layout.
+//   per switch from left to right; --board opens the wiring board of that file; --events then
+//   delivers keys and clicks as the window system would, apart by spaces: a letter, Tab, Return,
+//   Right, Escape or F11, or click:X,Y at a point of the layout.
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "circuit/Positions.h"
+#include "circuit/board/BoardFile.h"
 #include "model/Model.h"
 #include "support/OffscreenProgram.h"
 #include "translation/Translation.h"
@@ -55,7 +58,7 @@ int main(int argc, char** argv) {
   if (arguments.size() < 3) return 2;
   bool fit = false;
   double scale = 1;
-  std::string positions, events;
+  std::string positions, events, boardFile;
   const Circuit* circuit = &TwoWayCircuit();
   for (size_t i = 3; i < arguments.size(); ++i) {
     if (const auto language = LanguageNamed(arguments[i])) SetLanguage(*language);
@@ -64,6 +67,7 @@ int main(int argc, char** argv) {
     if (arguments[i] == "--events" && i + 1 < arguments.size()) events = arguments[++i];
     if (arguments[i] == "--scale" && i + 1 < arguments.size()) scale = std::atof(arguments[++i].c_str());
     if (arguments[i] == "--schaltung" && i + 1 < arguments.size()) circuit = CircuitCalled(arguments[++i]);
+    if (arguments[i] == "--board" && i + 1 < arguments.size()) boardFile = arguments[++i];
   }
   auto* backend = new OffscreenBackend;
   backend->screenWidth = std::atoi(arguments[1].c_str());
@@ -86,6 +90,11 @@ int main(int argc, char** argv) {
       TPaintBox* box = form->SwitchBox(levers[i]);
       box->OnClick(box);
     }
+    form->PresentIfDirty();
+  }
+  if (!boardFile.empty()) {
+    std::ifstream in(boardFile, std::ios::binary);
+    TheModel().StartWiring(ReadBoard({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}));
     form->PresentIfDirty();
   }
   deliver(*backend, app, *form, events);

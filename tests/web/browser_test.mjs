@@ -855,10 +855,12 @@ test('the language button switches the language and keeps everything else', asyn
 // The tester by taps: the probes where tapped and the reading as the desktop draws them after the
 // same clicks; a screen reader hears the reading, finds every terminal as a button that puts a
 // probe there, and follows the focus ring onto the terminals.
-// The wiring board by taps on a tablet: the toolbar's button, each wire by a tap on one terminal
-// and one on the other, the check; the page shows what the desktop's window shows after the same,
-// and a screen reader has the wires and the terminals as buttons.
-test('on the wiring board taps draw the wires and the check says right, as the desktop shows it', async () => {
+// The wiring board by touch on a tablet: the toolbar's button, the first wire by a finger drawn
+// from one terminal to the other, the rest by a tap on each end, the check; the page shows what
+// the desktop's window shows after the same, and a screen reader has the wires and the
+// terminals as buttons and hears every wire laid and taken away. The address holds the board:
+// a new page opened at it shows the same board.
+test('on the wiring board touch draws the wires, the check says right and a link opens the same board', async () => {
   const page = await openProgram(browser, url, {width: 1366, height: 768, touch: true});
   const tapOn = async (selector) => {
     const box = await (await page.$(selector)).boundingBox();
@@ -867,36 +869,82 @@ test('on the wiring board taps draw the wires and the check says right, as the d
   await tapOn('#wiring-button');
   await waitFor(page, () => page.$eval('#wiring-tools', (t) => !t.hidden), 'the board\'s buttons');
   assert.equal(await page.$eval('#wiring-button', (b) => b.getAttribute('aria-pressed')), 'true');
-  const taps = [[497, 160], [450, 330], [110, 330], [77, 190], [77, 110], [497, 150], [150, 310], [410, 310],
-    [150, 350], [410, 350]];
-  for (const [x, y] of taps) {
-    await page.touchscreen.tap(...cssPoint(await layout(page), x, y));
-    await new Promise((r) => setTimeout(r, 350));
-  }
+  const status = () => page.$eval('#lamp-status', (p) => p.textContent);
+  const wires = [[[497, 160], [450, 330]], [[110, 330], [77, 190]], [[77, 110], [497, 150]], [[150, 310], [410, 310]],
+    [[150, 350], [410, 350]]];
+  const l = await layout(page);
+  const [[fromX, fromY], [toX, toY]] = wires[0];
+  await page.touchscreen.touchStart(...cssPoint(l, fromX, fromY));
+  for (let step = 1; step <= 8; ++step)
+    await page.touchscreen.touchMove(...cssPoint(l, fromX + (toX - fromX) * step / 8, fromY + (toY - fromY) * step / 8));
+  await page.touchscreen.touchEnd();
+  await waitFor(page, async () => (await status()).startsWith('Leitung von G1 Plus zu S2 L gelegt.'), 'the drag\'s wire');
+  for (const ends of wires.slice(1))
+    for (const [x, y] of ends) {
+      await page.touchscreen.tap(...cssPoint(l, x, y));
+      await new Promise((r) => setTimeout(r, 350));
+    }
+  assert.match(await status(), /^Leitung von S1 2 zu S2 2 gelegt\./);
   await tapOn('#check-wiring-button');
-  await waitFor(page, () => page.$eval('#lamp-status', (p) => p.textContent.startsWith('Richtig!')), 'the verdict said');
-  const events = 'v ' + taps.map(([x, y]) => `click:${x},${y}`).join(' ') + ' k';
+  await waitFor(page, async () => (await status()).startsWith('Richtig!'), 'the verdict said');
+  const events = 'v ' + wires.flat().map(([x, y]) => `click:${x},${y}`).join(' ') + ' k';
   await waitFor(page, async () => {
     const reference = await desktopReference(page, {events});
     return compareRoom(await layout(page), await screenshot(page), reference).differing === 0;
   }, 'the board as the desktop wires it', 6000);
   // A screen reader's way: the wires as buttons that remove them, the terminals as buttons that
-  // start and place a wire.
+  // say what they are joined to and start and place a wire.
   const buttons = (id) => page.$$eval(`#${id} button`, (all) => all.map((b) => b.textContent));
-  assert.deepEqual(await buttons('board-wires'), ['Leitung G1.+ – S2.L entfernen', 'Leitung S1.L – E1.2 entfernen',
-    'Leitung E1.1 – G1.- entfernen', 'Leitung S1.1 – S2.1 entfernen', 'Leitung S1.2 – S2.2 entfernen']);
+  const wireButtons = ['Leitung G1 Plus – S2 L entfernen', 'Leitung S1 L – E1 2 entfernen',
+    'Leitung E1 1 – G1 Minus entfernen', 'Leitung S1 1 – S2 1 entfernen', 'Leitung S1 2 – S2 2 entfernen'];
+  assert.deepEqual(await buttons('board-wires'), wireButtons);
+  assert.ok((await buttons('board-terminals')).includes('S1, Anschluss L: verbunden mit E1 2'));
   await page.$eval('#board-wires button:last-child', (b) => b.click());
-  await waitFor(page, async () => (await buttons('board-terminals')).includes('S2.2, frei'), 'S2.2 free');
+  await waitFor(page, async () => (await buttons('board-terminals')).includes('S2, Anschluss 2: frei'), 'S2.2 free');
+  assert.match(await status(), /^Leitung von S1 2 zu S2 2 entfernt\./);
   const terminals = await buttons('board-terminals');
   const click = (name) => page.$$eval('#board-terminals button',
     (all, n) => all.find((b) => b.textContent.startsWith(n)).click(), name);
-  await click('S1.2');
-  await waitFor(page, async () => (await buttons('board-terminals')).includes('S1.2, Leitung beginnt hier'), 'the wire begun');
-  await click('S2.2');
+  await click('S1, Anschluss 2');
+  await waitFor(page, async () => (await buttons('board-terminals')).includes('S1, Anschluss 2: Leitung beginnt hier'),
+    'the wire begun');
+  await click('S2, Anschluss 2');
   await waitFor(page, async () => (await buttons('board-wires')).length === 5, 'the wire placed again');
+  assert.match(await status(), /^Leitung von S1 2 zu S2 2 gelegt\./);
   assert.equal(terminals.length, 10);
+  // The link: the board's file in the address, as encodeURIComponent writes it.
+  const address = new URL(page.url());
+  assert.ok(address.hash.startsWith('#aufgabe='), address.hash);
+  const text = decodeURIComponent(address.hash.slice('#aufgabe='.length));
+  assert.match(text, /^wechselschalter-aufgabe 1\naufgabe wechsel\nleitung G1\.\+ S2\.L\n/);
+  assert.equal(address.hash, '#aufgabe=' + encodeURIComponent(text));
   assert.deepEqual(page.messages, []);
   await page.close();
+  const linked = await openProgram(browser, address.href, {width: 1366, height: 768});
+  await waitFor(linked, () => linked.$eval('#wiring-tools', (t) => !t.hidden), 'the linked board');
+  const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'wechselschalter-board-'));
+  fs.writeFileSync(path.join(folder, 'board.txt'), text);
+  await waitFor(linked, async () => {
+    const reference = await desktopReference(linked, {board: path.join(folder, 'board.txt')});
+    return compareRoom(await layout(linked), await screenshot(linked), reference).differing === 0;
+  }, 'the linked board as the desktop opens its file', 6000);
+  fs.rmSync(folder, {recursive: true});
+  assert.deepEqual(await linked.$$eval('#board-wires button', (all) => all.map((b) => b.textContent)), wireButtons);
+  // The toolbar copies the link.
+  await browser.defaultBrowserContext().overridePermissions(new URL(url).origin, ['clipboard-read', 'clipboard-write']);
+  await linked.click('#copy-link-button');
+  await waitFor(linked, async () => (await linked.$eval('#lamp-status', (p) => p.textContent)) === 'Link kopiert',
+    'the link copied');
+  assert.equal(await linked.evaluate(() => navigator.clipboard.readText()), address.href);
+  // Leaving the board takes it out of the address; a link that is no board says why.
+  await linked.click('#wiring-button');
+  await waitFor(linked, () => linked.evaluate(() => location.hash === ''), 'the address without the board');
+  await linked.evaluate(() => { location.hash = '#aufgabe=' + encodeURIComponent('wechselschalter-aufgabe 1\naufgabe treppe\n'); });
+  await waitFor(linked, () => linked.evaluate(() => document.querySelector('dialog[open] p')?.textContent ===
+    'Die Aufgabe im Link ließ sich nicht öffnen. Zeile 2: Die Aufgabe „treppe“ gibt es nicht.'), 'the bad link said');
+  assert.equal(await linked.$eval('#wiring-tools', (t) => t.hidden), true, 'no board opened');
+  assert.deepEqual(linked.messages, []);
+  await linked.close();
 });
 
 test('the tester by taps and by the screen reader\'s terminal buttons reads as the desktop does', async () => {
