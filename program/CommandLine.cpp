@@ -164,8 +164,9 @@ void checkCombination(const CommandLine& line, bool positionsGiven, bool circuit
   if (line.action == Action::SaveBoard && (line.scale || line.clearView || line.voltage || line.grey))
     throw UsageError(trf("%1 nimmt nur %2 oder %3", {SaveTaskOption(), CircuitOption(), WiringOption()}));
   // The board names its task; it opens in the window, or is written as it is.
-  if (line.wiring && line.action != Action::OpenWindow && line.action != Action::SaveBoard)
-    throw UsageError(trf("%1 gilt nur für das Fenster und %2", {WiringOption(), SaveTaskOption()}));
+  if (line.wiring && line.action != Action::OpenWindow && line.action != Action::SaveBoard &&
+      line.action != Action::WriteWorksheet)
+    throw UsageError(trf("%1 gilt nur für das Fenster, %2 und --worksheet", {WiringOption(), SaveTaskOption()}));
   if (line.wiring && circuitGiven)
     throw UsageError(trf("%1 nennt die Schaltung selbst, %2 steht nicht dabei", {WiringOption(), CircuitOption()}));
   if (line.wiring && (line.prediction || line.truthTable || line.clearView || line.voltage))
@@ -359,7 +360,8 @@ std::string UsageText() {
                    trf("die fertige Schaltung (%1) als Aufgabe schreiben, eine Leitung je Zeile", {CircuitOption()})) +
          helpLines(WiringOption() + " " + tr("AUFGABE"),
                    trf("das Fenster zum Verdrahten öffnen (Taste V): die Teile einer Schaltung (ihr Name wie "
-                       "bei %1) ohne Leitungen, oder eine Aufgabe aus einer Datei; mit %2 die Aufgabe schreiben",
+                       "bei %1) ohne Leitungen, oder eine Aufgabe aus einer Datei; mit %2 die Aufgabe schreiben, "
+                       "mit --worksheet ein Arbeitsblatt zum Verdrahten",
                        {CircuitOption(), SaveTaskOption()})) +
          tr("  --truth-table          das Fenster mit der Wahrheitstabelle neben dem Bild öffnen\n"
             "  --worksheet DATEI.pdf  ein Arbeitsblatt schreiben: eine A4-Seite zum Ausfüllen mit\n"

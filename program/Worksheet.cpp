@@ -2,7 +2,8 @@
 // with the lamp left empty to colour in, each asking whether the lamp is lit, a task to trace the current, a
 // truth table with the lamp's column blank, and a question with lines to write on. The second
 // with the answers: the pictures as the window shows them on white paper, captioned, the table
-// filled in and a model answer.
+// filled in and a model answer. Or, for the wiring board, its parts to wire and the circuit
+// wired.
 #include "program/Worksheet.h"
 
 #include <algorithm>
@@ -13,10 +14,14 @@
 #include "circuit/LessonTexts.h"
 #include "circuit/PaperPrint.h"
 #include "circuit/UnansweredPrint.h"
+#include "circuit/board/BoardCheck.h"
 #include "circuit/netlist/CurrentFlow.h"
+#include "circuit/netlist/TerminalNames.h"
+#include "model/Model.h"
 #include "platform/formats/PdfDocument.h"
 #include "platform/system/ReplaceFile.h"
 #include "platform/text/WordWrap.h"
+#include "program/BoardFiles.h"
 #include "program/WorksheetOrder.h"
 #include "translation/Translation.h"
 #include "window/TruthTable.h"
@@ -163,6 +168,16 @@ class Sheet {
     return lesson::TraceAnswer(numbers, grey_);
   }
 
+  // The picture across the page, in the circuit's starting positions and without the current:
+  // the wiring board on paper.
+  void wholePicture(const std::string& alternative) {
+    const double factor = static_cast<double>(kContentWidth) / picture_.width;
+    document_.picture(
+        {kMargin, y_}, factor, picture_.width, picture_.height,
+        [&](Painter& painter) { draw(painter, circuit_.start, false); }, alternative);
+    y_ += static_cast<int>(picture_.height * factor + 0.5) + kRowGap + kParagraphGap;
+  }
+
   void nextPage() {
     document_.nextPage();
     y_ = kTop;
@@ -240,7 +255,46 @@ std::string WorksheetBytes(const PictureOfWindow& picture, bool grey, int order)
   return sheet.finish();
 }
 
+namespace {
+
+// The board's wires as a sentence, by the names the board's file gives them.
+std::string wiresSentence(const Board& board) {
+  std::string wires;
+  for (const Wire& w : board.wires)
+    wires += (wires.empty() ? "" : ", ") + TerminalName(*board.task, w.from) + " – " + TerminalName(*board.task, w.to);
+  return wires;
+}
+
+// The board for the pupils to wire on paper, its task and what the check asks; the answer page
+// the task's circuit wired, and its wires in words.
+std::string wiringSheet(const Board& board, bool grey) {
+  const Circuit& task = *board.task;
+  const WindowPicture window(board);
+  const PictureOfWindow picture = window.picture();
+  Sheet sheet(picture, grey, 1);
+  sheet.paragraph(trf("Verdrahte die %1", {task.name()}), kTitleFont, kParagraphGap, "H1");
+  sheet.paragraph(lesson::NameLine(), kTextFont, 2 * kParagraphGap);
+  sheet.paragraphs({tr("Zeichne die Leitungen ein, jede von einem Anschluss zu einem anderen, rechtwinklig und "
+                       "durch kein Bauteil."),
+                    WiringGoal(task)},
+                   kTextFont);
+  sheet.wholePicture(board.wires.empty() ? trf("Die Teile der %1 mit ihren Anschlüssen, ohne Leitungen.", {task.name()})
+                                         : trf("Die Teile der %1 mit ihren Anschlüssen und den Leitungen %2.",
+                                               {task.name(), wiresSentence(board)}));
+  sheet.nextPage();
+  const Board solved = SolvedBoard(task);
+  TheModel().StartWiring(solved);
+  sheet.paragraph(lesson::AnswersTitle(task), kTitleFont, kParagraphGap, "H1");
+  sheet.paragraph(CheckBoard(solved).words, kTextFont);
+  sheet.wholePicture(trf("Die %1 verdrahtet: %2.", {task.name(), wiresSentence(solved)}));
+  sheet.paragraph(trf("Die Leitungen: %1.", {wiresSentence(solved)}), kTextFont);
+  return sheet.finish();
+}
+
+}  // namespace
+
 void WriteWorksheet(const CommandLine& line) {
+  if (line.wiring) return ReplaceFile(line.file, wiringSheet(StartingBoard(*line.wiring), line.grey));
   const WindowPicture window(*line.circuit, {.clearView = line.clearView, .voltage = line.voltage});
   const int order = line.order ? *line.order : RandomOrderNumber(line.circuit->allPositions().size());
   ReplaceFile(line.file, WorksheetBytes(window.picture(), line.grey, order));

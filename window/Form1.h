@@ -179,7 +179,7 @@ class TForm1 : public TForm {
   void zeichneAlles();
   void drawFromNetlist();
   // The wiring board's fuse beside the cell.
-  void drawFuse(const Current& current);
+  void drawFuse(const Current& current, bool hidden);
   // After a change: the picture drawn at once over the old one; in the clear view the picture
   // area is filled first, as its wide path would stay beneath a thinner one.
   void redraw();

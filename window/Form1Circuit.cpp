@@ -60,12 +60,12 @@ void TForm1::followCircuit() {
   placeTruthTable();
 }
 
-void TForm1::drawFuse(const Current& current) {
+void TForm1::drawFuse(const Current& current, bool hidden) {
   const auto& parts = ShownCircuit().netlist.parts;
   for (size_t p = 0; p < parts.size(); ++p) {
     if (parts[p].kind != PartKind::Cell) continue;
     const TPoint at = FusePlace(parts[p].at), origin{PB1->Left, PB1->Top};
-    const bool live = current.terminalLive[p][0] || current.terminalLive[p][1];
+    const bool live = !hidden && (current.terminalLive[p][0] || current.terminalLive[p][1]);
     DrawFuse(*PB1->Canvas(), {at.X - origin.X, at.Y - origin.Y}, TheModel().FuseTripped(), live);
   }
 }
@@ -81,8 +81,8 @@ void TForm1::drawFromNetlist() {
     if (IsSwitch(parts[p].kind)) DrawSwitchPart(*SwitchBox(parts[p].lever)->Canvas(), netlist, p, positions, current);
   const TRect picture = PB1->BoundsRect();
   DrawWiresCellAndLamp(*PB1->Canvas(), {picture.Left, picture.Top}, netlist, current, hidden);
-  if (TheModel().Wiring() && !forFile_) {
-    drawFuse(current);
+  if (TheModel().Wiring()) {
+    drawFuse(current, hidden || (forFile_ && !forFile_->withCurrent));
     // The terminals named, as the board's file and the check name them.
     DrawPartNames(*PB1->Canvas(), {picture.Left, picture.Top}, ShownCircuit());
   }

@@ -66,8 +66,9 @@ void TForm1::placeWiringLayer() {
   WiringLayer->Terminals = [] {
     return TheModel().Wiring() ? TheModel().ShownBoard().board().terminals() : std::vector<Terminal>{};
   };
-  WiringLayer->Unwired = [] {
-    return TheModel().Wiring() ? TheModel().ShownBoard().board().unwired() : std::vector<Terminal>{};
+  // Marks for the screen, not for paper.
+  WiringLayer->Unwired = [this] {
+    return TheModel().Wiring() && !forFile_ ? TheModel().ShownBoard().board().unwired() : std::vector<Terminal>{};
   };
   // After the switches in the order of Tab.
   WiringLayer->TabOrder = 9;

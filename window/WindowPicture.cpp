@@ -22,6 +22,12 @@ WindowPicture::WindowPicture(const Circuit& circuit, ShownViews views)
   TheModel().ShowVoltage(views.voltage);
 }
 
+WindowPicture::WindowPicture(const Board& board)
+    : application_(std::make_unique<TApplication>(std::make_unique<OffscreenBackend>())) {
+  application_->CreateForm(Form1);
+  TheModel().StartWiring(board);
+}
+
 WindowPicture::~WindowPicture() = default;
 
 PictureOfWindow WindowPicture::picture() const { return PictureOf(*Form1); }

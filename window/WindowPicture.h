@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 
+#include "circuit/board/Board.h"
 #include "circuit/family/Circuit.h"
 #include "platform/controls/Application.h"
 #include "platform/paint/Painter.h"
@@ -33,6 +34,8 @@ struct ShownViews {
 class WindowPicture {
  public:
   explicit WindowPicture(const Circuit& circuit = TwoWayCircuit(), ShownViews views = {});
+  // The wiring board: its task's parts, named, and its wires.
+  explicit WindowPicture(const Board& board);
   ~WindowPicture();
 
   PictureOfWindow picture() const;

@@ -36,6 +36,16 @@ std::string rightWords(Rule rule) {
   return tr("Richtig! Jeder Schalter schaltet die Lampe um, wie die anderen auch stehen.");
 }
 
+std::string goalWords(const Circuit& task) {
+  switch (ruleOf(task)) {
+    case Rule::AllClosed: return tr("Die Lampe soll nur leuchten, wenn beide Schalter geschlossen sind.");
+    case Rule::AnyClosed: return tr("Die Lampe soll leuchten, sobald einer der Schalter geschlossen ist.");
+    case Rule::EveryFlipSwitches: break;
+  }
+  if (task.levers().size() == 1) return tr("Der Schalter soll die Lampe ein- und ausschalten.");
+  return tr("Jeder Schalter soll die Lampe umschalten, wie die anderen auch stehen.");
+}
+
 class Checker {
  public:
   explicit Checker(const Board& board) : board_(board), task_(*board.task) {}
@@ -113,3 +123,8 @@ class Checker {
 }  // namespace
 
 BoardVerdict CheckBoard(const Board& board) { return Checker(board).verdict(); }
+
+std::string WiringGoal(const Circuit& task) {
+  return goalWords(task) + " " +
+         tr("Jeder Anschluss braucht eine Leitung, und in keiner Stellung darf ein Kurzschluss entstehen.");
+}

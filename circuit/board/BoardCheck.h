@@ -20,3 +20,6 @@ struct BoardVerdict {
 };
 
 BoardVerdict CheckBoard(const Board& board);
+// What the check asks of the task's wiring, for the pupil who wires it: the lamp's rule, then
+// that every part is used and nothing short-circuits.
+std::string WiringGoal(const Circuit& task);

@@ -639,6 +639,46 @@ TEST(Worksheet, TaggedForAScreenReaderInItsLanguage) {
   }
 }
 
+// The longest run of dark pixels along any row of a rendered page, as a share of its width: a
+// wire drawn across the board, or none.
+double longestDarkRun(const Image& page) {
+  int longest = 0;
+  for (int y = 0; y < page.height; ++y)
+    for (int x = 0, run = 0; x < page.width; ++x) {
+      run = RedOf(page.at(x, y)) < 128 ? run + 1 : 0;
+      longest = std::max(longest, run);
+    }
+  return static_cast<double>(longest) / page.width;
+}
+
+// The wiring worksheet: the task's parts with their terminals and no wires for the pupils, with
+// what the check asks; the answer page the circuit wired, the check's verdict and its wires in
+// words, for the eye and for a screen reader.
+TEST(Worksheet, TheWiringBoardToWireAndOnTheAnswerPageTheCircuitWired) {
+  ScratchDirectory dir;
+  const CommandRun run = RunCommand(dir.path(), kProgram, {"--worksheet", "blatt.pdf", "--verdrahten", "wechsel"});
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  EXPECT_NE(toolOutput(dir, "pdfinfo", {"blatt.pdf"}).find("Pages:           2\n"), std::string::npos);
+  const std::string pupils = joinedText(dir, "blatt.pdf", "1"), answers = joinedText(dir, "blatt.pdf", "2");
+  for (const char* words : {"Verdrahte die Wechselschaltung", "Name:", "Jeder Schalter soll die Lampe umschalten"})
+    EXPECT_NE(pupils.find(words), std::string::npos) << words << " on page 1:\n" << pupils;
+  for (const char* words : {"Richtig!", "Die Leitungen: ", "S1.1 – S2.1", "S1.2 – S2.2"})
+    EXPECT_NE(answers.find(words), std::string::npos) << words << " on page 2:\n" << answers;
+  const std::vector<std::string> figures = figureAlternatives(contentOf(dir.path() / "blatt.pdf"));
+  ASSERT_EQ(figures.size(), 2u);
+  EXPECT_EQ(figures[0], "Die Teile der Wechselschaltung mit ihren Anschlüssen, ohne Leitungen.");
+  EXPECT_NE(figures[1].find("S1.1 – S2.1"), std::string::npos) << figures[1];
+  // Rendered: no wire on the pupils' page, where nothing is longer than the name's line; on the
+  // answers the wire from the lamp to the cell spans half the page.
+  toolOutput(dir, "pdftoppm", {"-r", "50", "-png", "blatt.pdf", "blatt"});
+  EXPECT_LT(longestDarkRun(Image::Load(dir / "blatt-1.png")), 0.3);
+  EXPECT_GT(longestDarkRun(Image::Load(dir / "blatt-2.png")), 0.45);
+  // A board that is not one writes nothing.
+  std::ofstream(dir.path() / "schlecht.txt") << "wechselschalter-aufgabe 1\naufgabe treppe\n";
+  EXPECT_EQ(RunCommand(dir.path(), kProgram, {"--worksheet", "neu.pdf", "--verdrahten", "schlecht.txt"}).exitCode, 2);
+  EXPECT_FALSE(std::filesystem::exists(dir.path() / "neu.pdf"));
+}
+
 // A board's file checked without a window, as a teacher checks the files pupils hand in: the
 // verdict on stdout and the exit code 0 for right, 1 for wrong; a file that is not a board gets
 // one line on stderr that names its line, and 2. Each circuit written as a finished board is
