@@ -1,26 +1,36 @@
 // The wiring board: the task's parts without the family's wires; the pupil draws wires from
 // terminal to terminal over the picture, and the check says whether they do what the task asks.
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <vector>
 
 #include "circuit/board/Board.h"
 #include "model/ShownTexts.h"
+#include "platform/controls/Application.h"
 #include "window/Form1.h"
 
 namespace {
 
-// A terminal takes a wire from this far round it: a finger's width.
-constexpr int kTerminalReach = 12;
+// A terminal or a wire takes a finger from this far round it: 24 pixels across.
+constexpr int kFingerReach = 12;
+
+// As many logical pixels as make kFingerReach of the desktop's own pixels (CSS pixels in a page)
+// where the picture is drawn smaller than at the desktop's scale, as on a phone.
+int fingerReach(double scale) {
+  const double desktop = Application->StartScale().scale;
+  return std::max(kFingerReach, static_cast<int>(std::ceil(kFingerReach * desktop / scale)));
+}
 
 }  // namespace
 
 void TForm1::placeWiringLayer() {
   WiringLayer = CreateControl<TWiringLayer>();
   WiringLayer->Visible = false;
-  WiringLayer->TerminalAt = [](TPoint at) -> std::optional<Terminal> {
+  WiringLayer->TerminalAt = [this](TPoint at) -> std::optional<Terminal> {
     const Model& model = TheModel();
     if (!model.Wiring()) return std::nullopt;
+    const int reach = fingerReach(Scale());
     // The nearest: the cell's plates lie closer together than a finger is wide.
     const auto& parts = model.ShownCircuit().netlist.parts;
     std::optional<Terminal> nearest;
@@ -28,7 +38,7 @@ void TForm1::placeWiringLayer() {
     for (const Terminal t : model.ShownBoard().board().terminals()) {
       const TPoint p = TerminalPoint(parts[static_cast<size_t>(t.part)], t.index);
       const int dx = std::abs(p.X - at.X), dy = std::abs(p.Y - at.Y);
-      if (dx > kTerminalReach || dy > kTerminalReach) continue;
+      if (dx > reach || dy > reach) continue;
       if (!nearest || dx * dx + dy * dy < nearestDistance) {
         nearest = t;
         nearestDistance = dx * dx + dy * dy;
@@ -51,18 +61,20 @@ void TForm1::placeWiringLayer() {
   WiringLayer->WireAt = [this](TPoint at) -> std::optional<std::size_t> {
     if (!TheModel().Wiring()) return std::nullopt;
     const std::size_t count = TheModel().ShownNetlist().wires.size();
+    const int reach = fingerReach(Scale());
     for (std::size_t i = count; i-- > 0;) {
       const std::vector<TPoint> way = WiringLayer->WayOf(i);
       for (std::size_t s = 1; s < way.size(); ++s) {
         const TPoint a = way[s - 1], b = way[s];
-        const bool across = std::min(a.X, b.X) - kTerminalReach <= at.X && at.X <= std::max(a.X, b.X) + kTerminalReach;
-        const bool along = std::min(a.Y, b.Y) - kTerminalReach <= at.Y && at.Y <= std::max(a.Y, b.Y) + kTerminalReach;
+        const bool across = std::min(a.X, b.X) - reach <= at.X && at.X <= std::max(a.X, b.X) + reach;
+        const bool along = std::min(a.Y, b.Y) - reach <= at.Y && at.Y <= std::max(a.Y, b.Y) + reach;
         if (across && along) return i;
       }
     }
     return std::nullopt;
   };
   WiringLayer->OnWire = [](Terminal from, Terminal to) { TheModel().AddWire(from, to); };
+  WiringLayer->WireCount = [] { return TheModel().Wiring() ? TheModel().ShownBoard().board().wires.size() : 0; };
   WiringLayer->Terminals = [] {
     return TheModel().Wiring() ? TheModel().ShownBoard().board().terminals() : std::vector<Terminal>{};
   };

@@ -125,13 +125,30 @@ void TWiringLayer::ring(int step) {
   Repaint();
 }
 
+bool TWiringLayer::TabWithin(bool backwards) {
+  if (backwards) {
+    if (!tabbed_) return false;
+    tabbed_ = *tabbed_ == 0 ? std::nullopt : std::optional<std::size_t>(*tabbed_ - 1);
+  } else {
+    const std::size_t next = tabbed_ ? *tabbed_ + 1 : 0;
+    if (next >= WireCount()) return false;
+    tabbed_ = next;
+  }
+  selected_ = tabbed_;
+  ringed_.reset();
+  Repaint();
+  return true;
+}
+
 void TWiringLayer::FocusLeft() {
   ringed_.reset();
+  tabbed_.reset();
   Repaint();
 }
 
 void TWiringLayer::Forget() {
   selected_.reset();
+  tabbed_.reset();
   pressedElsewhere_.reset();
   started_.reset();
   marked_ = dragged_ = false;

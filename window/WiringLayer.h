@@ -17,7 +17,8 @@
 //
 // By the keyboard, with the layer's focus: Left and Right move a ring from terminal to terminal in
 // the board's order, Enter starts a wire at the ringed one and places it at the next, Escape
-// takes a wire begun back.
+// takes a wire begun back. Tab selects the wires one after another, in the order drawn, before it
+// leaves the board; Shift+Tab goes back through them to the terminals.
 class TWiringLayer : public TControl {
  public:
   explicit TWiringLayer(TControlParent* owner) : TControl(owner) {}
@@ -53,6 +54,9 @@ class TWiringLayer : public TControl {
   bool CanFocus() const override { return Visible && Enabled; }
   void KeyDown(Key key) override;
   void FocusLeft() override;
+  bool TabWithin(bool backwards) override;
+  // How many wires the board has, for Tab.
+  std::function<std::size_t()> WireCount;
   int PaintReach() const override { return FocusRingLargestReach; }
 
   // A terminal chosen as a tap on it chooses it (a screen reader's button): marked, or the wire
@@ -77,5 +81,7 @@ class TWiringLayer : public TControl {
   std::optional<TPoint> pressedElsewhere_;
   std::optional<std::size_t> selected_;
   std::optional<Terminal> ringed_;
+  // The wire that Tab reached while the layer has had the focus.
+  std::optional<std::size_t> tabbed_;
   void ring(int step);
 };

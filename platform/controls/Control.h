@@ -72,6 +72,13 @@ class TControl : public TObject {
   virtual void CancelMode() { clickPending_ = false; }
   // The focus went to another control: a key held here is let go without a click.
   virtual void FocusLeft() {}
+  // Tab (Shift+Tab backwards) within a control that holds several stops of its own: true where
+  // it moved to the next of them, false where it has none left that way and the form's next
+  // control takes the focus.
+  virtual bool TabWithin(bool backwards) {
+    (void)backwards;
+    return false;
+  }
   // Called when the platform repaints the control, with a painter in its own coordinates:
   // first what lies beneath whatever the form's OnPaint draws, then the control itself.
   // Beneath, it may paint as far as PaintReach() pixels beyond its bounds, for a focus ring.

@@ -65,7 +65,7 @@ void TForm::keyDown(const Event& event) {
     return;
   }
   if (event.key == Key::Tab) {
-    focusNext(event.shift);
+    if (activeControl_ == nullptr || !activeControl_->TabWithin(event.shift)) focusNext(event.shift);
     return;
   }
   if (Zooms && (event.key == Key::F11 || (event.key == Key::Escape && presenting_))) {

@@ -127,6 +127,45 @@ TEST_F(Wiring, TheKeyboardDrawsAWireFromTerminalToTerminal) {
   EXPECT_EQ(wires(), 1u) << "Escape took the second wire back before it was placed";
 }
 
+// Tab goes through the wires in the order drawn, each selected for Delete, and then leaves the
+// board; Shift+Tab goes back through them.
+TEST_F(Wiring, TabSelectsTheWiresOneAfterAnotherBeforeItLeavesTheBoard) {
+  TheModel().StartWiring(SolvedBoard(TwoWayCircuit()));
+  while (form->ActiveControl() != form->WiringLayer) key(Key::Tab);
+  for (const size_t wire : {0u, 1u, 2u}) {
+    key(Key::Tab);
+    ASSERT_EQ(form->ActiveControl(), form->WiringLayer);
+    EXPECT_EQ(form->WiringLayer->Selected(), wire);
+  }
+  post({.type = Event::KeyDown, .key = Key::Tab, .shift = true});
+  postAndSettle({.type = Event::KeyUp, .key = Key::Tab, .shift = true});
+  EXPECT_EQ(form->WiringLayer->Selected(), 1u);
+  key(Key::Delete);
+  EXPECT_EQ(wires(), 4u);
+  for (size_t i = 0; i < 4; ++i) key(Key::Tab);
+  EXPECT_EQ(form->WiringLayer->Selected(), 3u);
+  key(Key::Tab);
+  EXPECT_NE(form->ActiveControl(), form->WiringLayer) << "past the last wire Tab leaves the board";
+}
+
+// A finger reaches a wire from 12 logical pixels at the desktop's scale, and from 12 of the
+// desktop's pixels where the picture is drawn smaller, as on a phone.
+TEST_F(Wiring, AFingerReachesAWireFromTwelvePixelsOfTheScreenAtEveryScale) {
+  TheModel().StartWiring(SolvedBoard(TwoWayCircuit()));
+  // The upper traveller runs along y = 310, with nothing else far above it.
+  const auto tapBeside = [&](int above) {
+    const TPoint p = form->WindowPoint({280, 310 - above});
+    click(p.X, p.Y);
+    return form->WiringLayer->Selected().has_value();
+  };
+  EXPECT_TRUE(tapBeside(11));
+  EXPECT_FALSE(tapBeside(20));
+  form->SetScale(0.5);
+  app().ProcessMessages();
+  EXPECT_TRUE(tapBeside(20)) << "12 screen pixels are 24 logical ones at half the scale";
+  EXPECT_FALSE(tapBeside(26));
+}
+
 TEST_F(Wiring, TheCheckSaysWhatIsMissingAndTheLineSaysWhatToDo) {
   drag(at("G1.+"), at("S1.L"));
   letter('k');
