@@ -1,6 +1,7 @@
 #include "circuit/board/BoardFile.h"
 
-#include <sstream>
+#include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "circuit/netlist/TerminalNames.h"
@@ -9,11 +10,18 @@
 
 namespace {
 
-// The line's words, without its comment.
-std::vector<std::string> wordsOf(const std::string& line) {
-  std::istringstream words(line.substr(0, line.find('#')));
+// The line's words, apart by spaces and tabs, without its comment. Split by hand, not by a
+// string stream, whose locale machinery would double the page's code.
+std::vector<std::string> wordsOf(std::string_view line) {
+  line = line.substr(0, line.find('#'));
+  constexpr std::string_view kSpace = " \t\v\f\r";
   std::vector<std::string> all;
-  for (std::string word; words >> word;) all.push_back(word);
+  for (std::size_t at = line.find_first_not_of(kSpace); at != std::string_view::npos;
+       at = line.find_first_not_of(kSpace, at)) {
+    const std::size_t end = std::min(line.find_first_of(kSpace, at), line.size());
+    all.emplace_back(line.substr(at, end - at));
+    at = end;
+  }
   return all;
 }
 
@@ -23,12 +31,12 @@ std::string quoted(const std::string& word) { return trf("„%1“", {ShownArgum
 class Reader {
  public:
   Board read(const std::string& text) {
-    std::istringstream lines(text);
     bool named = false;
-    for (std::string line; std::getline(lines, line);) {
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t end = std::min(text.find('\n', at), text.size());
       ++number_;
-      if (!line.empty() && line.back() == '\r') line.pop_back();
-      const std::vector<std::string> words = wordsOf(line);
+      const std::vector<std::string> words = wordsOf(std::string_view(text).substr(at, end - at));
+      at = end + 1;
       if (words.empty()) continue;
       if (!begun_) {
         begin(words);

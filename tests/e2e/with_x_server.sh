@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs a command inside a fresh X server with a window manager, as on a desktop: a screen of
 # 1280 x 800, or of the size XVFB_SCREEN gives; XVFB_OPTIONS go to the server (as
-# "-extension MIT-SHM", a remote display's want of shared memory).
+# "-extension MIT-SHM", a remote display's want of shared memory). With WITHOUT_WINDOW_MANAGER=1
+# the server has none, as a kiosk.
 set -euo pipefail
 
 source "$(dirname "$0")/xvfb.sh"
@@ -14,6 +15,10 @@ cleanup() {
 trap cleanup EXIT
 # shellcheck disable=SC2086
 start_xvfb "${XVFB_SCREEN:-1280x800}" ${XVFB_OPTIONS:-}
+if [[ ${WITHOUT_WINDOW_MANAGER:-} == 1 ]]; then
+  "$@"
+  exit
+fi
 
 # The window manager is ready once it has announced itself on the root window. On a loaded
 # machine it has been seen to give up at start, so a second one is tried before failing.

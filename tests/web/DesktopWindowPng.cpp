@@ -9,7 +9,7 @@
 //   --schaltung shows another circuit; --positions sets the levers as clicks would, one digit
 //   per switch from left to right; --board opens the wiring board of that file; --events then
 //   delivers keys and clicks as the window system would, apart by spaces: a letter, Tab, Return,
-//   Right, Escape or F11, or click:X,Y at a point of the layout.
+//   Right, Left, Escape or F11, or click:X,Y at a point of the layout.
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -39,6 +39,7 @@ void deliver(OffscreenBackend& backend, TApplication& app, const TForm& form, co
                         : word == "Return" ? Key::Enter
                         : word == "F11"    ? Key::F11
                         : word == "Right"  ? Key::Right
+                        : word == "Left"   ? Key::Left
                         : word == "Escape" ? Key::Escape
                                            : Key::Letter;
       Event key{.key = named, .letter = named == Key::Letter ? word[0] : '\0'};
