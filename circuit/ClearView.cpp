@@ -148,19 +148,22 @@ void terminalMarks(TCanvas& c, TPoint origin, const Part& part) {
 void names(TCanvas& c, TPoint origin, const Circuit& circuit) {
   c.Font = kLabelFont;
   const std::vector<Lever> order = circuit.levers();
+  const auto nameAt = [&](const Part& part) {
+    const TRect box = PartNameBox(part);
+    return moved({box.Left, box.Top}, origin);
+  };
   for (size_t i = 0; i < order.size(); ++i) {
     const Part& part = *circuit.switchOn(order[i]);
-    // Above the box, clear of the marks at its upper terminals.
     std::string name = "S";
     name += std::to_string(i + 1);
-    label(c, moved({part.at.X + 21, part.at.Y - 30}, origin), name);
+    label(c, nameAt(part), name);
     terminalMarks(c, origin, part);
   }
   for (const Part& part : circuit.netlist.parts) {
     const TPoint at = moved(part.at, origin);
-    if (part.kind == PartKind::Lamp) label(c, {at.X + kLampRadius + 6, at.Y - 8}, "E1");
+    if (part.kind == PartKind::Lamp) label(c, nameAt(part), "E1");
     if (part.kind == PartKind::Cell) {
-      label(c, {at.X - 84, at.Y - 8}, "G1");
+      label(c, nameAt(part), "G1");
       label(c, {at.X - 32, at.Y - 19}, "–");
       label(c, {at.X - 55, at.Y - 2}, "+");
     }
@@ -201,6 +204,20 @@ void marksLegend(TCanvas& c, TPoint origin, const Circuit& circuit) {
 }
 
 }  // namespace
+
+TRect PartNameBox(const Part& part) {
+  // Two bold letters of 12 pixels.
+  constexpr int kWidth = 20, kHeight = 15;
+  TPoint at;
+  switch (part.kind) {
+    case PartKind::Lamp: at = {part.at.X + kLampRadius + 6, part.at.Y - 8}; break;
+    case PartKind::Cell: at = {part.at.X - 84, part.at.Y - 8}; break;
+    case PartKind::Junction: return {};
+    // Above the box, clear of the marks at its upper terminals.
+    default: at = {part.at.X + 21, part.at.Y - 30}; break;
+  }
+  return {at.X, at.Y, at.X + kWidth, at.Y + kHeight};
+}
 
 void DrawPartNames(TCanvas& c, TPoint origin, const Circuit& circuit) {
   const TFont font = c.Font;

@@ -15,6 +15,9 @@ void DrawClearView(TCanvas& c, TPoint origin, const Circuit& circuit, const Posi
 // The names alone, as the clear view sets them, for the wiring board: the canvas keeps its pen,
 // brush and font.
 void DrawPartNames(TCanvas& c, TPoint origin, const Circuit& circuit);
+// The room a part's name takes beside it (a switch's above its box), in the circuit's
+// coordinates; empty for a junction, which has none.
+TRect PartNameBox(const Part& part);
 
 // The path's colour in the clear view: 4:1 against the window's silver, where the picture's red
 // has 2.2:1.

@@ -11,6 +11,15 @@ const TFont kNameFont{.Name = "Arial", .Height = -12, .Color = clBlack, .Style =
 // plate, down from the plus plate.
 TPoint FusePlace(TPoint cell) { return {cell.X - 50, cell.Y + 34}; }
 
+// The name's room left of the rectangle.
+constexpr int kNameWidth = 22;
+
+TRect FuseBox(TPoint cell) {
+  const TPoint centre = FusePlace(cell);
+  return {centre.X - kHalfWidth - kNameWidth, centre.Y - kHalfHeight - 6, centre.X + kHalfWidth + 1,
+          centre.Y + kHalfHeight + 6};
+}
+
 void DrawFuse(TCanvas& c, TPoint centre, bool tripped, bool live) {
   const TPen pen = c.Pen;
   const TFont font = c.Font;
@@ -37,7 +46,7 @@ void DrawFuse(TCanvas& c, TPoint centre, bool tripped, bool live) {
   c.LineTo(centre.X, bottom + 6);
   c.Font = kNameFont;
   c.Font.Color = colour;
-  c.TextOut(left - 22, centre.Y - 7, "F1");
+  c.TextOut(left - kNameWidth, centre.Y - 7, "F1");
   c.Font = font;
   c.Pen = pen;
 }

@@ -8,3 +8,5 @@
 void DrawFuse(TCanvas& c, TPoint centre, bool tripped, bool live);
 // Where it stands beside the cell.
 TPoint FusePlace(TPoint cell);
+// The room it takes there, with its wire's ends and its name, which no wire of the board crosses.
+TRect FuseBox(TPoint cell);

@@ -4,6 +4,9 @@
 #include <cstdlib>
 #include <limits>
 
+#include "circuit/ClearView.h"
+#include "circuit/board/FuseSymbol.h"
+
 namespace {
 
 // The space a part's symbol takes: a switch its box; the lamp its circle; the cell its plates.
@@ -117,6 +120,9 @@ class Router {
     const size_t last = points.size() - 1;
     for (size_t i = 1; i < points.size(); ++i)
       for (size_t p = 0; p < parts_.size(); ++p) {
+        // Nor through a part's name, where it would strike the name out, nor through the fuse.
+        if (crosses(points[i - 1], points[i], PartNameBox(parts_[p]))) return false;
+        if (parts_[p].kind == PartKind::Cell && crosses(points[i - 1], points[i], FuseBox(parts_[p].at))) return false;
         // A terminal's own part only where the way leaves it or reaches it.
         if ((static_cast<int>(p) == from_.part && i == 1) || (static_cast<int>(p) == to_.part && i == last)) continue;
         if (crosses(points[i - 1], points[i], bodyOf(parts_[p]))) return false;

@@ -1,5 +1,7 @@
 #include "circuit/netlist/NetlistDrawing.h"
 
+#include <algorithm>
+
 #include "circuit/Drawing.h"
 #include "circuit/WiresSourceLamp.h"
 #include "circuit/netlist/PartSymbols.h"
@@ -84,7 +86,11 @@ void DrawWiresCellAndLamp(TCanvas& c, TPoint origin, const Netlist& netlist, con
     const TPoint at = moved(part.at, origin);
     const bool live = current.terminalLive[p][0];
     if (part.kind == PartKind::Junction) {
-      DrawJunctionMark(c, at, liveColour(live));
+      // Where wires meet; a junction that no wire reaches (the wiring board's) is not drawn.
+      const bool reached = std::any_of(netlist.wires.begin(), netlist.wires.end(), [&](const Wire& w) {
+        return w.from.part == static_cast<int>(p) || w.to.part == static_cast<int>(p);
+      });
+      if (reached) DrawJunctionMark(c, at, liveColour(live));
     } else if (part.kind == PartKind::Cell) {
       cell(c, at, live || current.terminalLive[p][1]);
     } else if (part.kind == PartKind::Lamp) {
