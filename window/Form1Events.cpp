@@ -19,8 +19,10 @@ void TForm1::modelChanged(unsigned changed) {
   if ((changed & Model::Changes::TruthTable) != 0) RepaintArea(TruthTable->BoundsRect());
   // Taking a view away needs the picture drawn afresh beneath it, and the voltage view's marks
   // and probes go only so.
+  // On the board, the layer's marks and selection lie over what a flip draws: all anew.
   if ((changed & (Model::Changes::ClearView | Model::Changes::Voltage)) != 0 ||
-      ((changed & Model::Changes::Probes) != 0 && TheModel().VoltageShown()))
+      ((changed & Model::Changes::Probes) != 0 && TheModel().VoltageShown()) ||
+      ((changed & Model::Changes::Levers) != 0 && TheModel().Wiring()))
     RepaintArea(PictureArea());
   else if ((changed & (Model::Changes::Levers | Model::Changes::Probes)) != 0)
     redraw();

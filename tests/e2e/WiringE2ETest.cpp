@@ -4,6 +4,7 @@
 // same, and the switches flipped through every setting light the lamp where both rest alike.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <string>
@@ -48,7 +49,18 @@ class WiringE2E : public ProgramE2E {
     Picture shown = window->Grab();
     const Picture reference = OffscreenWindowPicture(shown.width, shown.height, scale, {"--events", events});
     ASSERT_FALSE(reference.pixels.empty());
-    EXPECT_TRUE(WaitUntil([&] { return (shown = window->Grab()).pixels == reference.pixels; }, 3s));
+    if (WaitUntil([&] { return (shown = window->Grab()).pixels == reference.pixels; }, 3s)) return;
+    ASSERT_EQ(shown.pixels.size(), reference.pixels.size()) << "the window's size";
+    // Where they differ, for the failure's message.
+    int count = 0, left = shown.width, top = shown.height, right = -1, bottom = -1;
+    for (int y = 0; y < shown.height; ++y)
+      for (int x = 0; x < shown.width; ++x)
+        if (shown.at(x, y) != reference.at(x, y)) {
+          ++count;
+          left = std::min(left, x), right = std::max(right, x), top = std::min(top, y), bottom = std::max(bottom, y);
+        }
+    ADD_FAILURE() << count << " pixels differ from the off-screen window's, within (" << left << ", " << top << ") to ("
+                  << right << ", " << bottom << ") at scale " << scale;
   }
 
   // Every setting by the keys L and R, the lamp read from the screen: lit where both levers

@@ -166,6 +166,17 @@ TEST_F(Wiring, AFingerReachesAWireFromTwelvePixelsOfTheScreenAtEveryScale) {
   EXPECT_FALSE(tapBeside(26));
 }
 
+// A flip draws the switches anew at once; the marks of the terminals that no wire reaches stay.
+TEST_F(Wiring, TheUnwiredMarksStayThroughAFlip) {
+  drag(at("G1.+"), at("S1.L"));
+  for (const char* key : {"", "l", "r"}) {
+    if (*key != 0) letter(*key);
+    for (const char* terminal : {"S1.1", "S1.2", "S2.L", "S2.2"})
+      EXPECT_EQ(pixel(at(terminal)), TWiringLayer::kUnwiredMark) << terminal << " after '" << key << "'";
+    EXPECT_NE(pixel(at("S1.L")), TWiringLayer::kUnwiredMark) << "wired";
+  }
+}
+
 TEST_F(Wiring, TheCheckSaysWhatIsMissingAndTheLineSaysWhatToDo) {
   drag(at("G1.+"), at("S1.L"));
   letter('k');
