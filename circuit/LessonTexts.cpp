@@ -52,6 +52,15 @@ std::string leverInSentence(PartKind kind, int position) {
 
 }  // namespace
 
+std::string SettingPhrase(const Circuit& circuit, const Positions& positions) {
+  std::vector<std::string> parts;
+  for (const Lever lever : circuit.levers())
+    parts.push_back(Heading(circuit, lever) + " " + LeverWord(circuit, lever, At(positions, lever)));
+  std::string phrase = parts.front();
+  for (size_t i = 1; i + 1 < parts.size(); ++i) phrase = trf("%1, %2", {phrase, parts[i]});
+  return parts.size() > 1 ? trf("%1 und %2", {phrase, parts.back()}) : phrase;
+}
+
 std::string PositionsSentence(const Circuit& circuit, const Positions& p) {
   std::string sentence;
   for (const Lever lever : circuit.levers())

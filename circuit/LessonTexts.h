@@ -22,6 +22,8 @@ std::string LampWord(bool lit);
 std::string LeverPhrase(PartKind kind, int position);
 // "S1 (links) an 2 (unten), S2 (rechts) an 1 (oben)"
 std::string PositionsSentence(const Circuit& circuit, const Positions& positions);
+// The short form for a verdict: "S1 oben und S2 unten", "S1 oben, S2 gerade und S3 unten".
+std::string SettingPhrase(const Circuit& circuit, const Positions& positions);
 // Whether the lamp is lit, as a sentence.
 std::string LampSentence(bool lit);
 

@@ -9,16 +9,6 @@
 
 namespace {
 
-// "S1 oben und S2 unten", "S1 oben, S2 gerade und S3 unten".
-std::string settingPhrase(const Circuit& circuit, const Positions& positions) {
-  std::vector<std::string> parts;
-  for (const Lever lever : circuit.levers())
-    parts.push_back(lesson::Heading(circuit, lever) + " " + lesson::LeverWord(circuit, lever, At(positions, lever)));
-  std::string phrase = parts.front();
-  for (size_t i = 1; i + 1 < parts.size(); ++i) phrase = trf("%1, %2", {phrase, parts[i]});
-  return parts.size() > 1 ? trf("%1 und %2", {phrase, parts.back()}) : phrase;
-}
-
 enum class Rule { EveryFlipSwitches, AllClosed, AnyClosed };
 
 Rule ruleOf(const Circuit& task) {
@@ -66,7 +56,7 @@ class Checker {
   }
 
  private:
-  std::string phrase(const Positions& setting) const { return settingPhrase(task_, setting); }
+  std::string phrase(const Positions& setting) const { return lesson::SettingPhrase(task_, setting); }
 
   bool lit(const Positions& setting) const {
     const Solution solution = Solve(board_.netlist(), setting);

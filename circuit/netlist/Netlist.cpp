@@ -63,6 +63,7 @@ TPoint TerminalPoint(const Part& part, int index) {
 
 std::vector<InnerLink> InnerLinks(const Part& part, const Positions& positions) {
   const int position = At(positions, part.lever);
+  if (part.broken || (IsSwitch(part.kind) && position == part.neverClosesIn)) return {};
   switch (part.kind) {
     case PartKind::Lamp: return {{0, 1}};
     case PartKind::OnOffSwitch: return position == 1 ? std::vector<InnerLink>{{0, 1}} : std::vector<InnerLink>{};

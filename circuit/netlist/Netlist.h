@@ -36,6 +36,10 @@ struct Part {
   Lever lever = Lever::Left;
   // A changeover switch with its common terminal on the right.
   bool mirrored = false;
+  // A fault hidden in the part, for the pupil to find: a switch that joins nothing in this
+  // position, its contact there never closing (-1: none); a lamp whose filament has broken.
+  int neverClosesIn = -1;
+  bool broken = false;
 };
 
 struct Terminal {

@@ -1,0 +1,93 @@
+#include "circuit/faults/Observation.h"
+
+#include <cmath>
+#include <numeric>
+
+bool Observation::sameResult(const Observation& other) const {
+  switch (kind) {
+    case Kind::Lamp: return lit == other.lit;
+    case Kind::Voltage:
+      return volts.has_value() == other.volts.has_value() && (!volts || std::abs(*volts - *other.volts) < 1e-6);
+    case Kind::Continuity: return continuity == other.continuity;
+  }
+  return false;
+}
+
+TestedCircuit::TestedCircuit(const Circuit& circuit, const std::optional<Fault>& fault)
+    : circuit_(circuit), faulty_(circuit, fault) {
+  const Netlist netlist = faulty_.netlist();
+  first_.assign(netlist.parts.size() + 1, 0);
+  for (size_t p = 0; p < netlist.parts.size(); ++p) first_[p + 1] = first_[p] + TerminalCount(netlist.parts[p].kind);
+  const std::vector<Positions> all = circuit.allPositions();
+  settings_.resize(all.size());
+  for (const Positions& setting : all) {
+    Setting& s = settings_[static_cast<size_t>(circuit.rowOf(setting) - 1)];
+    s.solution = Solve(netlist, setting);
+    // Joined by wires and the parts' links, each terminal pointing towards its group's first.
+    std::vector<int>& root = s.group;
+    root.resize(static_cast<size_t>(first_.back()));
+    std::iota(root.begin(), root.end(), 0);
+    const auto find = [&root](int i) {
+      while (root[static_cast<size_t>(i)] != i) i = root[static_cast<size_t>(i)];
+      return i;
+    };
+    const auto join = [&](int x, int y) { root[static_cast<size_t>(find(x))] = find(y); };
+    for (const Wire& w : netlist.wires) join(number(w.from), number(w.to));
+    for (int p = 0; p < static_cast<int>(netlist.parts.size()); ++p)
+      for (const InnerLink link : InnerLinks(netlist.parts[static_cast<size_t>(p)], setting))
+        join(number({p, link.from}), number({p, link.to}));
+    for (int& r : root) r = find(r);
+  }
+}
+
+bool TestedCircuit::lit(const Positions& setting) const {
+  const Solution& solution = in(setting).solution;
+  if (solution.shortCircuit) return false;
+  const Netlist netlist = faulty_.netlist();
+  for (int p = 0; p < static_cast<int>(netlist.parts.size()); ++p)
+    if (netlist.parts[static_cast<size_t>(p)].kind == PartKind::Lamp && solution.lights(p)) return true;
+  return false;
+}
+
+std::optional<double> TestedCircuit::volts(const Positions& setting, Terminal a, Terminal b) const {
+  const Solution& solution = in(setting).solution;
+  if (solution.shortCircuit) return std::nullopt;
+  const auto& va = solution.volts[static_cast<size_t>(a.part)][static_cast<size_t>(a.index)];
+  const auto& vb = solution.volts[static_cast<size_t>(b.part)][static_cast<size_t>(b.index)];
+  if (!va || !vb) return std::nullopt;
+  return *vb - *va;
+}
+
+bool TestedCircuit::continuity(const Positions& setting, Terminal a, Terminal b) const {
+  const std::vector<int>& group = in(setting).group;
+  return group[static_cast<size_t>(number(a))] == group[static_cast<size_t>(number(b))];
+}
+
+Observation TestedCircuit::observe(Observation question) const {
+  switch (question.kind) {
+    case Observation::Kind::Lamp: question.lit = lit(question.setting); break;
+    case Observation::Kind::Voltage: question.volts = volts(question.setting, question.a, question.b); break;
+    case Observation::Kind::Continuity:
+      question.continuity = continuity(question.setting, question.a, question.b);
+      break;
+  }
+  return question;
+}
+
+std::optional<Observation> Telling(const Circuit& circuit, const std::optional<Fault>& a, const Fault& b) {
+  const TestedCircuit one(circuit, a), other(circuit, b);
+  const std::vector<Positions> settings = circuit.allPositions();
+  const std::vector<Terminal> terminals = AllTerminals(circuit.netlist);
+  const auto tells = [&](const Observation& question) {
+    return !one.observe(question).sameResult(other.observe(question));
+  };
+  for (const Positions& setting : settings)
+    if (const Observation q{.kind = Observation::Kind::Lamp, .setting = setting}; tells(q)) return one.observe(q);
+  for (const auto kind : {Observation::Kind::Voltage, Observation::Kind::Continuity})
+    for (const Positions& setting : settings)
+      for (size_t i = 0; i < terminals.size(); ++i)
+        for (size_t j = i + 1; j < terminals.size(); ++j)
+          if (const Observation q{.kind = kind, .setting = setting, .a = terminals[i], .b = terminals[j]}; tells(q))
+            return one.observe(q);
+  return std::nullopt;
+}

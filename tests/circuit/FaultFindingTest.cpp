@@ -1,0 +1,183 @@
+// Fault finding: the faults of each circuit's table, what the testers find in the faulty circuit,
+// and the verdict on a pupil's guess from what the pupil has seen.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "circuit/faults/Diagnosis.h"
+#include "circuit/netlist/TerminalNames.h"
+
+namespace {
+
+Terminal named(const Circuit& circuit, const char* name) {
+  const auto t = TerminalNamed(circuit, name);
+  EXPECT_TRUE(t) << name;
+  return t.value_or(Terminal{0, 0});
+}
+
+// Whether the terminal's only wire is this one.
+bool onlyWireAt(const Circuit& circuit, Terminal t, std::size_t wire) {
+  const auto& wires = circuit.netlist.wires;
+  return std::count_if(wires.begin(), wires.end(), [&](const Wire& w) { return w.from == t || w.to == t; }) == 1 &&
+         (wires[wire].from == t || wires[wire].to == t);
+}
+
+// What no measurement at the terminals can tell apart: a wire broken inside, and its coming loose
+// at an end whose terminal holds no other wire (the wire then hangs from the other end alone,
+// touching nothing else, as the broken one does).
+bool alike(const Circuit& circuit, const Fault& a, const Fault& b) {
+  const auto wireOf = [&](const Fault& f) -> std::optional<std::size_t> {
+    if (f.kind == Fault::Kind::BrokenWire) return f.wire;
+    if (f.kind != Fault::Kind::LooseTerminal) return std::nullopt;
+    for (std::size_t w = 0; w < circuit.netlist.wires.size(); ++w)
+      if (onlyWireAt(circuit, *f.terminal, w)) return w;
+    return std::nullopt;
+  };
+  return wireOf(a) && wireOf(a) == wireOf(b);
+}
+
+// Every fault of every circuit betrays itself to some observation, and every two are told apart
+// by one, but for a wire's break and its loosening at an end; those two a guess of either names.
+TEST(FaultFinding, EveryFaultIsFoundAndEveryTwoAreToldApartButThoseNoMeasurementCan) {
+  for (const Circuit* circuit : CircuitFamily()) {
+    const std::vector<Fault> faults = FaultsOf(*circuit);
+    EXPECT_GE(faults.size(), 5u) << circuit->keyword;
+    for (const Fault& fault : faults) {
+      EXPECT_TRUE(Telling(*circuit, std::nullopt, fault)) << fault.name << " looks like the intact circuit";
+      EXPECT_EQ(FaultNamed(*circuit, fault.name)->name, fault.name);
+    }
+    for (size_t i = 0; i < faults.size(); ++i)
+      for (size_t j = i + 1; j < faults.size(); ++j) {
+        const Fault &a = faults[i], &b = faults[j];
+        ASSERT_NE(a.name, b.name);
+        if (!alike(*circuit, a, b)) {
+          EXPECT_TRUE(Telling(*circuit, a, b)) << a.name << " and " << b.name << " in " << circuit->keyword;
+          continue;
+        }
+        EXPECT_FALSE(Telling(*circuit, a, b)) << a.name << " and " << b.name << " in " << circuit->keyword;
+        const Guess atB{.wire = b.wire, .terminal = b.terminal, .part = b.part};
+        EXPECT_TRUE(Diagnose(*circuit, a, atB, {}).found) << "hidden " << a.name << ", guessed " << b.name;
+      }
+  }
+}
+
+// The testers read the faulty circuit: continuity through wires, closed contacts and the lamp but
+// never through the cell, none through a contact that never closes or a broken filament; the
+// whole voltage across a broken filament or a loose terminal, and either side of a broken wire
+// at a plate's voltage.
+TEST(FaultFinding, TheTestersReadTheFaultyCircuit) {
+  const Circuit& circuit = TwoWayCircuit();
+  const Positions bothUp{.left = 1, .right = 1};
+  const TestedCircuit intact(circuit, std::nullopt);
+  EXPECT_TRUE(intact.lit(bothUp));
+  EXPECT_TRUE(intact.continuity(bothUp, named(circuit, "S1.L"), named(circuit, "S1.1")));
+  EXPECT_TRUE(intact.continuity(bothUp, named(circuit, "E1.1"), named(circuit, "E1.2"))) << "through the filament";
+  EXPECT_TRUE(intact.continuity(bothUp, named(circuit, "G1.+"), named(circuit, "G1.-"))) << "through the lamp";
+  EXPECT_FALSE(intact.continuity({.left = 1, .right = 0}, named(circuit, "G1.+"), named(circuit, "G1.-")))
+      << "never through the cell";
+  EXPECT_EQ(intact.volts(bothUp, named(circuit, "G1.-"), named(circuit, "E1.2")), 4.5);
+  const TestedCircuit contact(circuit, FaultNamed(circuit, "kontakt-S1.1"));
+  EXPECT_FALSE(contact.lit(bothUp));
+  EXPECT_FALSE(contact.continuity(bothUp, named(circuit, "S1.L"), named(circuit, "S1.1")));
+  const TestedCircuit filament(circuit, FaultNamed(circuit, "gluehfaden-E1"));
+  EXPECT_FALSE(filament.continuity(bothUp, named(circuit, "E1.1"), named(circuit, "E1.2")));
+  EXPECT_EQ(filament.volts(bothUp, named(circuit, "E1.1"), named(circuit, "E1.2")), 4.5)
+      << "the whole voltage across it";
+  const TestedCircuit broken(circuit, FaultNamed(circuit, "unterbrochen-S1.1-S2.1"));
+  EXPECT_FALSE(broken.continuity(bothUp, named(circuit, "S1.1"), named(circuit, "S2.1")));
+  // Either side of the break: the lamp's side at minus, the other at plus.
+  EXPECT_EQ(broken.volts(bothUp, named(circuit, "G1.-"), named(circuit, "S1.1")), 0);
+  EXPECT_EQ(broken.volts(bothUp, named(circuit, "G1.-"), named(circuit, "S2.1")), 4.5);
+  // A loose terminal: the plate live, the wire that should reach it dead.
+  const TestedCircuit loose(circuit, FaultNamed(circuit, "lose-G1.+"));
+  EXPECT_EQ(loose.volts(bothUp, named(circuit, "G1.-"), named(circuit, "G1.+")), 4.5);
+  EXPECT_EQ(loose.volts(bothUp, named(circuit, "G1.-"), named(circuit, "S2.L")), 0);
+}
+
+// The verdicts, for faults of each kind: the right guess, a wrong one that an observation
+// contradicts, a wrong one that nothing seen contradicts yet.
+TEST(FaultFinding, TheVerdictSaysWhatWasFoundOrWhatContradictsTheGuessOrWhatWouldDecide) {
+  const Circuit& circuit = TwoWayCircuit();
+  const TestedCircuit intact(circuit, std::nullopt);
+  const auto lamp = [](int left, int right, bool lit) {
+    return Observation{.kind = Observation::Kind::Lamp, .setting = {.left = left, .right = right}, .lit = lit};
+  };
+  const auto wire = [&](const char* from, const char* to) {
+    for (std::size_t w = 0; w < circuit.netlist.wires.size(); ++w) {
+      const Wire& x = circuit.netlist.wires[w];
+      if (TerminalName(circuit, x.from) == from && TerminalName(circuit, x.to) == to) return Guess{.wire = w};
+    }
+    ADD_FAILURE() << from << " " << to;
+    return Guess{};
+  };
+  const auto part = [&](const char* name) { return Guess{.part = named(circuit, name).part}; };
+  const struct {
+    const char* hidden;
+    Guess guess;
+    std::vector<Observation> seen;
+    bool found;
+    std::string says;
+  } cases[] = {
+      {"unterbrochen-S1.1-S2.1",
+       wire("S1.1", "S2.1"),
+       {lamp(1, 1, false), lamp(0, 0, true)},
+       true,
+       "Gefunden! Die Leitung von S1.1 zu S2.1 ist innen unterbrochen. Bei S1 oben und S2 oben blieb die Lampe dunkel, "
+       "wo sie leuchten müsste."},
+      {"unterbrochen-S1.1-S2.1",
+       wire("S1.2", "S2.2"),
+       {lamp(0, 0, true), lamp(1, 1, false)},
+       false,
+       "Wäre diese Leitung unterbrochen, bliebe die Lampe bei S1 unten und S2 unten dunkel. Du hast sie dort leuchten "
+       "sehen."},
+      {"unterbrochen-S1.1-S2.1",
+       wire("S1.2", "S2.2"),
+       {},
+       false,
+       "Deine Beobachtungen widerlegen das noch nicht, beweisen es aber auch nicht. Probiere weitere Stellungen der "
+       "Schalter aus."},
+      {"kontakt-S1.1",
+       {.terminal = named(circuit, "S1.1")},
+       {lamp(1, 1, false)},
+       true,
+       "Gefunden! Der Kontakt S1.1 schließt nie. Bei S1 oben und S2 oben blieb die Lampe dunkel, wo sie leuchten "
+       "müsste."},
+      // The wire S1.1 to S2.1 broken would darken the same setting: only a measurement decides.
+      {"kontakt-S1.1",
+       wire("S1.1", "S2.1"),
+       {lamp(1, 1, false), lamp(0, 0, true), lamp(0, 1, false), lamp(1, 0, false)},
+       false,
+       "Deine Beobachtungen widerlegen das noch nicht, beweisen es aber auch nicht. Eine Messung mit dem "
+       "Spannungsprüfer kann es entscheiden."},
+      {"gluehfaden-E1",
+       part("E1.1"),
+       {lamp(1, 1, false)},
+       true,
+       "Gefunden! Der Glühfaden der Lampe E1 ist durchgebrannt. Bei S1 oben und S2 oben blieb die Lampe dunkel, wo sie "
+       "leuchten müsste."},
+      {"gluehfaden-E1",
+       part("S2.L"),
+       {lamp(1, 1, false), Observation{.kind = Observation::Kind::Voltage,
+                                       .setting = {.left = 1, .right = 1},
+                                       .a = named(circuit, "G1.-"),
+                                       .b = named(circuit, "S1.1"),
+                                       .volts = 4.5}},
+       false,
+       "Wären an S2 die Leitungen von S2.L und S2.2 vertauscht, zeigte der Spannungsprüfer bei S1 oben und S2 oben "
+       "zwischen G1.- und S1.1 0 V. Du hast 4,5 V gemessen."},
+      {"vertauscht-S2.L-S2.1",
+       {.terminal = named(circuit, "S2.1")},
+       {},
+       true,
+       "Gefunden! An S2 sind die Leitungen von S2.L und S2.1 vertauscht angeschlossen. Deine Beobachtungen hatten das "
+       "noch nicht gezeigt."},
+      {"lose-G1.+", part("G1.+"), {}, false, "Hier kann kein Fehler der Aufgabe liegen."},
+  };
+  for (const auto& c : cases) {
+    const DiagnosisVerdict verdict = Diagnose(circuit, *FaultNamed(circuit, c.hidden), c.guess, c.seen);
+    EXPECT_EQ(verdict.found, c.found) << c.hidden;
+    EXPECT_EQ(verdict.words, c.says) << c.hidden;
+  }
+}
+
+}  // namespace
