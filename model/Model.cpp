@@ -39,10 +39,16 @@ void Model::changed(unsigned what) {
 }
 
 void Model::solve() {
-  const Netlist netlist = ShownNetlist();
+  // A hidden fault is solved, not drawn: the picture draws the circuit whole.
+  const Netlist netlist = search_ ? search_->netlist() : ShownNetlist();
   solution_ = Solve(netlist, positions_);
   current_ = CurrentOf(netlist, solution_, positions_);
-  none_ = NoCurrent(netlist);
+  none_ = NoCurrent(ShownNetlist());
+  if (search_) {
+    if (search_->switchedOff) current_ = NoCurrent(netlist);
+    lampAlone_ = none_;
+    lampAlone_.lampLit = current_.lampLit;
+  }
   if (!wiring_) return;
   // A tripped fuse leaves the cell's lead open, whatever the wires and levers do after; as it
   // trips, the short's way is what is live.
@@ -61,6 +67,7 @@ void Model::SwitchFuseOn() {
 
 void Model::StartWiring(Board board) {
   if (task_) LeavePrediction();
+  search_.reset();
   truthTable_ = clearView_ = voltage_ = tester_ = false;
   probes_ = {};
   circuit_ = board.task;
@@ -102,12 +109,18 @@ void Model::CheckWiring() {
   changed(Changes::Wiring | (moves ? Changes::Levers : 0u));
 }
 
-const ::Current& Model::ShownCurrent() const { return CurrentHidden() ? none_ : current_; }
+const ::Current& Model::ShownCurrent() const {
+  if (search_) return lampAlone_;
+  return CurrentHidden() ? none_ : current_;
+}
 
 bool Model::SwitchesFlip() const { return !Predicting() || (PredictionTask() == Task::MakeItLight && !answered_); }
 
 std::optional<double> Model::Reading() const {
   if (!probes_[0] || !probes_[1]) return std::nullopt;
+  if (search_ && search_->instrument != FaultSearch::Instrument::Voltage) return std::nullopt;
+  // Switched off, nothing is live.
+  if (search_ && search_->switchedOff) return 0.0;
   const auto& from = solution_.volts[probes_[0]->part][probes_[0]->index];
   const auto& to = solution_.volts[probes_[1]->part][probes_[1]->index];
   if (!from || !to) return std::nullopt;
@@ -117,6 +130,11 @@ std::optional<double> Model::Reading() const {
 void Model::ChooseCircuit(const ::Circuit& circuit) {
   // On the board, another task to wire.
   if (wiring_) return StartWiring(EmptyBoard(circuit));
+  if (search_) {
+    circuit_ = &circuit;
+    const std::vector<Fault> faults = FaultsOf(circuit);
+    return StartFaultFinding(faults[static_cast<size_t>(random_(static_cast<int>(faults.size())))]);
+  }
   circuit_ = &circuit;
   positions_ = circuit.start;
   probes_ = {};
@@ -131,7 +149,8 @@ bool Model::Flip(Lever lever) {
   std::int32_t& position = At(positions_, lever);
   position = position == 0 ? 1 : 0;
   solve();
-  changed(Changes::Levers);
+  seeWhatIsShown();
+  changed(Changes::Levers | (search_ ? Changes::Faults : 0u));
   return true;
 }
 
@@ -143,19 +162,19 @@ void Model::SetPositions(const Positions& positions) {
 }
 
 void Model::ShowTruthTable(bool shown) {
-  if (truthTable_ == shown || (shown && (Predicting() || Wiring()))) return;
+  if (truthTable_ == shown || (shown && (Predicting() || Wiring() || FaultFinding()))) return;
   truthTable_ = shown;
   changed(Changes::TruthTable);
 }
 
 void Model::ShowClearView(bool shown) {
-  if (clearView_ == shown || (shown && Wiring())) return;
+  if (clearView_ == shown || (shown && (Wiring() || FaultFinding()))) return;
   clearView_ = shown;
   changed(Changes::ClearView);
 }
 
 void Model::ShowVoltage(bool shown) {
-  if (voltage_ == shown || (shown && Wiring())) return;
+  if (voltage_ == shown || (shown && (Wiring() || FaultFinding()))) return;
   voltage_ = shown;
   if (!shown) {
     tester_ = false;
@@ -166,6 +185,14 @@ void Model::ShowVoltage(bool shown) {
 
 void Model::ShowTester(bool shown) {
   if (tester_ == shown || (shown && Wiring())) return;
+  // In the fault finding the voltage tester alone, without the view that would show the fault.
+  if (search_) {
+    if (!shown && search_->instrument == FaultSearch::Instrument::Continuity) return;
+    tester_ = shown;
+    search_->instrument = shown ? FaultSearch::Instrument::Voltage : FaultSearch::Instrument::None;
+    probes_ = {};
+    return changed(Changes::Probes | Changes::Faults);
+  }
   tester_ = shown;
   probes_ = {};
   const bool viewCame = shown && !voltage_;
@@ -180,7 +207,7 @@ void Model::nextRound() {
 }
 
 void Model::StartPrediction(Task task) {
-  if (Wiring()) return;
+  if (Wiring() || FaultFinding()) return;
   const bool tableWasShown = truthTable_;
   truthTable_ = false;
   task_ = task;
@@ -231,7 +258,8 @@ void Model::PlaceProbe(Terminal terminal) {
   auto& free = !probes_[0] ? probes_[0] : !probes_[1] ? probes_[1] : probes_[0];
   if (&free == &probes_[0] && probes_[0]) probes_ = {};
   free = terminal;
-  changed(Changes::Probes);
+  seeWhatIsShown();
+  changed(Changes::Probes | (search_ ? Changes::Faults : 0u));
 }
 
 void Model::RemoveProbes() {
@@ -246,12 +274,107 @@ void Model::Reset() {
   truthTable_ = clearView_ = voltage_ = tester_ = false;
   task_.reset();
   wiring_.reset();
+  search_.reset();
   fuseTripped_ = false;
   answered_ = answeredRight_ = false;
   rounds_ = PredictionRounds([this](int n) { return random_(n); });
   probes_ = {};
   solve();
   changed(Changes::All);
+}
+
+void Model::StartFaultFinding(const Fault& fault) {
+  if (task_) task_.reset();
+  wiring_.reset();
+  fuseTripped_ = false;
+  truthTable_ = clearView_ = voltage_ = tester_ = false;
+  probes_ = {};
+  positions_ = circuit_->start;
+  search_ = std::make_unique<FaultSearch>(*circuit_, fault);
+  solve();
+  seeWhatIsShown();
+  changed(Changes::All);
+}
+
+void Model::NewFaultFinding() {
+  if (!search_) return;
+  const std::vector<Fault> faults = FaultsOf(*circuit_);
+  std::vector<Fault> others;
+  for (const Fault& f : faults)
+    if (f.name != search_->fault().name) others.push_back(f);
+  StartFaultFinding(others[static_cast<size_t>(random_(static_cast<int>(others.size())))]);
+}
+
+void Model::LeaveFaultFinding() {
+  if (!search_) return;
+  search_.reset();
+  tester_ = false;
+  probes_ = {};
+  solve();
+  changed(Changes::All);
+}
+
+void Model::SwitchOff(bool off) {
+  if (!search_ || search_->switchedOff == off) return;
+  search_->switchedOff = off;
+  // Switched on again, the continuity tester must go: it measures only a dead circuit.
+  if (!off && search_->instrument == FaultSearch::Instrument::Continuity) {
+    search_->instrument = FaultSearch::Instrument::None;
+    tester_ = false;
+    probes_ = {};
+  }
+  solve();
+  seeWhatIsShown();
+  changed(Changes::Faults | Changes::Levers | Changes::Probes);
+}
+
+bool Model::ShowContinuityTester(bool shown) {
+  if (!search_) return false;
+  if (shown == ContinuityTesterShown()) return true;
+  if (shown && !search_->switchedOff) return false;
+  search_->instrument = shown ? FaultSearch::Instrument::Continuity : FaultSearch::Instrument::None;
+  tester_ = shown;
+  probes_ = {};
+  changed(Changes::Probes | Changes::Faults);
+  return true;
+}
+
+bool Model::ContinuityTesterShown() const {
+  return search_ && search_->instrument == FaultSearch::Instrument::Continuity;
+}
+
+std::optional<bool> Model::ContinuityReading() const {
+  if (!ContinuityTesterShown() || !probes_[0] || !probes_[1]) return std::nullopt;
+  return search_->tested().continuity(positions_, *probes_[0], *probes_[1]);
+}
+
+void Model::MarkGuess(const Guess& guess) {
+  if (!search_) return;
+  search_->mark(guess);
+  changed(Changes::Faults);
+}
+
+void Model::CheckGuess() {
+  if (!search_ || !search_->guess()) return;
+  search_->check(*circuit_);
+  changed(Changes::Faults);
+}
+
+void Model::seeWhatIsShown() {
+  if (!search_) return;
+  if (!search_->switchedOff)
+    search_->see({.kind = Observation::Kind::Lamp, .setting = positions_, .lit = current_.lampLit});
+  if (!probes_[0] || !probes_[1]) return;
+  Observation measured{.setting = positions_, .a = *probes_[0], .b = *probes_[1]};
+  if (const std::optional<bool> continuity = ContinuityReading()) {
+    measured.kind = Observation::Kind::Continuity;
+    measured.continuity = *continuity;
+    search_->see(measured);
+  } else if (search_->instrument == FaultSearch::Instrument::Voltage && !search_->switchedOff) {
+    measured.kind = Observation::Kind::Voltage;
+    measured.volts = Reading();
+    search_->see(measured);
+  }
 }
 
 Model& TheModel() {

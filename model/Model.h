@@ -3,12 +3,14 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
 #include "circuit/family/Circuit.h"
 #include "circuit/netlist/CurrentFlow.h"
 #include "circuit/netlist/NodalAnalysis.h"
+#include "model/FaultSearch.h"
 #include "model/PredictionRounds.h"
 #include "model/WiringBoard.h"
 
@@ -29,7 +31,8 @@ class Model {
     static constexpr unsigned Prediction = 1 << 5;
     static constexpr unsigned Probes = 1 << 6;
     static constexpr unsigned Wiring = 1 << 7;
-    static constexpr unsigned All = (1 << 8) - 1;
+    static constexpr unsigned Faults = 1 << 8;
+    static constexpr unsigned All = (1 << 9) - 1;
   };
   using Task = PredictionRounds::Task;
   using Listener = std::function<void(unsigned changed)>;
@@ -125,6 +128,28 @@ class Model {
   bool FuseTripped() const { return fuseTripped_; }
   void SwitchFuseOn();
 
+  // Fault finding: a fault of the circuit's table hidden in it, which the lamp and the testers
+  // show and the picture does not: it colours no current, only the lamp. Each setting that the
+  // levers take is seen, with the lamp; each reading of a tester with both probes placed is a
+  // measurement. The views, the table, the prediction and the board end meanwhile; another
+  // circuit hides another fault. The circuit switched off (F1 out) is dead: the voltage tester
+  // reads 0 V, and only so does the continuity tester measure; with the voltage on it is refused.
+  bool FaultFinding() const { return search_ != nullptr; }
+  const FaultSearch& Search() const { return *search_; }
+  void StartFaultFinding(const Fault& fault);
+  // Another fault of the circuit's table than the one hidden, chosen by the model's random.
+  void NewFaultFinding();
+  void LeaveFaultFinding();
+  void SwitchOff(bool off);
+  // False where refused: the continuity tester while the circuit is live.
+  bool ShowContinuityTester(bool shown);
+  bool ContinuityTesterShown() const;
+  // Between the probes: continuity; none while either is not placed or the tester is not shown.
+  std::optional<bool> ContinuityReading() const;
+  // What the pupil marks as faulty, and "Prüfen" on it.
+  void MarkGuess(const Guess& guess);
+  void CheckGuess();
+
   // A probe of the tester on a terminal of the circuit shown: the first, then the second, then
   // the first again; the same terminal twice takes the probe away.
   void PlaceProbe(Terminal terminal);
@@ -150,6 +175,11 @@ class Model {
   bool tester_ = false;
   std::optional<Task> task_;
   std::optional<WiringBoard> wiring_;
+  std::unique_ptr<FaultSearch> search_;
+  // The current the picture shows while a fault is hidden: the lamp's alone.
+  ::Current lampAlone_;
+  // What the pupil sees after a flip or a probe, in the fault finding.
+  void seeWhatIsShown();
   bool fuseTripped_ = false;
   // After a change of the board: solved anew, and told.
   void wiringChanged(bool changedBoard);

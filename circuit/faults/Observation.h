@@ -37,6 +37,8 @@ class TestedCircuit {
   bool continuity(const Positions& setting, Terminal a, Terminal b) const;
   // The same observation as this circuit gives it.
   Observation observe(Observation question) const;
+  // The faulty netlist, for the solver's picture of it.
+  Netlist netlist() const { return faulty_.netlist(); }
 
  private:
   struct Setting {

@@ -155,6 +155,70 @@ TEST_F(ModelTest, OnTheWiringBoardThePupilsWiresMakeTheCircuit) {
   EXPECT_EQ(model.ShownNetlist().wires.size(), Kreuzschaltung().netlist.wires.size());
 }
 
+// Fault finding: the lamp and the voltage tester see the fault, the picture no current; every
+// setting and every reading is seen once; the continuity tester only switched off; the guess
+// and its verdict.
+TEST_F(ModelTest, AHiddenFaultIsSeenByTheLampAndTheTestersAndTheGuessIsChecked) {
+  const Circuit& circuit = TwoWayCircuit();
+  const auto terminal = [&](const char* name) { return *TerminalNamed(circuit, name); };
+  EXPECT_EQ(told([&] { model.StartFaultFinding(*FaultNamed(circuit, "unterbrochen-S1.1-S2.1")); }),
+            std::vector<unsigned>{Changes::All});
+  for (const auto& refused : std::vector<std::function<void()>>{
+           [&] { model.ShowTruthTable(true); }, [&] { model.ShowClearView(true); }, [&] { model.ShowVoltage(true); },
+           [&] { model.StartPrediction(Model::Task::Predict); }})
+    EXPECT_EQ(told(refused), std::vector<unsigned>{});
+  // Both levers up would light the intact circuit; the broken traveller keeps it dark.
+  model.SetPositions({.left = 0, .right = 1});
+  model.Flip(Lever::Left);
+  EXPECT_FALSE(model.LampLit());
+  model.Flip(Lever::Left);
+  model.Flip(Lever::Right);
+  EXPECT_TRUE(model.LampLit()) << "the other traveller";
+  EXPECT_TRUE(std::none_of(model.ShownCurrent().wireLive.begin(), model.ShownCurrent().wireLive.end(), [](bool live) {
+    return live;
+  })) << "no current shown";
+  EXPECT_TRUE(model.ShownCurrent().lampLit);
+  EXPECT_EQ(model.Search().settingsTried(), 3) << "the start, both up, both down";
+  // The voltage tester without the view; its readings are measurements.
+  model.ShowTester(true);
+  EXPECT_FALSE(model.VoltageShown());
+  model.PlaceProbe(terminal("G1.-"));
+  model.PlaceProbe(terminal("S1.2"));
+  EXPECT_EQ(model.Reading(), 4.5);
+  EXPECT_EQ(model.Search().measurements(), 1);
+  // The continuity tester: refused live, measuring once switched off.
+  EXPECT_FALSE(model.ShowContinuityTester(true));
+  model.SwitchOff(true);
+  EXPECT_FALSE(model.LampLit());
+  EXPECT_EQ(model.Reading(), 0) << "nothing live";
+  ASSERT_TRUE(model.ShowContinuityTester(true));
+  model.PlaceProbe(terminal("S1.1"));
+  model.PlaceProbe(terminal("S2.1"));
+  EXPECT_EQ(model.ContinuityReading(), false) << "the break";
+  EXPECT_EQ(model.Search().measurements(), 2);
+  model.SwitchOff(false);
+  EXPECT_FALSE(model.ContinuityTesterShown()) << "it goes as the voltage comes back";
+  // A wrong guess, then the right one.
+  model.MarkGuess({.part = terminal("E1.1").part});
+  model.CheckGuess();
+  EXPECT_FALSE(model.Search().verdict()->found);
+  std::size_t traveller = 0;
+  while (TerminalName(circuit, circuit.netlist.wires[traveller].from) != "S1.1") ++traveller;
+  model.MarkGuess({.wire = traveller});
+  EXPECT_FALSE(model.Search().verdict()) << "a new guess waits for its check";
+  model.CheckGuess();
+  EXPECT_TRUE(model.Search().verdict()->found);
+  EXPECT_EQ(model.Search().guesses(), 2);
+  // Another: a different fault; leaving: the circuit whole again.
+  const std::string before = model.Search().fault().name;
+  model.NewFaultFinding();
+  EXPECT_NE(model.Search().fault().name, before);
+  model.LeaveFaultFinding();
+  EXPECT_FALSE(model.FaultFinding());
+  model.SetPositions({.left = 1, .right = 1});
+  EXPECT_TRUE(model.LampLit());
+}
+
 // A screen reader hears the board's terminals with the terminals their wires join them to, in
 // either direction a wire was drawn, and each wire laid or taken by its ends' spoken names.
 TEST(BoardForAScreenReader, ATerminalSaysWhatItIsJoinedToAndAWireItsSpokenEnds) {

@@ -1,0 +1,26 @@
+#include "model/FaultSearch.h"
+
+#include <algorithm>
+
+bool FaultSearch::see(const Observation& observation) {
+  const bool before = std::any_of(seen_.begin(), seen_.end(), [&](const Observation& o) {
+    return o.kind == observation.kind && o.setting == observation.setting &&
+           ((o.a == observation.a && o.b == observation.b) || (o.a == observation.b && o.b == observation.a));
+  });
+  if (before) return false;
+  seen_.push_back(observation);
+  return true;
+}
+
+int FaultSearch::settingsTried() const {
+  return static_cast<int>(std::count_if(seen_.begin(), seen_.end(),
+                                        [](const Observation& o) { return o.kind == Observation::Kind::Lamp; }));
+}
+
+int FaultSearch::measurements() const { return static_cast<int>(seen_.size()) - settingsTried(); }
+
+void FaultSearch::check(const Circuit& circuit) {
+  if (!guess_) return;
+  verdict_ = Diagnose(circuit, fault_, *guess_, seen_);
+  ++guesses_;
+}
