@@ -197,3 +197,14 @@ void DrawVoltageView(TCanvas& c, TPoint origin, const Circuit& circuit, const Po
   c.Font = font;
   c.MoveTo(penPos.X, penPos.Y);
 }
+
+void DrawProbes(TCanvas& c, TPoint origin, const Netlist& netlist,
+                const std::array<std::optional<struct Terminal>, 2>& placed) {
+  const TPen pen = c.Pen;
+  const TBrush brush = c.Brush;
+  const TFont font = c.Font;
+  probes(c, origin, netlist, placed);
+  c.Pen = pen;
+  c.Brush = brush;
+  c.Font = font;
+}

@@ -22,6 +22,10 @@ TColor VoltageColour(VoltageClass voltage);
 // terminal, but on the cell's wires clear of its plates, which lie too close for two probes.
 TPoint ProbePoint(const Part& part, int index);
 
+// The tester's probes alone, where they touch (1 and 2), for a picture without the view: the
+// canvas keeps its pen, brush and font.
+void DrawProbes(TCanvas& c, TPoint origin, const Netlist& netlist,
+                const std::array<std::optional<Terminal>, 2>& placed);
 // The voltage view over the picture, on the canvas beneath it whose top-left corner lies at
 // origin in the window: every wire, lever, terminal and plate in its class's colour, marks on
 // the wires, the tester's probes where they touch (1 and 2), and a legend. Nothing of it while

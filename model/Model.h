@@ -110,6 +110,8 @@ class Model {
   void OtherTask();
   // Where a prediction round sets the levers: random(n) gives a number from 0 to n - 1.
   void SetRandom(std::function<int(int)> random);
+  // A number from 0 to n - 1 as the model chooses them, for a fault chosen at random.
+  int Random(int n) const { return random_(n); }
 
   // The wiring board: a board to wire, which the circuit shown becomes the task of, with its
   // levers where the task starts them; the prediction, the truth table, the clear and the voltage

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "circuit/LessonTexts.h"
+#include "circuit/faults/GuessPlaces.h"
 #include "circuit/netlist/TerminalNames.h"
 #include "translation/Translation.h"
 
@@ -10,6 +11,7 @@ namespace shown {
 
 std::string Instruction(const Model& model) {
   if (model.Wiring()) return tr("Ziehe die Leitungen, dann prüfe mit K");
+  if (model.FaultFinding()) return tr("Schalte, miss, markiere den Fehler mit X und prüfe mit K");
   if (!model.Predicting()) return model.ShownCircuit().instruction();
   return model.PredictionTask() == Model::Task::Predict ? lesson::PredictInstruction()
                                                         : lesson::MakeItLightInstruction();
@@ -92,8 +94,30 @@ std::string LampStatus(const Model& model) {
   return model.CurrentHidden() ? "" : lesson::LampSentence(model.LampLit());
 }
 
+std::string FaultPanel(const Model& model, const std::string& notice) {
+  const FaultSearch& search = model.Search();
+  std::string text = trf("Fehlersuche: In der %1 steckt ein Fehler.", {model.ShownCircuit().name()});
+  text += " " + trf("Stellungen: %1, Messungen: %2, Vermutungen: %3.",
+                    {std::to_string(search.settingsTried()), std::to_string(search.measurements()),
+                     std::to_string(search.guesses())});
+  if (search.switchedOff) text += " " + tr("Freigeschaltet: F1 ist heraus.");
+  if (!notice.empty()) return text + " " + notice;
+  if (search.verdict()) return text + " " + search.verdict()->words;
+  if (search.guess())
+    return text + " " + trf("Markiert: %1. K prüft.", {GuessWords(model.ShownCircuit(), *search.guess())});
+  return text;
+}
+
+std::string MarkingInstruction() { return tr("Klicke auf die Leitung, den Anschluss oder das Teil mit dem Fehler"); }
+
+std::string SwitchOffFirst() { return tr("Erst freischalten! (E)"); }
+
 std::string TesterReading(const Model& model) {
   const auto& probes = model.Probes();
+  if (model.ContinuityTesterShown()) {
+    if (!probes[0] || !probes[1]) return trf("Durchgangsprüfer: %1", {tr("Anschlüsse wählen")});
+    return trf("Durchgangsprüfer: %1", {*model.ContinuityReading() ? tr("Durchgang") : tr("kein Durchgang")});
+  }
   if (!probes[0] || !probes[1]) return trf("Spannungsprüfer: %1", {tr("Anschlüsse wählen")});
   const std::optional<double> volts = model.Reading();
   return trf("Spannungsprüfer: %1", {volts ? lesson::Volts(std::abs(*volts)) : tr("keine Verbindung")});

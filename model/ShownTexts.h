@@ -21,6 +21,13 @@ std::string RemoveWireButton(const Circuit& task, const Wire& wire);
 // What a screen reader hears as a wire is laid or taken away.
 std::string WireLaid(const Circuit& task, const Wire& wire);
 std::string WireRemoved(const Circuit& task, const Wire& wire);
+// The fault finding's lines beside the picture: what is sought, how many settings, measurements
+// and guesses, whether the circuit is switched off, what is marked, and the verdict or a notice.
+std::string FaultPanel(const Model& model, const std::string& notice);
+// The line under the picture while the pupil marks what is faulty.
+std::string MarkingInstruction();
+// Why the continuity tester does not come while the circuit is live.
+std::string SwitchOffFirst();
 // The prediction's question or task.
 std::string Question(const Model& model);
 // The verdict on the last answer and why; empty while a round waits.

@@ -90,6 +90,7 @@ TForm1::TForm1(TFormOwner* owner) : TForm(owner) {
   placeLesson();
   placeTester();
   placeWiringLayer();
+  placeGuessLayer();
   showCaptions();
   listening_ = TheModel().Listen([this](unsigned changed) { modelChanged(changed); });
 }

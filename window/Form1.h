@@ -10,6 +10,7 @@
 #include "platform/controls/Form.h"
 #include "platform/controls/Label.h"
 #include "platform/controls/PaintBox.h"
+#include "window/GuessLayer.h"
 #include "window/KeyTable.h"
 #include "window/SidePanel.h"
 #include "window/TruthTable.h"
@@ -78,6 +79,14 @@ class TForm1 : public TForm {
   void ToggleWiring();
   // Delete: the wire selected on the board goes.
   void RemoveSelectedWire();
+  // Fault finding (F): a fault hidden in the circuit; the observations in the truth table's
+  // place, the counts and the verdict in the lesson's lines. X marks what is faulty by a click
+  // or the keys (the layer over the picture), G takes the continuity tester, which the model
+  // refuses while the circuit is live. Form1Faults.cpp.
+  TGuessLayer* GuessLayer;
+  void ToggleFaultFinding();
+  void ToggleMarking();
+  void ToggleContinuityTester();
   // Whether the controls beside the picture go below it, twice as large, where the room is
   // taller than wide: the page on a phone held upright. The desktop's window keeps its layout.
   bool StacksWhenUpright = false;
@@ -211,6 +220,13 @@ class TForm1 : public TForm {
   void placeTruthTable();
   void placeSwitchReach();
   void placeWiringLayer();
+  void placeGuessLayer();
+  // The layer and the panel as the model's fault finding stands.
+  void followFaultFinding();
+  // What refused a command of the fault finding, said in the panel until the next change.
+  std::string faultNotice_;
+  // How far a finger reaches round a terminal or a wire, in logical pixels. Form1Wiring.cpp.
+  int fingerReach() const;
   // The layer, the panel's lines and the picture as the model's board stands.
   void followWiring();
   // The verdict's words, wrapped anew when the panel changes its size.

@@ -1,8 +1,10 @@
 // Which circuit of the family the window shows: its switch boxes where its switches stand, its
 // title and instruction, its levers where it starts them, and everything drawn anew.
 #include "circuit/ClearView.h"
+#include "circuit/VoltageView.h"
 #include "circuit/board/FuseSymbol.h"
 #include "circuit/netlist/NetlistDrawing.h"
+#include "model/ShownTexts.h"
 #include "platform/text/WordWrap.h"
 #include "window/Form1.h"
 
@@ -34,7 +36,9 @@ void TForm1::placeLesson() {
 void TForm1::showLesson() {
   const TFont& font = Lesson[0]->Font();
   const Circuit& circuit = ShownCircuit();
-  const std::string text = circuit.teaches() + " " + circuit.staircase();
+  // In the fault finding the lines say how the search stands.
+  const std::string text = TheModel().FaultFinding() ? shown::FaultPanel(TheModel(), faultNotice_)
+                                                     : circuit.teaches() + " " + circuit.staircase();
   const std::vector<std::string> lines =
       WrapWords(text, kLessonArea.Width() * panel_.Zoom(),
                 [&](const std::string& line) { return MeasureText(font, line).Width; });
@@ -66,7 +70,9 @@ void TForm1::drawFuse(const Current& current, bool hidden) {
     if (parts[p].kind != PartKind::Cell) continue;
     const TPoint at = FusePlace(parts[p].at), origin{PB1->Left, PB1->Top};
     const bool live = !hidden && (current.terminalLive[p][0] || current.terminalLive[p][1]);
-    DrawFuse(*PB1->Canvas(), {at.X - origin.X, at.Y - origin.Y}, TheModel().FuseTripped(), live);
+    // Out while the fault finding has the circuit switched off.
+    const bool out = TheModel().FuseTripped() || (TheModel().FaultFinding() && TheModel().Search().switchedOff);
+    DrawFuse(*PB1->Canvas(), {at.X - origin.X, at.Y - origin.Y}, out, live);
   }
 }
 
@@ -81,9 +87,11 @@ void TForm1::drawFromNetlist() {
     if (IsSwitch(parts[p].kind)) DrawSwitchPart(*SwitchBox(parts[p].lever)->Canvas(), netlist, p, positions, current);
   const TRect picture = PB1->BoundsRect();
   DrawWiresCellAndLamp(*PB1->Canvas(), {picture.Left, picture.Top}, netlist, current, hidden);
-  if (TheModel().Wiring()) {
+  if (TheModel().Wiring() || TheModel().FaultFinding()) {
     drawFuse(current, hidden || (forFile_ && !forFile_->withCurrent));
     // The terminals named, as the board's file and the check name them.
     DrawPartNames(*PB1->Canvas(), {picture.Left, picture.Top}, ShownCircuit());
   }
+  if (TheModel().FaultFinding() && TheModel().TesterShown() && !forFile_)
+    DrawProbes(*PB1->Canvas(), {picture.Left, picture.Top}, netlist, TheModel().Probes());
 }

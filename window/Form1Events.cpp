@@ -11,7 +11,11 @@ void TForm1::modelChanged(unsigned changed) {
   if ((changed &
        (Model::Changes::Circuit | Model::Changes::Prediction | Model::Changes::Wiring | Model::Changes::Levers)) != 0)
     followWiring();
-  if ((changed & Model::Changes::TruthTable) != 0) TruthTable->Visible = TheModel().TruthTableShown();
+  if ((changed &
+       (Model::Changes::Circuit | Model::Changes::Faults | Model::Changes::Levers | Model::Changes::Probes)) != 0)
+    followFaultFinding();
+  if ((changed & Model::Changes::TruthTable) != 0)
+    TruthTable->Visible = TheModel().TruthTableShown() || TheModel().FaultFinding();
   // A circuit of other parts: everything anew.
   if ((changed & Model::Changes::Circuit) != 0) return Repaint();
   // Wires gone leave nothing behind: the picture anew.
@@ -19,10 +23,12 @@ void TForm1::modelChanged(unsigned changed) {
   if ((changed & Model::Changes::TruthTable) != 0) RepaintArea(TruthTable->BoundsRect());
   // Taking a view away needs the picture drawn afresh beneath it, and the voltage view's marks
   // and probes go only so.
-  // On the board, the layer's marks and selection lie over what a flip draws: all anew.
-  if ((changed & (Model::Changes::ClearView | Model::Changes::Voltage)) != 0 ||
-      ((changed & Model::Changes::Probes) != 0 && TheModel().VoltageShown()) ||
-      ((changed & Model::Changes::Levers) != 0 && TheModel().Wiring()))
+  // On the board and in the fault finding, the layers' marks lie over what a flip draws, and the
+  // probes on the picture: all anew.
+  const bool layered = TheModel().Wiring() || TheModel().FaultFinding();
+  if ((changed & (Model::Changes::ClearView | Model::Changes::Voltage | Model::Changes::Faults)) != 0 ||
+      ((changed & Model::Changes::Probes) != 0 && (TheModel().VoltageShown() || layered)) ||
+      ((changed & Model::Changes::Levers) != 0 && layered))
     RepaintArea(PictureArea());
   else if ((changed & (Model::Changes::Levers | Model::Changes::Probes)) != 0)
     redraw();
@@ -39,7 +45,7 @@ TwoWayScene TForm1::twoWayScene() const {
 }
 
 void TForm1::zeichneAlles() {
-  if (ShownCircuit().drawnByTwoWayRoutines && !TheModel().Wiring()) {
+  if (ShownCircuit().drawnByTwoWayRoutines && !TheModel().Wiring() && !TheModel().FaultFinding()) {
     zeichneSchalter_l();
     zeichneSchalter_r();
     // The switch boxes' places in the window, taken as coordinates of the picture beneath.

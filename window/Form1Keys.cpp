@@ -4,9 +4,14 @@
 
 void TForm1::FormKeyDown(TObject*, TKeyPress& Key) {
   const std::vector<KeyRow> rows = KeyRows();
-  const KeyMode now = Predicting() ? KeyMode::Predicting : TheModel().Wiring() ? KeyMode::Wiring : KeyMode::Always;
-  // The board's own keys while it has the focus.
+  const Model& model = TheModel();
+  const KeyMode now = Predicting()           ? KeyMode::Predicting
+                      : model.Wiring()       ? KeyMode::Wiring
+                      : model.FaultFinding() ? KeyMode::FaultFinding
+                                             : KeyMode::Always;
+  // The board's and the marking's own keys while they have the focus.
   if (ActiveControl() == WiringLayer && TWiringLayer::TakesKey(Key.key) && !Key.ctrl) return;
+  if (ActiveControl() == GuessLayer && TGuessLayer::TakesKey(Key.key) && !Key.ctrl) return;
   const KeyRow* row = KeyRowFor(rows, Key, now);
   if (row == nullptr || row->command == KeyCommand::BuiltIn) return;
   Key.handled = true;
@@ -44,6 +49,12 @@ void TForm1::perform(KeyCommand command, char letter) {
     case KeyCommand::RedoWiring: return model.RedoWiring();
     case KeyCommand::RemoveWire: return RemoveSelectedWire();
     case KeyCommand::SwitchFuseOn: return model.SwitchFuseOn();
+    case KeyCommand::FaultFinding: return ToggleFaultFinding();
+    case KeyCommand::MarkGuess: return ToggleMarking();
+    case KeyCommand::CheckGuess: return model.CheckGuess();
+    case KeyCommand::ContinuityTester: return ToggleContinuityTester();
+    case KeyCommand::SwitchOff: return model.SwitchOff(!model.Search().switchedOff);
+    case KeyCommand::NewFault: return model.NewFaultFinding();
     case KeyCommand::SavePicture: return OnSavePicture(this);
     case KeyCommand::MakeWorksheet: return OnMakeWorksheet(this);
   }

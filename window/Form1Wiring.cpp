@@ -15,14 +15,14 @@ namespace {
 // A terminal or a wire takes a finger from this far round it: 24 pixels across.
 constexpr int kFingerReach = 12;
 
+}  // namespace
+
 // As many logical pixels as make kFingerReach of the desktop's own pixels (CSS pixels in a page)
 // where the picture is drawn smaller than at the desktop's scale, as on a phone.
-int fingerReach(double scale) {
+int TForm1::fingerReach() const {
   const double desktop = Application->StartScale().scale;
-  return std::max(kFingerReach, static_cast<int>(std::ceil(kFingerReach * desktop / scale)));
+  return std::max(kFingerReach, static_cast<int>(std::ceil(kFingerReach * desktop / Scale())));
 }
-
-}  // namespace
 
 void TForm1::placeWiringLayer() {
   WiringLayer = CreateControl<TWiringLayer>();
@@ -30,7 +30,7 @@ void TForm1::placeWiringLayer() {
   WiringLayer->TerminalAt = [this](TPoint at) -> std::optional<Terminal> {
     const Model& model = TheModel();
     if (!model.Wiring()) return std::nullopt;
-    const int reach = fingerReach(Scale());
+    const int reach = fingerReach();
     // The nearest: the cell's plates lie closer together than a finger is wide.
     const auto& parts = model.ShownCircuit().netlist.parts;
     std::optional<Terminal> nearest;
@@ -61,7 +61,7 @@ void TForm1::placeWiringLayer() {
   WiringLayer->WireAt = [this](TPoint at) -> std::optional<std::size_t> {
     if (!TheModel().Wiring()) return std::nullopt;
     const std::size_t count = TheModel().ShownNetlist().wires.size();
-    const int reach = fingerReach(Scale());
+    const int reach = fingerReach();
     for (std::size_t i = count; i-- > 0;) {
       const std::vector<TPoint> way = WiringLayer->WayOf(i);
       for (std::size_t s = 1; s < way.size(); ++s) {

@@ -11,7 +11,8 @@ KeyChord ctrl(Key key, char c = 0) { return {key, c, true}; }
 
 std::vector<KeyRow> KeyRows() {
   using enum KeyCommand;
-  const KeyMode always = KeyMode::Always, predicting = KeyMode::Predicting, wiring = KeyMode::Wiring;
+  const KeyMode always = KeyMode::Always, predicting = KeyMode::Predicting, wiring = KeyMode::Wiring,
+                faults = KeyMode::FaultFinding;
   return {
       {{{Key::Tab}, {Key::Tab, 0, false, true}},
        BuiltIn,
@@ -57,6 +58,16 @@ std::vector<KeyRow> KeyRows() {
        tr("Entf, Rücktaste"),
        tr("beim Verdrahten: die angeklickte Leitung entfernen")},
       {{letter('e')}, SwitchFuseOn, wiring, "E", tr("beim Verdrahten: die Sicherung F1 wieder einschalten")},
+      {{letter('f')}, FaultFinding, always, "F", tr("Fehlersuche an und aus: ein versteckter Fehler, den man findet")},
+      {{letter('x')}, MarkGuess, faults, "X", tr("bei der Fehlersuche: markieren, was fehlerhaft ist")},
+      {{letter('k')}, CheckGuess, faults, "K", tr("bei der Fehlersuche: die Vermutung prüfen")},
+      {{letter('g')}, ContinuityTester, faults, "G", tr("bei der Fehlersuche: den Durchgangsprüfer an und aus")},
+      {{letter('e')},
+       SwitchOff,
+       faults,
+       "E",
+       tr("bei der Fehlersuche: freischalten (F1 heraus) und wieder einschalten")},
+      {{letter('n')}, NewFault, faults, "N", tr("bei der Fehlersuche: eine neue Fehlersuche")},
       {{{Key::F11}}, BuiltIn, always, "F11", tr("Vorführen: bildschirmfüllend; F11 oder Esc zurück")},
       {{ctrl(Key::Plus), ctrl(Key::Minus)}, BuiltIn, always, tr("Strg+Plus, Strg+Minus"), tr("größer, kleiner")},
       {{ctrl(Key::Zero)}, BuiltIn, always, tr("Strg+0"), tr("zurück zur Anfangsgröße")},

@@ -33,12 +33,18 @@ enum class KeyCommand {
   RedoWiring,
   RemoveWire,
   SwitchFuseOn,
+  FaultFinding,
+  MarkGuess,
+  CheckGuess,
+  ContinuityTester,
+  SwitchOff,
+  NewFault,
   SavePicture,
   MakeWorksheet,
 };
 
 // When a key acts: always, or only while the pupils predict, or wire.
-enum class KeyMode { Always, Predicting, Wiring };
+enum class KeyMode { Always, Predicting, Wiring, FaultFinding };
 
 struct KeyChord {
   Key key;

@@ -79,16 +79,30 @@ void Draw(Painter& p, const Look& look) {
     for (int column = 0; column < lamp; ++column)
       centred(p, cell(row, column), look.font,
               lesson::LeverWord(circuit, levers[column], At(positions, levers[column])));
-    if (look.lampFilledIn)
+    if (!look.seenLamp.empty()) {
+      const std::size_t at = static_cast<std::size_t>(row - 1);
+      if (at < look.seenLamp.size() && look.seenLamp[at])
+        centred(p, cell(row, lamp), look.font, lesson::LampWord(*look.seenLamp[at]));
+    } else if (look.lampFilledIn) {
       centred(p, cell(row, lamp), look.font, lesson::LampWord(FindCurrent(circuit.netlist, positions).lampLit));
+    }
   }
 }
 
 }  // namespace truth_table
 
 void TTruthTable::Paint(Painter& p) {
+  const Model& model = TheModel();
+  // In the fault finding: what the pupil has seen the lamp do, in the settings tried.
+  std::vector<std::optional<bool>> seen;
+  if (model.FaultFinding()) {
+    seen.resize(circuit->allPositions().size());
+    for (const Observation& o : model.Search().seen())
+      if (o.kind == Observation::Kind::Lamp) seen[static_cast<std::size_t>(circuit->rowOf(o.setting) - 1)] = o.lit;
+  }
   truth_table::Draw(p, {.font = Owner()->ParentFont(),
                         .background = Owner()->ParentColor(),
-                        .highlightedRow = circuit->rowOf(TheModel().ShownPositions()),
-                        .circuit = circuit});
+                        .highlightedRow = circuit->rowOf(model.ShownPositions()),
+                        .circuit = circuit,
+                        .seenLamp = seen});
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "circuit/family/Circuit.h"
 #include "platform/controls/Control.h"
 
@@ -29,6 +32,9 @@ struct Look {
   // Whether the lamp's column is filled in, or left for the pupils.
   bool lampFilledIn = true;
   const Circuit* circuit = &TwoWayCircuit();
+  // Where given, the lamp's column holds what was seen, row by row from the first setting, and is
+  // empty where nothing was: the fault finding's observations.
+  std::vector<std::optional<bool>> seenLamp = {};
 };
 
 // In the painter's coordinates from (0, 0), WidthFor x HeightFor the circuit, aliased lines.

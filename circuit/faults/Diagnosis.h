@@ -11,6 +11,7 @@ struct Guess {
   std::optional<std::size_t> wire = std::nullopt;
   std::optional<Terminal> terminal = std::nullopt;
   int part = -1;
+  bool operator==(const Guess&) const = default;
 };
 
 // The faults of the table that lie where the guess points: a wire's break; at a terminal its

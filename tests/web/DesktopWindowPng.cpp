@@ -7,7 +7,8 @@
 //   below it where they are taller than wide); --scale draws at that
 //   scale, as the option does;
 //   --schaltung shows another circuit; --positions sets the levers as clicks would, one digit
-//   per switch from left to right; --board opens the wiring board of that file; --events then
+//   per switch from left to right; --board opens the wiring board of that file; --fault starts
+//   the fault finding with that fault of the circuit's table; --events then
 //   delivers keys and clicks as the window system would, apart by spaces: a letter, Tab, Return,
 //   Right, Left, Escape or F11, or click:X,Y at a point of the layout.
 #include <cstdlib>
@@ -59,7 +60,7 @@ int main(int argc, char** argv) {
   if (arguments.size() < 3) return 2;
   bool fit = false;
   double scale = 1;
-  std::string positions, events, boardFile;
+  std::string positions, events, boardFile, faultName;
   const Circuit* circuit = &TwoWayCircuit();
   for (size_t i = 3; i < arguments.size(); ++i) {
     if (const auto language = LanguageNamed(arguments[i])) SetLanguage(*language);
@@ -69,6 +70,7 @@ int main(int argc, char** argv) {
     if (arguments[i] == "--scale" && i + 1 < arguments.size()) scale = std::atof(arguments[++i].c_str());
     if (arguments[i] == "--schaltung" && i + 1 < arguments.size()) circuit = CircuitCalled(arguments[++i]);
     if (arguments[i] == "--board" && i + 1 < arguments.size()) boardFile = arguments[++i];
+    if (arguments[i] == "--fault" && i + 1 < arguments.size()) faultName = arguments[++i];
   }
   auto* backend = new OffscreenBackend;
   backend->screenWidth = std::atoi(arguments[1].c_str());
@@ -96,6 +98,12 @@ int main(int argc, char** argv) {
   if (!boardFile.empty()) {
     std::ifstream in(boardFile, std::ios::binary);
     TheModel().StartWiring(ReadBoard({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}));
+    form->PresentIfDirty();
+  }
+  if (!faultName.empty()) {
+    const std::optional<Fault> fault = FaultNamed(*circuit, faultName);
+    if (!fault) return 2;
+    TheModel().StartFaultFinding(*fault);
     form->PresentIfDirty();
   }
   deliver(*backend, app, *form, events);
