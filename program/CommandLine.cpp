@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <set>
 
+#include "circuit/faults/Faults.h"
 #include "platform/backend/DeviceScale.h"
 #include "platform/formats/PictureFormat.h"
 #include "platform/text/ShownText.h"
@@ -39,6 +40,13 @@ class Arguments {
     const auto equals = argument.find('=');
     if (equals == std::string::npos) return {argument, std::nullopt};
     return {argument.substr(0, equals), argument.substr(equals + 1)};
+  }
+
+  // A value that may be left out: given with "=", or the next argument where it is no option.
+  std::optional<std::string> optionalValueOf(const Option& option) {
+    if (option.value) return option.value;
+    if (done() || arguments_[next_].rfind("--", 0) == 0) return std::nullopt;
+    return arguments_[next_++];
   }
 
   std::string valueOf(const Option& option) {
@@ -171,6 +179,19 @@ void checkCombination(const CommandLine& line, bool positionsGiven, bool circuit
     throw UsageError(trf("%1 nennt die Schaltung selbst, %2 steht nicht dabei", {WiringOption(), CircuitOption()}));
   if (line.wiring && (line.prediction || line.truthTable || line.clearView || line.voltage))
     throw UsageError(trf("%1 öffnet das Fenster ohne Wahrheitstabelle, Vorhersage und Ansichten", {WiringOption()}));
+  // The fault finding in the window, in the readings and on the worksheet; the views and the
+  // other modes would show the fault, or end the search.
+  if (line.fault && line.action != Action::OpenWindow && line.action != Action::ShowReadings &&
+      line.action != Action::WriteWorksheet)
+    throw UsageError(trf("%1 gilt nur für das Fenster, %2 und --worksheet", {FaultFindingOption(), ReadingsOption()}));
+  if (line.fault && (line.wiring || line.prediction || line.truthTable || line.clearView || line.voltage))
+    throw UsageError(trf("%1 öffnet das Fenster ohne Wahrheitstabelle, Vorhersage, Ansichten und Verdrahten",
+                         {FaultFindingOption()}));
+  if (line.fault && line.fault->empty() && line.action == Action::ShowReadings)
+    throw UsageError(trf("%1 mit %2 braucht den Namen des Fehlers", {ReadingsOption(), FaultFindingOption()}));
+  if (line.action == Action::ListFaults &&
+      (positionsGiven || line.scale || line.grey || line.clearView || line.voltage))
+    throw UsageError(trf("%1 nimmt nur %2", {FaultListOption(), CircuitOption()}));
   if (line.truthTable && line.action != Action::OpenWindow)
     throw UsageError(tr("--truth-table gilt nur für das Fenster"));
   if (line.prediction && line.action != Action::OpenWindow)
@@ -201,6 +222,10 @@ std::string SaveTaskOption() { return tr("--aufgabe-speichern"); }
 std::string WiringOption() { return tr("--verdrahten"); }
 
 std::string OrderOption() { return tr("--reihenfolge"); }
+
+std::string FaultFindingOption() { return tr("--fehlersuche"); }
+
+std::string FaultListOption() { return tr("--fehlersuche-liste"); }
 
 namespace {
 
@@ -265,6 +290,11 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
       line.voltage = true;
     } else if (isOption(name, ReadingsOption)) {
       setAction(line, Action::ShowReadings, name);
+    } else if (isOption(name, FaultListOption)) {
+      setAction(line, Action::ListFaults, name);
+    } else if (isOption(name, FaultFindingOption)) {
+      if (line.fault) throw UsageError(trf("die Option %1 darf nur einmal stehen", {quoted(name)}));
+      line.fault = args.optionalValueOf(option).value_or("");
     } else if (takesValue == "--pruefen") {
       setAction(line, Action::CheckBoard, name);
       line.file = readFile(name, args.valueOf(option));
@@ -290,6 +320,9 @@ CommandLine ParseCommandLine(std::span<const std::string> arguments) {
     return shown;
   }
   checkCombination(line, positionsGiven.has_value(), valuesGiven.contains("--schaltung"));
+  if (line.fault && !line.fault->empty() && !FaultNamed(*line.circuit, *line.fault))
+    throw UsageError(trf("einen Fehler %1 gibt es in der %2 nicht; %3 nennt sie",
+                         {quoted(*line.fault), line.circuit->name(), FaultListOption()}));
   if (positionsGiven) readPositions(line, *positionsGiven);
   if (orderGiven) readOrder(line, *orderGiven);
   return line;
@@ -363,6 +396,14 @@ std::string UsageText() {
                        "bei %1) ohne Leitungen, oder eine Aufgabe aus einer Datei; mit %2 die Aufgabe schreiben, "
                        "mit --worksheet ein Arbeitsblatt zum Verdrahten",
                        {CircuitOption(), SaveTaskOption()})) +
+         helpLines(FaultFindingOption() + " " + tr("[FEHLER]"),
+                   trf("das Fenster zur Fehlersuche öffnen (Taste F): ein Fehler aus der Liste der Schaltung (%1), "
+                       "ohne Namen ein zufälliger; mit %2 die Messwerte der fehlerhaften Schaltung, mit --worksheet "
+                       "ein Arbeitsblatt mit Messprotokoll",
+                       {CircuitOption(), ReadingsOption()})) +
+         helpLines(FaultListOption(), trf("die Fehler der Schaltung (%1) ausgeben, einen Namen je Zeile: "
+                                          "unterbrochen-…, lose-…, vertauscht-…, kontakt-…, gluehfaden-…",
+                                          {CircuitOption()})) +
          tr("  --truth-table          das Fenster mit der Wahrheitstabelle neben dem Bild öffnen\n"
             "  --worksheet DATEI.pdf  ein Arbeitsblatt schreiben: eine A4-Seite zum Ausfüllen mit\n"
             "                         allen Stellungen, eine zweite mit den Lösungen\n"

@@ -21,6 +21,7 @@ struct CommandLine {
     ShowReadings,
     CheckBoard,
     SaveBoard,
+    ListFaults,
     ShowHelp,
     ShowVersion
   };
@@ -48,6 +49,9 @@ struct CommandLine {
   // The wiring board to open, or to write with --aufgabe-speichern (--verdrahten): a circuit's
   // name for its task unwired, else a board's file.
   std::optional<std::string> wiring;
+  // The fault finding (--fehlersuche): the fault of the circuit's table by its name, or empty for
+  // one chosen at random; for the window, --messwerte and --worksheet.
+  std::optional<std::string> fault;
 };
 
 // The arguments after the program's name, GNU style: "--option value" or "--option=value".
@@ -71,6 +75,10 @@ std::string ReadingsOption();
 std::string CheckOption();
 std::string SaveTaskOption();
 std::string WiringOption();
+// The options of the fault finding: --fehlersuche hides a fault, --fehlersuche-liste lists them;
+// or their names in the current language.
+std::string FaultFindingOption();
+std::string FaultListOption();
 // The option of the worksheet's order of pictures: --reihenfolge, or its name in the current
 // language.
 std::string OrderOption();

@@ -42,6 +42,7 @@ int OpenWindow(const WindowStart& start) {
   Form1->ShowTruthTable(start.truthTable);
   if (start.prediction) Form1->StartPrediction(PredictionRounds::Task::Predict);
   if (start.board) TheModel().StartWiring(*start.board);
+  if (start.fault) TheModel().StartFaultFinding(*start.fault);
   if (start.connect) start.connect(*Form1);
   Application->Run();
   const int exitCode = Application->ExitCode();

@@ -5,6 +5,7 @@
 
 #include "circuit/board/Board.h"
 #include "circuit/family/Circuit.h"
+#include "circuit/faults/Faults.h"
 
 class TForm1;
 
@@ -13,8 +14,9 @@ class TForm1;
 // the controls beside the picture below it where the room is taller than wide.
 struct WindowStart {
   std::optional<double> scale;
-  // The window opens on the wiring board, this one.
+  // The window opens on the wiring board, this one; or finding this fault.
   std::optional<Board> board;
+  std::optional<Fault> fault;
   bool truthTable = false;
   bool fit = false;
   bool stackWhenUpright = false;

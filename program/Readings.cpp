@@ -7,8 +7,11 @@
 #include "circuit/netlist/TerminalNames.h"
 #include "translation/Translation.h"
 
-std::string ReadingsText(const Circuit& circuit, const Positions& positions) {
-  const Solution solution = Solve(circuit.netlist, positions);
+std::string ReadingsText(const Circuit& circuit, const Positions& positions, const std::optional<Fault>& fault) {
+  // The fault's extra junctions come after the circuit's parts: the circuit's terminals and
+  // wires keep their places.
+  const FaultyCircuit faulty(circuit, fault);
+  const Solution solution = Solve(faulty.netlist(), positions);
   std::string text;
   for (const Terminal terminal : AllTerminals(circuit.netlist)) {
     const auto& volts = solution.volts[terminal.part][terminal.index];

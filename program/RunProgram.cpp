@@ -11,6 +11,7 @@
 #include "platform/system/QuitSignals.h"
 #include "program/BoardFiles.h"
 #include "program/ChooseLanguage.h"
+#include "program/ChosenFault.h"
 #include "program/CommandLine.h"
 #include "program/ExportPicture.h"
 #include "program/FailureMessages.h"
@@ -67,12 +68,22 @@ int checkBoard(const std::string& path) {
   return printed != 0 ? printed : checked.right ? 0 : kWrongWiring;
 }
 
+// Every fault of the circuit's table, a name a line.
+std::string faultNames(const Circuit& circuit) {
+  std::string names;
+  for (const Fault& fault : FaultsOf(circuit)) names += fault.name + "\n";
+  return names;
+}
+
 int follow(const CommandLine& line) {
   using Action = CommandLine::Action;
   switch (line.action) {
     case Action::ShowHelp: return print(UsageText());
     case Action::ShowVersion: return print("wechselschalter " WECHSELSCHALTER_VERSION "\n");
-    case Action::ShowReadings: return print(ReadingsText(*line.circuit, line.positions));
+    case Action::ShowReadings:
+      return print(ReadingsText(*line.circuit, line.positions,
+                                line.fault ? FaultNamed(*line.circuit, *line.fault) : std::nullopt));
+    case Action::ListFaults: return print(faultNames(*line.circuit));
     case Action::CheckBoard: return checkBoard(line.file);
     case Action::SaveBoard:
       FailOnQuitSignals();
@@ -87,14 +98,16 @@ int follow(const CommandLine& line) {
       WriteWorksheet(line);
       return 0;
     case Action::OpenWindow:
-      return OpenWindow({.scale = line.scale,
-                         .board = line.wiring ? std::optional<Board>(StartingBoard(*line.wiring)) : std::nullopt,
-                         .truthTable = line.truthTable,
-                         .prediction = line.prediction,
-                         .circuit = line.circuit,
-                         .clearView = line.clearView,
-                         .voltage = line.voltage,
-                         .connect = ConnectWindowFiles});
+      return OpenWindow(
+          {.scale = line.scale,
+           .board = line.wiring ? std::optional<Board>(StartingBoard(*line.wiring)) : std::nullopt,
+           .fault = line.fault ? std::optional<Fault>(ChosenFault(*line.circuit, *line.fault)) : std::nullopt,
+           .truthTable = line.truthTable,
+           .prediction = line.prediction,
+           .circuit = line.circuit,
+           .clearView = line.clearView,
+           .voltage = line.voltage,
+           .connect = ConnectWindowFiles});
   }
   return 0;
 }

@@ -8,7 +8,10 @@ namespace {
 
 // A terminal's mark: a square round its disc.
 std::vector<TPoint> squareRound(TPoint c, int half) {
-  return {{c.X - half, c.Y - half}, {c.X + half, c.Y - half}, {c.X + half, c.Y + half}, {c.X - half, c.Y + half},
+  return {{c.X - half, c.Y - half},
+          {c.X + half, c.Y - half},
+          {c.X + half, c.Y + half},
+          {c.X - half, c.Y + half},
           {c.X - half, c.Y - half}};
 }
 
@@ -23,7 +26,8 @@ void TForm1::placeGuessLayer() {
     const Netlist& netlist = ShownCircuit().netlist;
     if (guess.wire) return {WireWay(netlist, netlist.wires[*guess.wire])};
     if (guess.terminal)
-      return {squareRound(TerminalPoint(netlist.parts[static_cast<size_t>(guess.terminal->part)], guess.terminal->index), 9)};
+      return {squareRound(
+          TerminalPoint(netlist.parts[static_cast<size_t>(guess.terminal->part)], guess.terminal->index), 9)};
     const TRect body = PartBody(netlist.parts[static_cast<size_t>(guess.part)]);
     return {{{body.Left - 4, body.Top - 4},
              {body.Right + 4, body.Top - 4},
@@ -78,6 +82,8 @@ void TForm1::followFaultFinding() {
     GuessLayer->SetMarking(false);
   }
   GuessLayer->Visible = on;
+  // Marked, the keys go back to the window's own.
+  if (ActiveControl() == GuessLayer && !GuessLayer->CanFocus()) SetActiveControl(Ende);
   TruthTable->Visible = on || model.TruthTableShown();
   Anweisung->SetCaption(instruction());
   showLesson();

@@ -679,6 +679,48 @@ TEST(Worksheet, TheWiringBoardToWireAndOnTheAnswerPageTheCircuitWired) {
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "neu.pdf"));
 }
 
+// For the teacher: the faults of a circuit's table, a name a line, in either language's option;
+// the faulty circuit's readings as a pupil would measure them; a name that is not in the table,
+// a readings' fault without a name and a view with the fault finding refused in one line.
+TEST(FaultFindingFromTheCommandLine, ListsTheFaultsAndReadsTheFaultyCircuit) {
+  ScratchDirectory dir;
+  const CommandRun listed = RunCommand(dir.path(), kProgram, {"--fehlersuche-liste"});
+  ASSERT_EQ(listed.exitCode, 0) << listed.err;
+  std::vector<std::string> names;
+  std::istringstream lines(listed.out);
+  for (std::string line; std::getline(lines, line);) names.push_back(line);
+  // Five wires, ten terminals with a wire, two swaps and two contacts a changeover switch, the
+  // filament.
+  EXPECT_EQ(names.size(), 24u) << listed.out;
+  for (const char* name :
+       {"unterbrochen-S1.1-S2.1", "lose-G1.+", "vertauscht-S2.L-S2.2", "kontakt-S1.2", "gluehfaden-E1"})
+    EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
+  EXPECT_EQ(RunCommand(dir.path(), kProgram, {"--lang", "en", "--fault-list"}).out, listed.out);
+  const CommandRun kreuz = RunCommand(dir.path(), kProgram, {"--fehlersuche-liste", "--schaltung", "kreuz"});
+  EXPECT_NE(kreuz.out.find("kontakt-S2-gekreuzt\n"), std::string::npos) << kreuz.out;
+  // Both levers up, the upper traveller broken: its ends at minus and at plus, the lower one open.
+  const CommandRun readings =
+      RunCommand(dir.path(), kProgram, {"--messwerte", "--fehlersuche", "unterbrochen-S1.1-S2.1", "--positions", "11"});
+  ASSERT_EQ(readings.exitCode, 0) << readings.err;
+  for (const char* line : {"S1.1\t0 V\n", "S2.1\t4,5 V\n", "S2.2\toffen\n", "S1.1\tS2.1\t0 A\n"})
+    EXPECT_NE(readings.out.find(line), std::string::npos) << line << " in\n" << readings.out;
+  const struct {
+    std::vector<std::string> args;
+    std::string says;
+  } refused[] = {
+      {{"--messwerte", "--fehlersuche", "treppe"}, "einen Fehler „treppe“ gibt es in der Wechselschaltung nicht"},
+      {{"--messwerte", "--fehlersuche"}, "--messwerte mit --fehlersuche braucht den Namen des Fehlers"},
+      {{"--fehlersuche", "gluehfaden-E1", "--spannung"}, "--fehlersuche öffnet das Fenster ohne"},
+      {{"--fehlersuche", "--export", "bild.png"}, "--fehlersuche gilt nur für das Fenster"},
+  };
+  for (const auto& r : refused) {
+    const CommandRun run = RunCommand(dir.path(), kProgram, r.args);
+    EXPECT_EQ(run.exitCode, 2) << r.says;
+    EXPECT_NE(run.err.find(r.says), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+  }
+}
+
 // A board's file checked without a window, as a teacher checks the files pupils hand in: the
 // verdict on stdout and the exit code 0 for right, 1 for wrong; a file that is not a board gets
 // one line on stderr that names its line, and 2. Each circuit written as a finished board is
