@@ -52,7 +52,7 @@ case $step in
     # Then the desktop at 144 dpi, as Windows' 150 %, which the program takes for the scale 1.5.
     "$source_dir/tests/e2e/with_x_server.sh" bash -c "
       wineserver -p </dev/null >/dev/null 2>&1 ; /usr/lib/wine/wine64 wineboot </dev/null >/dev/null 2>&1
-      '$linux_build/tests/e2e_tests' --gtest_filter='ProgramE2E.StartsMaximized*:ProgramE2E.ClicksFlip*:ProgramE2E.Zooming*:ProgramE2E.F11*:ProgramE2E.TabSpace*:ProgramE2E.Predicting*:ProgramE2E.ThreePlaces*:ProgramWithTruthTable.*:BetweenWholeNumbers/ProgramAtScale.*:Scales/PictureAreaE2E.*MaximizedAndAfterPresenting*:TesterE2E.*:WiringE2E.*:Ways/ProgramEnds.*-Ways/ProgramEnds.*/SIG*'
+      '$linux_build/tests/e2e_tests' --gtest_filter='ProgramE2E.StartsMaximized*:ProgramE2E.ClicksFlip*:ProgramE2E.Zooming*:ProgramE2E.F11*:ProgramE2E.TabSpace*:ProgramE2E.Predicting*:ProgramE2E.ThreePlaces*:ProgramWithTruthTable.*:BetweenWholeNumbers/ProgramAtScale.*:Scales/PictureAreaE2E.*MaximizedAndAfterPresenting*:TesterE2E.*:WiringE2E.*:FaultFindingE2E.*:Ways/ProgramEnds.*-Ways/ProgramEnds.*/SIG*'
       status=\$?
       '$here/wine_dpi.sh' 144
       '$linux_build/tests/e2e_tests' --gtest_filter='ProgramAtDesktopDpi.*' || status=1
