@@ -108,6 +108,10 @@ std::string FaultPanel(const Model& model, const std::string& notice) {
   return text;
 }
 
+std::string MarkButton(const Circuit& circuit, const Guess& place) {
+  return trf("Markieren: %1", {GuessWords(circuit, place)});
+}
+
 std::string MarkingInstruction() { return tr("Klicke auf die Leitung, den Anschluss oder das Teil mit dem Fehler"); }
 
 std::string SwitchOffFirst() { return tr("Erst freischalten! (E)"); }

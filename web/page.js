@@ -203,6 +203,27 @@ const Page = (() => {
       fillButtons(element("board-wires"), shown && wires ? wires.split("\n") : [],
         (index) => program()._wechselschalter_board_remove(index));
     },
+    // The fault finding's buttons' words, in the order of the program's PageToolbar.cpp.
+    setFaultTexts(fault, mark, check, continuity, switchOff, newFault) {
+      Object.entries({"fault-button": fault, "mark-button": mark, "check-guess-button": check,
+                      "continuity-button": continuity, "switch-off-button": switchOff,
+                      "new-fault-button": newFault}).forEach(([id, words]) => text(id, words));
+    },
+    showFaultTools(on, marking, continuity, switchedOff) {
+      pressed("fault-button", on);
+      element("fault-tools").hidden = !on;
+      pressed("mark-button", marking);
+      pressed("continuity-button", continuity);
+      pressed("switch-off-button", switchedOff);
+    },
+    // Everything that can be marked as faulty, as buttons for a screen reader, a name a line.
+    showFaultPlaces(names) {
+      element("fault-places").hidden = !names;
+      fillButtons(element("fault-places"), names ? names.split("\n") : [],
+        (index) => program()._wechselschalter_mark_place(index));
+    },
+    // The fault that the address names (?fehlersuche=NAME), for a teacher's link; null for none.
+    faultInAddress() { return new URL(location.href).searchParams.get("fehlersuche"); },
     // The board shown, in the address: a reload or a copied link opens it again.
     showBoardInAddress(words) {
       if (!words && !boardInAddressShown) return;
@@ -271,6 +292,12 @@ const Page = (() => {
         "fuse-button": () => program()._wechselschalter_switch_fuse_on(),
         "save-board-button": () => program()._wechselschalter_save_board(),
         "copy-link-button": () => copyLink(),
+        "fault-button": () => program()._wechselschalter_toggle_fault_finding(),
+        "mark-button": () => program()._wechselschalter_toggle_marking(),
+        "check-guess-button": () => program()._wechselschalter_check_guess(),
+        "continuity-button": () => program()._wechselschalter_toggle_continuity_tester(),
+        "switch-off-button": () => program()._wechselschalter_switch_off(),
+        "new-fault-button": () => program()._wechselschalter_new_fault(),
         // The language switches in place; the address names it, for a reload and a bookmark.
         "language-button": () => {
           const address = new URL(location.href);
@@ -305,13 +332,14 @@ const Page = (() => {
           const button = event.currentTarget;
           openMenu(false);
           if (button.getAttribute("aria-disabled") === "true") return text("lamp-status", button.dataset.whyDisabled);
+          const before = button.getAttribute("aria-pressed");
           command();
           // The picture takes the keyboard again after every command, so that its keys work at once;
           // a toggle says what it did, as the button that would say it no longer has the focus.
           canvas.focus();
           const state = button.getAttribute("aria-pressed");
-          // The prediction says its round instead.
-          if (state === null || id === "prediction-button") return;
+          // The prediction says its round instead; a toggle refused, the program why.
+          if (state === null || id === "prediction-button" || state === before) return;
           const words = element("toolbar").dataset;
           text("lamp-status", `${button.textContent}: ${state === "true" ? words.switchedOn : words.switchedOff}`);
         });

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "circuit/LessonTexts.h"
+#include "circuit/faults/GuessPlaces.h"
 #include "circuit/netlist/TerminalNames.h"
 #include "model/Model.h"
 #include "model/ShownTexts.h"
@@ -32,7 +33,18 @@ void showSwitches(const Model& model) {
   }
 }
 
-// The table as the picture shows it, or nothing while it is hidden.
+// What the lamp did in a setting: as the circuit has it, or in the fault finding as seen, and
+// nothing where the setting has not been tried.
+std::string lampCell(const Model& model, const Positions& positions) {
+  const Circuit& circuit = model.ShownCircuit();
+  if (!model.FaultFinding()) return lesson::LampWord(FindCurrent(circuit.netlist, positions).lampLit);
+  for (const Observation& o : model.Search().seen())
+    if (o.kind == Observation::Kind::Lamp && o.setting == positions) return lesson::LampWord(o.lit);
+  return "–";
+}
+
+// The table as the picture shows it, or nothing while it is hidden; in the fault finding the
+// settings tried.
 void showTruthTable(const Model& model) {
   const Circuit& circuit = model.ShownCircuit();
   std::string headings, rows;
@@ -41,10 +53,19 @@ void showTruthTable(const Model& model) {
   for (const Positions& positions : circuit.allPositions()) {
     if (!rows.empty()) rows += "\n";
     for (const Lever lever : circuit.levers()) rows += lesson::LeverWord(circuit, lever, At(positions, lever)) + "\t";
-    rows += lesson::LampWord(FindCurrent(circuit.netlist, positions).lampLit);
+    rows += lampCell(model, positions);
   }
-  page::ShowTable(model.TruthTableShown(), lesson::TableTitle(), headings, rows, circuit.rowOf(model.ShownPositions()),
-                  shown::CurrentRowMark());
+  page::ShowTable(model.TruthTableShown() || model.FaultFinding(), lesson::TableTitle(), headings, rows,
+                  circuit.rowOf(model.ShownPositions()), shown::CurrentRowMark());
+}
+
+// Everything that can be marked as faulty, as buttons, while a fault is sought.
+void showFaultPlaces(const Model& model) {
+  if (!model.FaultFinding()) return page::ShowFaultPlaces("");
+  std::string names;
+  for (const Guess& place : GuessPlaces(model.ShownCircuit().netlist))
+    names += (names.empty() ? "" : "\n") + shown::MarkButton(model.ShownCircuit(), place);
+  page::ShowFaultPlaces(names);
 }
 
 void showPrediction(const Model& model) {
@@ -137,14 +158,20 @@ void follow(unsigned changed) {
   const Model& model = TheModel();
   if ((changed & Model::Changes::Circuit) != 0) showCircuit(model);
   if ((changed & (Model::Changes::Circuit | Model::Changes::Levers)) != 0) showSwitches(model);
-  if ((changed & (Model::Changes::Circuit | Model::Changes::Levers | Model::Changes::TruthTable)) != 0)
+  if ((changed &
+       (Model::Changes::Circuit | Model::Changes::Levers | Model::Changes::TruthTable | Model::Changes::Faults)) != 0)
     showTruthTable(model);
+  if ((changed & (Model::Changes::Circuit | Model::Changes::Faults)) != 0) showFaultPlaces(model);
   if ((changed & (Model::Changes::Circuit | Model::Changes::Prediction)) != 0) showPrediction(model);
   const unsigned tester = Model::Changes::Circuit | Model::Changes::Levers | Model::Changes::Prediction |
                           Model::Changes::Voltage | Model::Changes::Probes;
   if ((changed & tester) != 0) showTester(model);
   if ((changed & (Model::Changes::Wiring | Model::Changes::Circuit)) != 0) showBoard(model);
   if (!model.Wiring()) heardWires.reset();
+  // In the fault finding the verdict, once given, is said; the rest as outside it.
+  if (model.FaultFinding() && (changed & Model::Changes::Faults) != 0 && model.Search().verdict() &&
+      (changed & (Model::Changes::Levers | Model::Changes::Probes)) == 0)
+    return page::Announce(model.Search().verdict()->words);
   if (model.Wiring()) {
     if ((changed & (Model::Changes::Wiring | Model::Changes::Levers)) != 0) announceWiring(model);
   } else if ((changed & (Model::Changes::Circuit | Model::Changes::Levers | Model::Changes::Prediction |
@@ -206,6 +233,15 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_board_terminal(int terminal
 extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_board_remove(int wire) {
   fromPage([wire] {
     if (wire >= 0) TheModel().RemoveWire(static_cast<size_t>(wire));
+  });
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_mark_place(int place) {
+  fromPage([place] {
+    Model& model = TheModel();
+    if (!model.FaultFinding()) return;
+    const std::vector<Guess> places = GuessPlaces(model.ShownCircuit().netlist);
+    if (place >= 0 && place < static_cast<int>(places.size())) model.MarkGuess(places[static_cast<size_t>(place)]);
   });
 }
 

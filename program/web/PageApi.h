@@ -34,6 +34,16 @@ void wechselschalter_undo_wiring();
 void wechselschalter_redo_wiring();
 void wechselschalter_switch_fuse_on();
 void wechselschalter_save_board();
+// The fault finding's buttons: the mode on and off, marking, the check of the guess, the
+// continuity tester, switching off and on, another fault; a place marked by the screen reader's
+// buttons, in GuessPlaces' order.
+void wechselschalter_toggle_fault_finding();
+void wechselschalter_toggle_marking();
+void wechselschalter_check_guess();
+void wechselschalter_toggle_continuity_tester();
+void wechselschalter_switch_off();
+void wechselschalter_new_fault();
+void wechselschalter_mark_place(int place);
 // The board that the page's address brings, opened: at the start and whenever the address's
 // board changes.
 void wechselschalter_open_board_in_address();

@@ -66,8 +66,28 @@ EM_JS(int, js_boardInAddressSize, (), {
   return text === null ? -1 : lengthBytesUTF8(text);
 });
 EM_JS(void, js_copyBoardInAddress, (char* to, int size), { stringToUTF8(Page.boardInAddress() || "", to, size); });
+EM_JS(void, js_showFaultTools, (int on, int marking, int continuity, int switchedOff), {
+  Page.showFaultTools(on, marking, continuity, switchedOff);
+});
+EM_JS(void, js_setFaultTexts, (const char* words), { Page.setFaultTexts(...UTF8ToString(words).split("\n")); });
+EM_JS(void, js_showFaultPlaces, (const char* names), { Page.showFaultPlaces(UTF8ToString(names)); });
+EM_JS(int, js_faultInAddressSize, (), {
+  const name = Page.faultInAddress();
+  return name === null ? -1 : lengthBytesUTF8(name);
+});
+EM_JS(void, js_copyFaultInAddress, (char* to, int size), { stringToUTF8(Page.faultInAddress() || "", to, size); });
 EM_JS(void, js_listen, (), { Page.listen(); });
 // clang-format on
+
+// A text of the page's: size bytes of UTF-8, which copy writes with its closing zero; none for a
+// size below 0.
+std::optional<std::string> textOfPage(int size, void (*copy)(char*, int)) {
+  if (size < 0) return std::nullopt;
+  std::string text(static_cast<size_t>(size) + 1, '\0');
+  copy(text.data(), size + 1);
+  text.resize(static_cast<size_t>(size));
+  return text;
+}
 
 }  // namespace
 
@@ -137,14 +157,17 @@ void DownloadText(const std::string& name, const std::string& text) { js_downloa
 
 void ShowBoardInAddress(const std::string& text) { js_showBoardInAddress(text.c_str()); }
 
-std::optional<std::string> BoardInAddress() {
-  const int size = js_boardInAddressSize();
-  if (size < 0) return std::nullopt;
-  std::string text(static_cast<size_t>(size) + 1, '\0');
-  js_copyBoardInAddress(text.data(), size + 1);
-  text.resize(static_cast<size_t>(size));
-  return text;
+std::optional<std::string> BoardInAddress() { return textOfPage(js_boardInAddressSize(), js_copyBoardInAddress); }
+
+void ShowFaultTools(bool on, bool marking, bool continuity, bool switchedOff) {
+  js_showFaultTools(on ? 1 : 0, marking ? 1 : 0, continuity ? 1 : 0, switchedOff ? 1 : 0);
 }
+
+void SetFaultTexts(const std::string& words) { js_setFaultTexts(words.c_str()); }
+
+void ShowFaultPlaces(const std::string& names) { js_showFaultPlaces(names.c_str()); }
+
+std::optional<std::string> FaultInAddress() { return textOfPage(js_faultInAddressSize(), js_copyFaultInAddress); }
 
 void Listen() { js_listen(); }
 

@@ -45,6 +45,15 @@ void SetWiringTexts(const std::string& words);
 // The wiring board for a screen reader, while it is shown: its terminals as buttons, a name a
 // line in the board's order, and its wires as buttons that remove them, a name a line.
 void ShowBoard(bool shown, const std::string& terminals, const std::string& wires);
+// The fault finding's buttons: shown while it is on, pressed as its marking, its continuity
+// tester and its switching off stand; their words, a line each in the order of
+// Page.setFaultTexts' parameters; everything that can be marked for a screen reader, a name a
+// line, or nothing outside the mode.
+void ShowFaultTools(bool on, bool marking, bool continuity, bool switchedOff);
+void SetFaultTexts(const std::string& words);
+void ShowFaultPlaces(const std::string& names);
+// The fault that the page's address names (?fehlersuche=NAME); none where it names none.
+std::optional<std::string> FaultInAddress();
 // The page's address names the board shown, by its file's text (none: the address names no
 // board), so that a link or a reload opens the same board.
 void ShowBoardInAddress(const std::string& text);

@@ -11,6 +11,7 @@
 #include "model/Model.h"
 #include "model/ShownTexts.h"
 #include "platform/controls/Application.h"
+#include "platform/text/ShownText.h"
 #include "program/BoardForUser.h"
 #include "program/web/AccessiblePage.h"
 #include "program/web/PageApi.h"
@@ -32,6 +33,8 @@ void showToolbar(unsigned) {
                     model.TesterShown());
   page::ShowWiringTools(model.Wiring(), model.FuseTripped());
   page::ShowBoardInAddress(model.Wiring() ? BoardText(model.ShownBoard().board()) : "");
+  page::ShowFaultTools(model.FaultFinding(), Form1->GuessLayer->Marking(), model.ContinuityTesterShown(),
+                       model.FaultFinding() && model.Search().switchedOff);
 }
 
 // A command from the toolbar, as a key would give it: an error shown as the loop shows it, then
@@ -129,6 +132,8 @@ void showToolbarTexts() {
                        tr("Rückgängig") + "\n" + tr("Wiederholen") + "\n" + tr("Sicherung einschalten") + "\n" +
                        tr("Aufgabe speichern") + "\n" + tr("Link kopieren") + "\n" + tr("Link kopiert") + "\n" +
                        tr("Der Link ließ sich nicht kopieren."));
+  page::SetFaultTexts(tr("Fehlersuche") + "\n" + tr("Markieren") + "\n" + tr("Prüfen") + "\n" + tr("Durchgangsprüfer") +
+                      "\n" + tr("Freischalten") + "\n" + tr("Neue Fehlersuche"));
   std::string names;
   for (const Circuit* circuit : CircuitFamily()) names += (names.empty() ? "" : "\n") + circuit->name();
   page::SetCircuitChoices(tr("Schaltung"), names);
@@ -199,9 +204,61 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_open_board_in_address() {
   fromToolbar([] { openLinkedBoard(page::BoardInAddress()); });
 }
 
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_toggle_fault_finding() {
+  fromToolbar([] { Form1->ToggleFaultFinding(); });
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_toggle_marking() {
+  fromToolbar([] {
+    Form1->ToggleMarking();
+    // Marking changes nothing of the model: the button says it.
+    showToolbar(Model::Changes::Faults);
+  });
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_check_guess() {
+  fromToolbar([] { TheModel().CheckGuess(); });
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_toggle_continuity_tester() {
+  fromToolbar([] {
+    const bool wanted = !TheModel().ContinuityTesterShown();
+    Form1->ToggleContinuityTester();
+    // Refused while the circuit is live: a screen reader hears why.
+    if (wanted && !TheModel().ContinuityTesterShown()) page::Announce(shown::SwitchOffFirst());
+  });
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_switch_off() {
+  fromToolbar([] {
+    Model& model = TheModel();
+    if (model.FaultFinding()) model.SwitchOff(!model.Search().switchedOff);
+  });
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_new_fault() {
+  fromToolbar([] { TheModel().NewFaultFinding(); });
+}
+
+namespace {
+
+// A teacher's link may name the fault to find: ?fehlersuche=NAME, a fault of the two-way
+// circuit's table; a name that is not one is said so.
+void openLinkedFault(const std::optional<std::string>& name) {
+  if (!name) return;
+  const std::optional<Fault> fault = FaultNamed(TheModel().ShownCircuit(), *name);
+  if (!fault)
+    return Application->ShowMessage(
+        trf("Einen Fehler „%1“ gibt es in der %2 nicht.", {ShownArgument(*name), TheModel().ShownCircuit().name()}));
+  TheModel().StartFaultFinding(*fault);
+}
+
+}  // namespace
+
 void ConnectToolbar(TForm1& form) {
   ConnectPageFiles(form);
   showToolbarTexts();
   TheModel().Listen(showToolbar);
   wechselschalter_open_board_in_address();
+  fromToolbar([] { openLinkedFault(page::FaultInAddress()); });
 }

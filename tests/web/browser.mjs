@@ -161,12 +161,13 @@ export async function click(page, x, y, options = {}) {
 // it: the reference for the page's pixels.
 // Events, as desktop_window_png takes them, are then delivered to it as a person's keys and clicks.
 export async function desktopReference(page, {positions = '01', language = 'de', circuit = 'wechsel', events = '',
-  board = ''} = {}) {
+  board = '', fault = ''} = {}) {
   const l = await layout(page);
   const folder = mkdtempSync(join(tmpdir(), 'wechselschalter-reference-'));
   const file = join(folder, 'window.png');
   execFileSync(process.env.DESKTOP_WINDOW_PNG, [file, String(l.width), String(l.height), language, '--fit',
-    '--schaltung', circuit, '--positions', positions, ...(board ? ['--board', board] : []), '--events', events], {env: {...process.env, ASAN_OPTIONS: 'detect_leaks=0'}});
+    '--schaltung', circuit, '--positions', positions, ...(board ? ['--board', board] : []),
+    ...(fault ? ['--fault', fault] : []), '--events', events], {env: {...process.env, ASAN_OPTIONS: 'detect_leaks=0'}});
   const picture = Picture.load(file);
   rmSync(folder, {recursive: true});
   return picture;

@@ -947,6 +947,47 @@ test('on the wiring board touch draws the wires, the check says right and a link
   await linked.close();
 });
 
+// The fault finding by taps, from a teacher's link that names the fault: both switches tapped,
+// "Markieren", a tap on the traveller, "Prüfen"; the live region says the verdict, the page shows
+// what the desktop's window shows after the same, and a screen reader finds the settings tried
+// in the table and every place as a button that marks it.
+test('a fault named in the link is found by taps and the live region says so', async () => {
+  const fault = 'unterbrochen-S1.1-S2.1';
+  const page = await openProgram(browser, `${url}?fehlersuche=${fault}`, {width: 1366, height: 768, touch: true});
+  await waitFor(page, () => page.$eval('#fault-tools', (t) => !t.hidden), 'the fault finding\'s buttons');
+  const tapOn = async (selector) => {
+    const box = await (await page.$(selector)).boundingBox();
+    await page.touchscreen.tap(box.x + box.width / 2, box.y + box.height / 2);
+  };
+  const status = () => page.$eval('#lamp-status', (p) => p.textContent);
+  const l = await layout(page);
+  for (const [x, y] of [[130, 330], [430, 330]]) {
+    await page.touchscreen.tap(...cssPoint(l, x, y));
+    await new Promise((r) => setTimeout(r, 350));
+  }
+  // The continuity tester waits for the circuit to be switched off.
+  await tapOn('#continuity-button');
+  await waitFor(page, async () => (await status()) === 'Erst freischalten! (E)', 'the refusal said');
+  await tapOn('#mark-button');
+  await waitFor(page, () => page.$eval('#mark-button', (b) => b.getAttribute('aria-pressed') === 'true'), 'marking');
+  await page.touchscreen.tap(...cssPoint(l, 280, 310));
+  await new Promise((r) => setTimeout(r, 350));
+  await tapOn('#check-guess-button');
+  await waitFor(page, async () => (await status()).startsWith('Gefunden! Die Leitung von S1.1 zu S2.1'), 'the verdict');
+  await waitFor(page, async () => {
+    const reference = await desktopReference(page, {fault, events: 'click:130,330 click:430,330 x click:280,310 k'});
+    return compareRoom(await layout(page), await screenshot(page), reference).differing === 0;
+  }, 'the search as the desktop shows it', 6000);
+  const places = await page.$$eval('#fault-places button', (all) => all.map((b) => b.textContent));
+  assert.ok(places.includes('Markieren: die Leitung S1.1 – S2.1'), places.join(' | '));
+  assert.ok(places.includes('Markieren: den Anschluss G1.+'));
+  const rows = await page.$$eval('#truth-table tr', (all) => all.map((r) => r.textContent));
+  assert.ok(rows.some((r) => /oben.*oben.*leuchtet nicht/.test(r)), rows.join(' | '));
+  assert.ok(rows.some((r) => /unten.*unten.*–/.test(r)), 'a setting not tried');
+  assert.deepEqual(page.messages, []);
+  await page.close();
+});
+
 test('the tester by taps and by the screen reader\'s terminal buttons reads as the desktop does', async () => {
   const page = await openProgram(browser, url, {touch: true});
   const l = await layout(page);
