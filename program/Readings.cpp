@@ -7,15 +7,29 @@
 #include "circuit/netlist/TerminalNames.h"
 #include "translation/Translation.h"
 
+std::vector<std::pair<std::string, std::string>> TerminalReadings(const Circuit& circuit, const Positions& positions,
+                                                                  const std::optional<Fault>& fault) {
+  // The fault's extra junctions come after the circuit's parts: the circuit's terminals keep
+  // their places.
+  const FaultyCircuit faulty(circuit, fault);
+  const Solution solution = Solve(faulty.netlist(), positions);
+  std::vector<std::pair<std::string, std::string>> readings;
+  for (const Terminal terminal : AllTerminals(circuit.netlist)) {
+    const auto& volts = solution.volts[terminal.part][terminal.index];
+    readings.emplace_back(TerminalName(circuit, terminal), volts ? lesson::Volts(*volts) : lesson::Open());
+  }
+  return readings;
+}
+
 std::string ReadingsText(const Circuit& circuit, const Positions& positions, const std::optional<Fault>& fault) {
-  // The fault's extra junctions come after the circuit's parts: the circuit's terminals and
-  // wires keep their places.
   const FaultyCircuit faulty(circuit, fault);
   const Solution solution = Solve(faulty.netlist(), positions);
   std::string text;
-  for (const Terminal terminal : AllTerminals(circuit.netlist)) {
-    const auto& volts = solution.volts[terminal.part][terminal.index];
-    text += TerminalName(circuit, terminal) + "\t" + (volts ? lesson::Volts(*volts) : lesson::Open()) + "\n";
+  for (const auto& [terminal, reading] : TerminalReadings(circuit, positions, fault)) {
+    text += terminal;
+    text += "\t";
+    text += reading;
+    text += "\n";
   }
   for (size_t w = 0; w < circuit.netlist.wires.size(); ++w) {
     const Wire& wire = circuit.netlist.wires[w];

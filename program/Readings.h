@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "circuit/family/Circuit.h"
 #include "circuit/faults/Faults.h"
@@ -13,3 +15,6 @@
 // With a fault hidden in the circuit, the readings of the faulty circuit, as a pupil would
 // measure them at its terminals: an answer key.
 std::string ReadingsText(const Circuit& circuit, const Positions& positions, const std::optional<Fault>& fault = {});
+// Each terminal's name and its reading against the minus plate, "4,5 V" or open.
+std::vector<std::pair<std::string, std::string>> TerminalReadings(const Circuit& circuit, const Positions& positions,
+                                                                  const std::optional<Fault>& fault = {});

@@ -22,6 +22,8 @@
 #include "platform/system/ReplaceFile.h"
 #include "platform/text/WordWrap.h"
 #include "program/BoardFiles.h"
+#include "program/ChosenFault.h"
+#include "program/Readings.h"
 #include "program/WorksheetOrder.h"
 #include "translation/Translation.h"
 #include "window/TruthTable.h"
@@ -138,16 +140,44 @@ class Sheet {
   }
 
   void truthTable(bool filledIn) {
-    paragraph(lesson::TableTitle(), kHeadingFont, 2, "H2");
+    table(lesson::TableTitle(), filledIn, {}, lesson::TableSentences(circuit_, filledIn));
+  }
+
+  // A table of the settings with the lamp's column: the circuit's own, blank, or what a faulty
+  // circuit's lamp does (seen).
+  void table(const std::string& title, bool filledIn, const std::vector<std::optional<bool>>& seen,
+             const std::string& alternative) {
+    paragraph(title, kHeadingFont, 2, "H2");
     const int height = truth_table::HeightFor(circuit_, kTextFont);
     document_.picture(
         {kMargin, y_}, kTableFactor, truth_table::WidthFor(circuit_, kTextFont), height,
         [&](Painter& painter) {
-          truth_table::Draw(painter,
-                            {.font = kTextFont, .background = clWhite, .lampFilledIn = filledIn, .circuit = &circuit_});
+          truth_table::Draw(painter, {.font = kTextFont,
+                                      .background = clWhite,
+                                      .lampFilledIn = filledIn,
+                                      .circuit = &circuit_,
+                                      .seenLamp = seen});
         },
-        lesson::TableSentences(circuit_, filledIn));
+        alternative);
     y_ += static_cast<int>(height * kTableFactor) + kRowGap + kParagraphGap;
+  }
+
+  // Rows to write measurements in: a heading row and empty rows, ruled across the page.
+  void measurementRows(const std::vector<std::string>& headings, int rows) {
+    constexpr int kRowHeight = 20;
+    const int right = kMargin + kContentWidth;
+    const int columnWidth = kContentWidth / static_cast<int>(headings.size());
+    document_.beginElement("P");
+    for (size_t i = 0; i < headings.size(); ++i)
+      document_.text({kMargin + static_cast<int>(i) * columnWidth + 4, y_ + 4}, kTextFont, headings[i]);
+    document_.endElement();
+    for (int r = 0; r <= rows + 1; ++r)
+      document_.line({kMargin, y_ + r * kRowHeight}, {right, y_ + r * kRowHeight}, 1, kWritingLineColour);
+    for (size_t i = 0; i <= headings.size(); ++i) {
+      const int x = i == headings.size() ? right : kMargin + static_cast<int>(i) * columnWidth;
+      document_.line({x, y_}, {x, y_ + (rows + 1) * kRowHeight}, 1, kWritingLineColour);
+    }
+    y_ += (rows + 1) * kRowHeight + kRowGap + kParagraphGap;
   }
 
   // Lines as wide as the pictures, to write the answer on: from the first pixel of the left
@@ -170,8 +200,8 @@ class Sheet {
 
   // The picture across the page, in the circuit's starting positions and without the current:
   // the wiring board on paper.
-  void wholePicture(const std::string& alternative) {
-    const double factor = static_cast<double>(kContentWidth) / picture_.width;
+  void wholePicture(const std::string& alternative, double share = 1) {
+    const double factor = share * kContentWidth / picture_.width;
     document_.picture(
         {kMargin, y_}, factor, picture_.width, picture_.height,
         [&](Painter& painter) { draw(painter, circuit_.start, false); }, alternative);
@@ -291,10 +321,60 @@ std::string wiringSheet(const Board& board, bool grey) {
   return sheet.finish();
 }
 
+// What the lamp of the circuit with the fault does in each setting, row by row.
+std::vector<std::optional<bool>> faultyLamp(const Circuit& circuit, const Fault& fault) {
+  const TestedCircuit tested(circuit, fault);
+  std::vector<std::optional<bool>> lamp(circuit.allPositions().size());
+  for (const Positions& setting : circuit.allPositions())
+    lamp[static_cast<size_t>(circuit.rowOf(setting) - 1)] = tested.lit(setting);
+  return lamp;
+}
+
+// The fault finding on paper: the circuit with its terminals named and a record of measurements
+// to fill in; the answer page the fault, the record with the lamp as the faulty circuit has it
+// and the readings at the terminals in the first setting where the fault shows.
+std::string faultSheet(const Circuit& circuit, const Fault& fault, bool grey) {
+  const WindowPicture window(circuit);
+  TheModel().StartFaultFinding(fault);
+  const PictureOfWindow picture = window.picture();
+  Sheet sheet(picture, grey, 1);
+  sheet.paragraph(trf("Fehlersuche: %1", {circuit.title()}), kTitleFont, kParagraphGap, "H1");
+  sheet.paragraph(lesson::NameLine(), kTextFont, 2 * kParagraphGap);
+  sheet.paragraphs({tr("In dieser Schaltung steckt ein Fehler. Probiere jede Stellung der Schalter und trage ein, "
+                       "was die Lampe tut. Miss mit dem Spannungsprüfer und, freigeschaltet, mit dem "
+                       "Durchgangsprüfer, und trage jede Messung ein. Dann schreibe auf, wo der Fehler steckt.")},
+                   kTextFont);
+  // Smaller than the board's, to leave the page room for the record and the answer: the more so
+  // for eight settings.
+  sheet.wholePicture(trf("Die %1 mit ihren benannten Anschlüssen.", {circuit.name()}),
+                     circuit.allPositions().size() > 4 ? 0.55 : 0.75);
+  sheet.table(tr("Messprotokoll"), false, {}, lesson::TableSentences(circuit, false));
+  sheet.measurementRows({tr("Stellung"), tr("zwischen"), tr("und"), tr("Anzeige")}, 4);
+  sheet.paragraph(tr("Der Fehler:"), kHeadingFont, 0);
+  sheet.writingLines();
+  sheet.nextPage();
+  sheet.paragraph(lesson::AnswersTitle(circuit), kTitleFont, kParagraphGap, "H1");
+  sheet.paragraph(FaultSentence(circuit, fault), kTextFont);
+  sheet.table(tr("Messprotokoll"), true, faultyLamp(circuit, fault),
+              trf("Was die Lampe mit dem Fehler tut, Stellung für Stellung. %1", {FaultSentence(circuit, fault)}));
+  // The readings where the fault shows first: against the intact circuit, the lamp, or else a
+  // measurement.
+  const std::optional<Observation> telling = Telling(circuit, std::nullopt, fault);
+  const Positions setting = telling ? telling->setting : circuit.start;
+  sheet.paragraph(trf("Die Messwerte bei %1:", {lesson::SettingPhrase(circuit, setting)}), kHeadingFont, 2, "H2");
+  std::string line;
+  for (const auto& [terminal, reading] : TerminalReadings(circuit, setting, fault))
+    line += (line.empty() ? "" : ", ") + terminal + ": " + reading;
+  sheet.paragraph(line, kTextFont);
+  return sheet.finish();
+}
+
 }  // namespace
 
 void WriteWorksheet(const CommandLine& line) {
   if (line.wiring) return ReplaceFile(line.file, wiringSheet(StartingBoard(*line.wiring), line.grey));
+  if (line.fault)
+    return ReplaceFile(line.file, faultSheet(*line.circuit, ChosenFault(*line.circuit, *line.fault), line.grey));
   const WindowPicture window(*line.circuit, {.clearView = line.clearView, .voltage = line.voltage});
   const int order = line.order ? *line.order : RandomOrderNumber(line.circuit->allPositions().size());
   ReplaceFile(line.file, WorksheetBytes(window.picture(), line.grey, order));

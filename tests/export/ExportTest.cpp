@@ -11,6 +11,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "export/CommandRun.h"
 #include "export/PdfContent.h"
@@ -677,6 +678,35 @@ TEST(Worksheet, TheWiringBoardToWireAndOnTheAnswerPageTheCircuitWired) {
   std::ofstream(dir.path() / "schlecht.txt") << "wechselschalter-aufgabe 1\naufgabe treppe\n";
   EXPECT_EQ(RunCommand(dir.path(), kProgram, {"--worksheet", "neu.pdf", "--verdrahten", "schlecht.txt"}).exitCode, 2);
   EXPECT_FALSE(std::filesystem::exists(dir.path() / "neu.pdf"));
+}
+
+// The fault finding's worksheet for every circuit: the circuit, the record to fill in and the
+// lines for the answer on the pupils' page, whose last words leave room for the three lines
+// above the page's bottom margin; the fault and the faulty lamp on the answer page.
+TEST(Worksheet, FaultFindingWithARecordToFillInAndTheFaultOnTheAnswerPage) {
+  ScratchDirectory dir;
+  for (const auto& [circuit, fault, says] :
+       {std::tuple{"wechsel", "kontakt-S1.1", "Der Kontakt S1.1 schließt nie."},
+        std::tuple{"kreuz", "kontakt-S2-gekreuzt", "S2 verbindet gekreuzt nie"},
+        std::tuple{"parallel", "gluehfaden-E1", "Der Glühfaden der Lampe E1 ist durchgebrannt."}}) {
+    const CommandRun run =
+        RunCommand(dir.path(), kProgram, {"--worksheet", "blatt.pdf", "--schaltung", circuit, "--fehlersuche", fault});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_NE(toolOutput(dir, "pdfinfo", {"blatt.pdf"}).find("Pages:           2\n"), std::string::npos);
+    const std::string pupils = joinedText(dir, "blatt.pdf", "1"), answers = joinedText(dir, "blatt.pdf", "2");
+    for (const char* words : {"Fehlersuche: ", "Messprotokoll", "zwischen", "Anzeige", "Der Fehler:"})
+      EXPECT_NE(pupils.find(words), std::string::npos) << words << " in " << circuit << ":\n" << pupils;
+    EXPECT_EQ(pupils.find(says), std::string::npos) << "the answer on the pupils' page";
+    EXPECT_EQ(pupils.find("leuchtet"), std::string::npos) << "the record's lamp left blank";
+    EXPECT_NE(answers.find(says), std::string::npos) << answers;
+    EXPECT_NE(answers.find("leuchtet nicht"), std::string::npos) << answers;
+    EXPECT_NE(answers.find("Die Messwerte bei "), std::string::npos) << answers;
+    // "Der Fehler:" is the pupils' page's last text: three lines of 24 points follow it.
+    const std::string words = toolOutput(dir, "pdftotext", {"-bbox", "-f", "1", "-l", "1", "blatt.pdf", "-"});
+    std::smatch last;
+    ASSERT_TRUE(std::regex_search(words, last, std::regex(R"re(yMax="([\d.]+)">Fehler:)re"))) << words;
+    EXPECT_LT(std::stod(last[1]) + 3 * 24, 842 - 40) << circuit;
+  }
 }
 
 // For the teacher: the faults of a circuit's table, a name a line, in either language's option;
