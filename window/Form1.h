@@ -221,6 +221,7 @@ class TForm1 : public TForm {
   void placeSwitchReach();
   void placeWiringLayer();
   void placeGuessLayer();
+  void showMarking(bool marking);
   // The layer and the panel as the model's fault finding stands.
   void followFaultFinding();
   // What refused a command of the fault finding, said in the panel until the next change.

@@ -35,12 +35,16 @@ void TForm1::placeGuessLayer() {
              {body.Left - 4, body.Bottom + 4},
              {body.Left - 4, body.Top - 4}}};
   };
+  GuessLayer->OnCancel = [this] {
+    showMarking(false);
+    Anweisung->SetCaption(instruction());
+  };
   GuessLayer->Places = [this] { return GuessPlaces(ShownCircuit().netlist); };
   GuessLayer->Marked = []() -> std::optional<Guess> {
     return TheModel().FaultFinding() ? TheModel().Search().guess() : std::nullopt;
   };
   GuessLayer->OnMark = [this](const Guess& guess) {
-    GuessLayer->SetMarking(false);
+    showMarking(false);
     TheModel().MarkGuess(guess);
   };
   // Where the board's layer stands in the order of Tab; the two are never shown together.
@@ -54,10 +58,16 @@ void TForm1::ToggleFaultFinding() {
   model.StartFaultFinding(faults[static_cast<size_t>(model.Random(static_cast<int>(faults.size())))]);
 }
 
+// While marking, the layer takes every click: the tester's terminal boxes above it take none.
+void TForm1::showMarking(bool marking) {
+  GuessLayer->SetMarking(marking);
+  for (TPaintBox* box : TerminalBox) box->Enabled = !marking;
+}
+
 void TForm1::ToggleMarking() {
   if (!TheModel().FaultFinding()) return;
   const bool marking = !GuessLayer->Marking();
-  GuessLayer->SetMarking(marking);
+  showMarking(marking);
   if (marking) SetActiveControl(GuessLayer);
   Anweisung->SetCaption(marking ? shown::MarkingInstruction() : instruction());
 }
@@ -79,7 +89,7 @@ void TForm1::followFaultFinding() {
   GuessLayer->SetBounds(picture.Left, picture.Top, picture.Width(), picture.Height());
   if (GuessLayer->Visible != on) {
     GuessLayer->CancelMode();
-    GuessLayer->SetMarking(false);
+    showMarking(false);
   }
   GuessLayer->Visible = on;
   // Marked, the keys go back to the window's own.

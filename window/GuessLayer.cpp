@@ -15,7 +15,7 @@ void TGuessLayer::MouseUp(TMouseButton button, int x, int y) {
 }
 
 void TGuessLayer::KeyDown(Key key) {
-  if (key == Key::Escape) return SetMarking(false);
+  if (key == Key::Escape) return OnCancel();
   if (key == Key::Enter) {
     if (ringed_) OnMark(*ringed_);
     return;

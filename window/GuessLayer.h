@@ -23,6 +23,8 @@ class TGuessLayer : public TControl {
   std::function<std::vector<Guess>()> Places;
   std::function<std::optional<Guess>()> Marked;
   std::function<void(const Guess&)> OnMark;
+  // Escape: marking ends without a mark.
+  std::function<void()> OnCancel;
   // The layer takes the pointer and the keys: while marking.
   void SetMarking(bool marking);
   bool Marking() const { return Enabled; }

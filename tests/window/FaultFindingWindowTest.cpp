@@ -77,6 +77,17 @@ TEST_F(FaultFindingWindow, ClicksAndKeysFindABrokenTraveller) {
   EXPECT_EQ(TheModel().Search().guess()->part, 0);
   letter('k');
   EXPECT_EQ(panel().find("Gefunden!"), std::string::npos) << panel();
+  // A terminal where the tester's probe sits takes the mark, not the probe; Escape ends marking.
+  letter('x');
+  probe("S1.1");
+  ASSERT_TRUE(TheModel().Search().guess()->terminal);
+  EXPECT_EQ(TerminalName(TwoWayCircuit(), *TheModel().Search().guess()->terminal), "S1.1");
+  EXPECT_TRUE(TheModel().Probes()[1]) << "the probe stays";
+  letter('x');
+  key(Key::Escape);
+  EXPECT_FALSE(form->GuessLayer->Marking());
+  probe("S2.2");
+  EXPECT_EQ(TheModel().Probes()[0], TerminalNamed(TwoWayCircuit(), "S2.2")) << "the boxes take probes again";
   // The traveller by a click: marked in blue, and found.
   letter('x');
   clickAt({280, 310});
