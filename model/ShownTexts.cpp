@@ -97,14 +97,21 @@ std::string LampStatus(const Model& model) {
 std::string FaultPanel(const Model& model, const std::string& notice) {
   const FaultSearch& search = model.Search();
   std::string text = trf("Fehlersuche: In der %1 steckt ein Fehler.", {model.ShownCircuit().name()});
-  text += " " + trf("Stellungen: %1, Messungen: %2, Vermutungen: %3.",
-                    {std::to_string(search.settingsTried()), std::to_string(search.measurements()),
-                     std::to_string(search.guesses())});
-  if (search.switchedOff) text += " " + tr("Freigeschaltet: F1 ist heraus.");
-  if (!notice.empty()) return text + " " + notice;
-  if (search.verdict()) return text + " " + search.verdict()->words;
-  if (search.guess())
-    return text + " " + trf("Markiert: %1. K prüft.", {GuessWords(model.ShownCircuit(), *search.guess())});
+  // Sentence after sentence, a space between.
+  const auto add = [&text](const std::string& sentence) {
+    text += ' ';
+    text += sentence;
+  };
+  add(trf("Stellungen: %1, Messungen: %2, Vermutungen: %3.",
+          {std::to_string(search.settingsTried()), std::to_string(search.measurements()),
+           std::to_string(search.guesses())}));
+  if (search.switchedOff) add(tr("Freigeschaltet: F1 ist heraus."));
+  if (!notice.empty())
+    add(notice);
+  else if (search.verdict())
+    add(search.verdict()->words);
+  else if (search.guess())
+    add(trf("Markiert: %1. K prüft.", {GuessWords(model.ShownCircuit(), *search.guess())}));
   return text;
 }
 
@@ -114,7 +121,7 @@ std::string MarkButton(const Circuit& circuit, const Guess& place) {
 
 std::string MarkingInstruction() { return tr("Klicke auf die Leitung, den Anschluss oder das Teil mit dem Fehler"); }
 
-std::string SwitchOffFirst() { return tr("Erst freischalten! (E)"); }
+std::string SwitchOffFirst() { return tr("Erst freischalten!"); }
 
 std::string TesterReading(const Model& model) {
   const auto& probes = model.Probes();

@@ -171,6 +171,13 @@ TEST(FaultFinding, TheVerdictSaysWhatWasFoundOrWhatContradictsTheGuessOrWhatWoul
        true,
        "Gefunden! An S2 sind die Leitungen von S2.L und S2.1 vertauscht angeschlossen. Deine Beobachtungen hatten das "
        "noch nicht gezeigt."},
+      {"lose-G1.+", {.terminal = named(circuit, "G1.+")}, {lamp(0, 0, false)}, true,
+       "Gefunden! Die Klemme G1.+ ist lose: Die Leitung hat dort keinen Kontakt. Bei S1 unten und S2 unten blieb die "
+       "Lampe dunkel, wo sie leuchten müsste."},
+      {"lose-G1.+", {.terminal = named(circuit, "E1.2")}, {lamp(0, 0, false)}, false,
+       "Deine Beobachtungen widerlegen das noch nicht, beweisen es aber auch nicht. Eine Messung mit dem "
+       "Spannungsprüfer kann es entscheiden."},
+      // A loose terminal is the connection's fault, not the part's.
       {"lose-G1.+", part("G1.+"), {}, false, "Hier kann kein Fehler der Aufgabe liegen."},
   };
   for (const auto& c : cases) {

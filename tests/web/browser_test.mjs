@@ -757,8 +757,8 @@ test('the toolbar shows the truth table, presents and changes the language, by t
     return [b.textContent, r.width, r.height];
   }));
   assert.deepEqual(sizes.map(([text]) => text),
-    ['Wahrheitstabelle', 'Vollbild', 'Vorhersage', 'Deutlich', 'Spannung', 'Spannungsprüfer', 'Verdrahten', 'Arbeitsblatt (PDF)',
-      'Bild (PNG)', 'English']);
+    ['Wahrheitstabelle', 'Vollbild', 'Vorhersage', 'Deutlich', 'Spannung', 'Spannungsprüfer', 'Verdrahten', 'Fehlersuche',
+      'Arbeitsblatt (PDF)', 'Bild (PNG)', 'English']);
   for (const [text, width, height] of sizes) assert.ok(width >= 44 && height >= 44, `${text}: ${width} x ${height}`);
   // The table's row of the starting positions, on white while it is shown.
   const tableShown = async () => (await pixel(page, 760 - 157 + 10, 200 + 2 * 17 + 8)) === kWhite;
@@ -804,7 +804,7 @@ test('the toolbar shows the truth table, presents and changes the language, by t
   const english = await page.$$eval('#toolbar button',
     (buttons) => buttons.filter((b) => b.checkVisibility()).map((b) => b.textContent));
   assert.deepEqual(english, ['Truth table', 'Full screen', 'Predict', 'Clear view', 'Voltage', 'Voltage tester', 'Wire it',
-    'Worksheet (PDF)', 'Picture (PNG)', 'Deutsch']);
+    'Find the fault', 'Worksheet (PDF)', 'Picture (PNG)', 'Deutsch']);
   assert.deepEqual(page.messages, []);
   await page.close();
 });
@@ -967,7 +967,7 @@ test('a fault named in the link is found by taps and the live region says so', a
   }
   // The continuity tester waits for the circuit to be switched off.
   await tapOn('#continuity-button');
-  await waitFor(page, async () => (await status()) === 'Erst freischalten! (E)', 'the refusal said');
+  await waitFor(page, async () => (await status()) === 'Erst freischalten!', 'the refusal said');
   await tapOn('#mark-button');
   await waitFor(page, () => page.$eval('#mark-button', (b) => b.getAttribute('aria-pressed') === 'true'), 'marking');
   await page.touchscreen.tap(...cssPoint(l, 280, 310));
