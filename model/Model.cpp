@@ -183,11 +183,17 @@ void Model::ShowVoltage(bool shown) {
   changed(Changes::Voltage | Changes::Probes);
 }
 
+bool Model::VoltageTesterShown() const {
+  return tester_ && (!search_ || search_->instrument == FaultSearch::Instrument::Voltage);
+}
+
 void Model::ShowTester(bool shown) {
-  if (tester_ == shown || (shown && Wiring())) return;
-  // In the fault finding the voltage tester alone, without the view that would show the fault.
+  if (shown && Wiring()) return;
+  if (!search_ && tester_ == shown) return;
+  // In the fault finding the voltage tester alone, without the view that would show the fault;
+  // it takes the continuity tester's place.
   if (search_) {
-    if (!shown && search_->instrument == FaultSearch::Instrument::Continuity) return;
+    if (shown == VoltageTesterShown()) return;
     tester_ = shown;
     search_->instrument = shown ? FaultSearch::Instrument::Voltage : FaultSearch::Instrument::None;
     probes_ = {};

@@ -67,6 +67,9 @@ class Model {
   bool VoltageShown() const { return voltage_; }
   // The two-pole voltage tester, in the voltage view: its probes go where terminals are chosen.
   bool TesterShown() const { return tester_; }
+  // The voltage tester in hand: outside the fault finding the tester, in it not the continuity
+  // tester.
+  bool VoltageTesterShown() const;
 
   bool Predicting() const { return task_.has_value(); }
   // A round waits for its answer or check: the lamp is covered and no current is shown.

@@ -35,7 +35,7 @@ void TForm1::perform(KeyCommand command, char letter) {
     case KeyCommand::TruthTable: return ShowTruthTable(!model.TruthTableShown());
     case KeyCommand::ClearView: return ShowClearView(!ClearViewShown());
     case KeyCommand::Voltage: return model.ShowVoltage(!model.VoltageShown());
-    case KeyCommand::Tester: return model.ShowTester(!model.TesterShown());
+    case KeyCommand::Tester: return model.ShowTester(!model.VoltageTesterShown());
     case KeyCommand::Prediction: return TogglePrediction();
     case KeyCommand::SaysLit: return SaysLitClick(this);
     case KeyCommand::SaysDark: return SaysDarkClick(this);

@@ -30,7 +30,7 @@ int shownCircuitIndex() {
 void showToolbar(unsigned) {
   const Model& model = TheModel();
   page::ShowToolbar(shownCircuitIndex(), model.TruthTableShown(), model.ClearViewShown(), model.VoltageShown(),
-                    model.TesterShown());
+                    model.VoltageTesterShown());
   page::ShowWiringTools(model.Wiring(), model.FuseTripped());
   page::ShowBoardInAddress(model.Wiring() ? BoardText(model.ShownBoard().board()) : "");
   page::ShowFaultTools(model.FaultFinding(), Form1->GuessLayer->Marking(), model.ContinuityTesterShown(),
@@ -78,7 +78,7 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_toggle_voltage() {
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_toggle_tester() {
-  fromToolbar([] { TheModel().ShowTester(!TheModel().TesterShown()); });
+  fromToolbar([] { TheModel().ShowTester(!TheModel().VoltageTesterShown()); });
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_toggle_prediction() {

@@ -196,6 +196,12 @@ TEST_F(ModelTest, AHiddenFaultIsSeenByTheLampAndTheTestersAndTheGuessIsChecked) 
   model.PlaceProbe(terminal("S2.1"));
   EXPECT_EQ(model.ContinuityReading(), false) << "the break";
   EXPECT_EQ(model.Search().measurements(), 2);
+  // The voltage tester takes the continuity tester's place, and gives it back.
+  model.ShowTester(true);
+  EXPECT_TRUE(model.VoltageTesterShown());
+  EXPECT_FALSE(model.ContinuityTesterShown());
+  ASSERT_TRUE(model.ShowContinuityTester(true));
+  EXPECT_FALSE(model.VoltageTesterShown());
   model.SwitchOff(false);
   EXPECT_FALSE(model.ContinuityTesterShown()) << "it goes as the voltage comes back";
   // A wrong guess, then the right one.
