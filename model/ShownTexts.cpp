@@ -111,8 +111,12 @@ std::string FaultPanel(const Model& model, const std::string& notice) {
   else if (search.verdict())
     add(search.verdict()->words);
   else if (search.guess())
-    add(trf("Markiert: %1. K prüft.", {GuessWords(model.ShownCircuit(), *search.guess())}));
+    add(Marked(model));
   return text;
+}
+
+std::string Marked(const Model& model) {
+  return trf("Markiert: %1. K prüft.", {GuessWords(model.ShownCircuit(), *model.Search().guess())});
 }
 
 std::string MarkButton(const Circuit& circuit, const Guess& place) {

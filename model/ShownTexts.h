@@ -24,6 +24,8 @@ std::string WireRemoved(const Circuit& task, const Wire& wire);
 // The fault finding's lines beside the picture: what is sought, how many settings, measurements
 // and guesses, whether the circuit is switched off, what is marked, and the verdict or a notice.
 std::string FaultPanel(const Model& model, const std::string& notice);
+// What the pupil has marked as faulty, while a guess is marked.
+std::string Marked(const Model& model);
 // A screen reader's button that marks a place as faulty: "Markieren: die Leitung S1.1 – S2.1".
 std::string MarkButton(const Circuit& circuit, const Guess& place);
 // The line under the picture while the pupil marks what is faulty.

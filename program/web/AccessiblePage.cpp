@@ -168,10 +168,9 @@ void follow(unsigned changed) {
   if ((changed & tester) != 0) showTester(model);
   if ((changed & (Model::Changes::Wiring | Model::Changes::Circuit)) != 0) showBoard(model);
   if (!model.Wiring()) heardWires.reset();
-  // In the fault finding the verdict, once given, is said; the rest as outside it.
-  if (model.FaultFinding() && (changed & Model::Changes::Faults) != 0 && model.Search().verdict() &&
-      (changed & (Model::Changes::Levers | Model::Changes::Probes)) == 0)
-    return page::Announce(model.Search().verdict()->words);
+  // In the fault finding what is marked and the verdict on it are said; the rest as outside it.
+  const bool guessed = model.FaultFinding() && changed == Model::Changes::Faults && model.Search().guess();
+  if (guessed) return page::Announce(model.Search().verdict() ? model.Search().verdict()->words : shown::Marked(model));
   if (model.Wiring()) {
     if ((changed & (Model::Changes::Wiring | Model::Changes::Levers)) != 0) announceWiring(model);
   } else if ((changed & (Model::Changes::Circuit | Model::Changes::Levers | Model::Changes::Prediction |

@@ -971,7 +971,7 @@ test('a fault named in the link is found by taps and the live region says so', a
   await tapOn('#mark-button');
   await waitFor(page, () => page.$eval('#mark-button', (b) => b.getAttribute('aria-pressed') === 'true'), 'marking');
   await page.touchscreen.tap(...cssPoint(l, 280, 310));
-  await new Promise((r) => setTimeout(r, 350));
+  await waitFor(page, async () => (await status()) === 'Markiert: die Leitung S1.1 – S2.1. K prüft.', 'the mark said');
   await tapOn('#check-guess-button');
   await waitFor(page, async () => (await status()).startsWith('Gefunden! Die Leitung von S1.1 zu S2.1'), 'the verdict');
   await waitFor(page, async () => {
