@@ -222,8 +222,8 @@ const Page = (() => {
       fillButtons(element("fault-places"), names ? names.split("\n") : [],
         (index) => program()._wechselschalter_mark_place(index));
     },
-    // The fault that the address names (?fehlersuche=NAME), for a teacher's link; null for none.
-    faultInAddress() { return new URL(location.href).searchParams.get("fehlersuche"); },
+    // A teacher's link's parameter (?schaltung=kreuz&fehlersuche=NAME); null where it has none.
+    addressParameter(name) { return new URL(location.href).searchParams.get(name); },
     // The board shown, in the address: a reload or a copied link opens it again.
     showBoardInAddress(words) {
       if (!words && !boardInAddressShown) return;

@@ -71,17 +71,20 @@ EM_JS(void, js_showFaultTools, (int on, int marking, int continuity, int switche
 });
 EM_JS(void, js_setFaultTexts, (const char* words), { Page.setFaultTexts(...UTF8ToString(words).split("\n")); });
 EM_JS(void, js_showFaultPlaces, (const char* names), { Page.showFaultPlaces(UTF8ToString(names)); });
-EM_JS(int, js_faultInAddressSize, (), {
-  const name = Page.faultInAddress();
-  return name === null ? -1 : lengthBytesUTF8(name);
+EM_JS(int, js_addressParameterSize, (const char* name), {
+  const value = Page.addressParameter(UTF8ToString(name));
+  return value === null ? -1 : lengthBytesUTF8(value);
 });
-EM_JS(void, js_copyFaultInAddress, (char* to, int size), { stringToUTF8(Page.faultInAddress() || "", to, size); });
+EM_JS(void, js_copyAddressParameter, (const char* name, char* to, int size), {
+  stringToUTF8(Page.addressParameter(UTF8ToString(name)) || "", to, size);
+});
 EM_JS(void, js_listen, (), { Page.listen(); });
 // clang-format on
 
 // A text of the page's: size bytes of UTF-8, which copy writes with its closing zero; none for a
 // size below 0.
-std::optional<std::string> textOfPage(int size, void (*copy)(char*, int)) {
+template <class Copy>
+std::optional<std::string> textOfPage(int size, Copy copy) {
   if (size < 0) return std::nullopt;
   std::string text(static_cast<size_t>(size) + 1, '\0');
   copy(text.data(), size + 1);
@@ -167,7 +170,10 @@ void SetFaultTexts(const std::string& words) { js_setFaultTexts(words.c_str()); 
 
 void ShowFaultPlaces(const std::string& names) { js_showFaultPlaces(names.c_str()); }
 
-std::optional<std::string> FaultInAddress() { return textOfPage(js_faultInAddressSize(), js_copyFaultInAddress); }
+std::optional<std::string> AddressParameter(const std::string& name) {
+  return textOfPage(js_addressParameterSize(name.c_str()),
+                    [&name](char* to, int size) { js_copyAddressParameter(name.c_str(), to, size); });
+}
 
 void Listen() { js_listen(); }
 

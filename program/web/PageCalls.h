@@ -52,8 +52,8 @@ void ShowBoard(bool shown, const std::string& terminals, const std::string& wire
 void ShowFaultTools(bool on, bool marking, bool continuity, bool switchedOff);
 void SetFaultTexts(const std::string& words);
 void ShowFaultPlaces(const std::string& names);
-// The fault that the page's address names (?fehlersuche=NAME); none where it names none.
-std::optional<std::string> FaultInAddress();
+// A parameter of the page's address (?schaltung=kreuz&fehlersuche=NAME); none where it has none.
+std::optional<std::string> AddressParameter(const std::string& name);
 // The page's address names the board shown, by its file's text (none: the address names no
 // board), so that a link or a reload opens the same board.
 void ShowBoardInAddress(const std::string& text);

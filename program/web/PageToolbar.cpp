@@ -242,8 +242,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_new_fault() {
 
 namespace {
 
-// A teacher's link may name the fault to find: ?fehlersuche=NAME, a fault of the two-way
-// circuit's table; a name that is not one is said so.
+// A teacher's link may name the circuit (?schaltung=kreuz, as --schaltung takes it) and the fault
+// to find in it (&fehlersuche=NAME); a name that is none is said so.
+void openLinkedCircuit(const std::optional<std::string>& name) {
+  if (!name) return;
+  const Circuit* circuit = CircuitCalled(*name);
+  if (circuit == nullptr)
+    return Application->ShowMessage(trf("Die Schaltung „%1“ gibt es nicht.", {ShownArgument(*name)}));
+  TheModel().ChooseCircuit(*circuit);
+}
+
 void openLinkedFault(const std::optional<std::string>& name) {
   if (!name) return;
   const std::optional<Fault> fault = FaultNamed(TheModel().ShownCircuit(), *name);
@@ -260,5 +268,8 @@ void ConnectToolbar(TForm1& form) {
   showToolbarTexts();
   TheModel().Listen(showToolbar);
   wechselschalter_open_board_in_address();
-  fromToolbar([] { openLinkedFault(page::FaultInAddress()); });
+  fromToolbar([] {
+    openLinkedCircuit(page::AddressParameter("schaltung"));
+    openLinkedFault(page::AddressParameter("fehlersuche"));
+  });
 }

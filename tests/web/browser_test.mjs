@@ -986,6 +986,12 @@ test('a fault named in the link is found by taps and the live region says so', a
   assert.ok(rows.some((r) => /unten.*unten.*–/.test(r)), 'a setting not tried');
   assert.deepEqual(page.messages, []);
   await page.close();
+  // A link to another circuit's fault: the three-place circuit, its middle switch's contact.
+  const kreuz = await openProgram(browser, `${url}?schaltung=kreuz&fehlersuche=kontakt-S2-gekreuzt`);
+  await waitFor(kreuz, () => kreuz.$eval('#fault-tools', (t) => !t.hidden), 'the three-place circuit\'s search');
+  assert.equal(await kreuz.$eval('#circuit-select', (s) => s.value), '2');
+  assert.deepEqual(kreuz.messages, []);
+  await kreuz.close();
 });
 
 test('the tester by taps and by the screen reader\'s terminal buttons reads as the desktop does', async () => {
