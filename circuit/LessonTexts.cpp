@@ -127,6 +127,10 @@ std::string Amps(double value) { return trf("%1 A", {Number(value)}); }
 
 std::string Open() { return tr("offen"); }
 
+std::string TesterShows(const std::optional<double>& volts) {
+  return volts ? Volts(std::abs(*volts)) : tr("keine Verbindung");
+}
+
 std::string RestartButton() { return tr("Neu starten"); }
 
 std::string LampHeading() { return tr("Lampe"); }

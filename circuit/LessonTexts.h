@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,9 @@ std::string Number(double value);
 std::string Volts(double value);
 std::string Amps(double value);
 std::string Open();
+// What the voltage tester shows between its probes: "4,5 V", or "keine Verbindung" where a probe
+// touches an open part.
+std::string TesterShows(const std::optional<double>& volts);
 
 std::string LampHeading();
 

@@ -17,6 +17,12 @@ int FaultSearch::settingsTried() const {
                                         [](const Observation& o) { return o.kind == Observation::Kind::Lamp; }));
 }
 
+std::optional<bool> FaultSearch::litSeenIn(const Positions& setting) const {
+  for (const Observation& o : seen_)
+    if (o.kind == Observation::Kind::Lamp && o.setting == setting) return o.lit;
+  return std::nullopt;
+}
+
 int FaultSearch::measurements() const { return static_cast<int>(seen_.size()) - settingsTried(); }
 
 void FaultSearch::check(const Circuit& circuit) {

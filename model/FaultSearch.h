@@ -7,12 +7,10 @@
 
 // The fault finding while the pupil searches: the fault hidden in the circuit, which the
 // testers and the lamp see and the picture does not; the circuit switched off or on (the fuse
-// F1 out or in), the instrument in hand; what the pupil has seen and measured, the guess marked
-// and the last verdict on it.
+// F1 out or in), which tester the model's tester is; what the pupil has seen and measured, the
+// guess marked and the last verdict on it.
 class FaultSearch {
  public:
-  enum class Instrument { None, Voltage, Continuity };
-
   FaultSearch(const Circuit& circuit, const Fault& fault) : fault_(fault), tested_(circuit, fault) {}
 
   const Fault& fault() const { return fault_; }
@@ -20,7 +18,8 @@ class FaultSearch {
   Netlist netlist() const { return tested_.netlist(); }
 
   bool switchedOff = false;
-  Instrument instrument = Instrument::None;
+  // The tester in hand, while the model's tester is shown, is the continuity tester.
+  bool continuity = false;
 
   // What was seen, in the order seen: a setting's lamp once (seen again, it is the same), each
   // measurement once.
@@ -28,6 +27,8 @@ class FaultSearch {
   // False where it was seen before.
   bool see(const Observation& observation);
   int settingsTried() const;
+  // Whether the lamp was seen lit in the setting; none where the setting has not been tried.
+  std::optional<bool> litSeenIn(const Positions& setting) const;
   int measurements() const;
 
   const std::optional<Guess>& guess() const { return guess_; }

@@ -118,7 +118,7 @@ bool Model::SwitchesFlip() const { return !Predicting() || (PredictionTask() == 
 
 std::optional<double> Model::Reading() const {
   if (!probes_[0] || !probes_[1]) return std::nullopt;
-  if (search_ && search_->instrument != FaultSearch::Instrument::Voltage) return std::nullopt;
+  if (ContinuityTesterShown()) return std::nullopt;
   // Switched off, nothing is live.
   if (search_ && search_->switchedOff) return 0.0;
   const auto& from = solution_.volts[probes_[0]->part][probes_[0]->index];
@@ -132,8 +132,7 @@ void Model::ChooseCircuit(const ::Circuit& circuit) {
   if (wiring_) return StartWiring(EmptyBoard(circuit));
   if (search_) {
     circuit_ = &circuit;
-    const std::vector<Fault> faults = FaultsOf(circuit);
-    return StartFaultFinding(faults[static_cast<size_t>(random_(static_cast<int>(faults.size())))]);
+    return StartFaultFinding(randomFault(""));
   }
   circuit_ = &circuit;
   positions_ = circuit.start;
@@ -183,9 +182,7 @@ void Model::ShowVoltage(bool shown) {
   changed(Changes::Voltage | Changes::Probes);
 }
 
-bool Model::VoltageTesterShown() const {
-  return tester_ && (!search_ || search_->instrument == FaultSearch::Instrument::Voltage);
-}
+bool Model::VoltageTesterShown() const { return tester_ && !ContinuityTesterShown(); }
 
 void Model::ShowTester(bool shown) {
   if (shown && Wiring()) return;
@@ -195,7 +192,7 @@ void Model::ShowTester(bool shown) {
   if (search_) {
     if (shown == VoltageTesterShown()) return;
     tester_ = shown;
-    search_->instrument = shown ? FaultSearch::Instrument::Voltage : FaultSearch::Instrument::None;
+    search_->continuity = false;
     probes_ = {};
     return changed(Changes::Probes | Changes::Faults);
   }
@@ -290,7 +287,7 @@ void Model::Reset() {
 }
 
 void Model::StartFaultFinding(const Fault& fault) {
-  if (task_) task_.reset();
+  task_.reset();
   wiring_.reset();
   fuseTripped_ = false;
   truthTable_ = clearView_ = voltage_ = tester_ = false;
@@ -302,13 +299,16 @@ void Model::StartFaultFinding(const Fault& fault) {
   changed(Changes::All);
 }
 
+void Model::StartFaultFinding() { StartFaultFinding(randomFault("")); }
+
 void Model::NewFaultFinding() {
-  if (!search_) return;
-  const std::vector<Fault> faults = FaultsOf(*circuit_);
-  std::vector<Fault> others;
-  for (const Fault& f : faults)
-    if (f.name != search_->fault().name) others.push_back(f);
-  StartFaultFinding(others[static_cast<size_t>(random_(static_cast<int>(others.size())))]);
+  if (search_) StartFaultFinding(randomFault(search_->fault().name));
+}
+
+Fault Model::randomFault(const std::string& except) const {
+  std::vector<Fault> faults = FaultsOf(*circuit_);
+  std::erase_if(faults, [&except](const Fault& f) { return f.name == except; });
+  return faults[static_cast<size_t>(random_(static_cast<int>(faults.size())))];
 }
 
 void Model::LeaveFaultFinding() {
@@ -324,8 +324,8 @@ void Model::SwitchOff(bool off) {
   if (!search_ || search_->switchedOff == off) return;
   search_->switchedOff = off;
   // Switched on again, the continuity tester must go: it measures only a dead circuit.
-  if (!off && search_->instrument == FaultSearch::Instrument::Continuity) {
-    search_->instrument = FaultSearch::Instrument::None;
+  if (!off && ContinuityTesterShown()) {
+    search_->continuity = false;
     tester_ = false;
     probes_ = {};
   }
@@ -338,16 +338,14 @@ bool Model::ShowContinuityTester(bool shown) {
   if (!search_) return false;
   if (shown == ContinuityTesterShown()) return true;
   if (shown && !search_->switchedOff) return false;
-  search_->instrument = shown ? FaultSearch::Instrument::Continuity : FaultSearch::Instrument::None;
+  search_->continuity = shown;
   tester_ = shown;
   probes_ = {};
   changed(Changes::Probes | Changes::Faults);
   return true;
 }
 
-bool Model::ContinuityTesterShown() const {
-  return search_ && search_->instrument == FaultSearch::Instrument::Continuity;
-}
+bool Model::ContinuityTesterShown() const { return tester_ && search_ && search_->continuity; }
 
 std::optional<bool> Model::ContinuityReading() const {
   if (!ContinuityTesterShown() || !probes_[0] || !probes_[1]) return std::nullopt;
@@ -376,7 +374,7 @@ void Model::seeWhatIsShown() {
     measured.kind = Observation::Kind::Continuity;
     measured.continuity = *continuity;
     search_->see(measured);
-  } else if (search_->instrument == FaultSearch::Instrument::Voltage && !search_->switchedOff) {
+  } else if (VoltageTesterShown() && !search_->switchedOff) {
     measured.kind = Observation::Kind::Voltage;
     measured.volts = Reading();
     search_->see(measured);

@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "circuit/family/Circuit.h"
@@ -113,8 +114,6 @@ class Model {
   void OtherTask();
   // Where a prediction round sets the levers: random(n) gives a number from 0 to n - 1.
   void SetRandom(std::function<int(int)> random);
-  // A number from 0 to n - 1 as the model chooses them, for a fault chosen at random.
-  int Random(int n) const { return random_(n); }
 
   // The wiring board: a board to wire, which the circuit shown becomes the task of, with its
   // levers where the task starts them; the prediction, the truth table, the clear and the voltage
@@ -142,6 +141,8 @@ class Model {
   bool FaultFinding() const { return search_ != nullptr; }
   const FaultSearch& Search() const { return *search_; }
   void StartFaultFinding(const Fault& fault);
+  // One of the circuit's faults, chosen by the model's random.
+  void StartFaultFinding();
   // Another fault of the circuit's table than the one hidden, chosen by the model's random.
   void NewFaultFinding();
   void LeaveFaultFinding();
@@ -185,6 +186,8 @@ class Model {
   ::Current lampAlone_;
   // What the pupil sees after a flip or a probe, in the fault finding.
   void seeWhatIsShown();
+  // One of the circuit's faults at random, but the one named.
+  Fault randomFault(const std::string& except) const;
   bool fuseTripped_ = false;
   // After a change of the board: solved anew, and told.
   void wiringChanged(bool changedBoard);

@@ -135,7 +135,7 @@ std::string TesterReading(const Model& model) {
   }
   if (!probes[0] || !probes[1]) return trf("Spannungsprüfer: %1", {tr("Anschlüsse wählen")});
   const std::optional<double> volts = model.Reading();
-  return trf("Spannungsprüfer: %1", {volts ? lesson::Volts(std::abs(*volts)) : tr("keine Verbindung")});
+  return trf("Spannungsprüfer: %1", {lesson::TesterShows(volts)});
 }
 
 std::string TerminalButton(const Model& model, Terminal terminal) {

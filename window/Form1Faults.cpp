@@ -54,8 +54,7 @@ void TForm1::placeGuessLayer() {
 void TForm1::ToggleFaultFinding() {
   Model& model = TheModel();
   if (model.FaultFinding()) return model.LeaveFaultFinding();
-  const std::vector<Fault> faults = FaultsOf(ShownCircuit());
-  model.StartFaultFinding(faults[static_cast<size_t>(model.Random(static_cast<int>(faults.size())))]);
+  model.StartFaultFinding();
 }
 
 // While marking, the layer takes every click: the tester's terminal boxes above it take none.

@@ -97,8 +97,8 @@ void TTruthTable::Paint(Painter& p) {
   std::vector<std::optional<bool>> seen;
   if (model.FaultFinding()) {
     seen.resize(circuit->allPositions().size());
-    for (const Observation& o : model.Search().seen())
-      if (o.kind == Observation::Kind::Lamp) seen[static_cast<std::size_t>(circuit->rowOf(o.setting) - 1)] = o.lit;
+    for (const Positions& setting : circuit->allPositions())
+      seen[static_cast<std::size_t>(circuit->rowOf(setting) - 1)] = model.Search().litSeenIn(setting);
   }
   truth_table::Draw(p, {.font = Owner()->ParentFont(),
                         .background = Owner()->ParentColor(),

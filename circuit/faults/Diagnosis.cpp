@@ -1,7 +1,6 @@
 #include "circuit/faults/Diagnosis.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "circuit/LessonTexts.h"
 #include "circuit/netlist/TerminalNames.h"
@@ -16,15 +15,6 @@ bool at(const Fault& fault, const Guess& guess) {
            (fault.terminal == guess.terminal ||
             (fault.kind == Fault::Kind::SwappedTerminals && fault.other == *guess.terminal));
   return fault.part == guess.part && fault.kind != Fault::Kind::LooseTerminal && fault.kind != Fault::Kind::BrokenWire;
-}
-
-// "4,5 V", "0 V"; "keine Anzeige" where a probe touches an open part.
-std::string reading(const std::optional<double>& volts) {
-  if (!volts) return tr("keine Anzeige");
-  const long tenths = std::lround(std::abs(*volts) * 10);
-  const std::string sign = *volts < -0.05 ? "-" : "";
-  if (tenths % 10 == 0) return trf("%1 V", {sign + std::to_string(tenths / 10)});
-  return trf("%1,%2 V", {sign + std::to_string(tenths / 10), std::to_string(tenths % 10)});
 }
 
 // "Wäre diese Leitung unterbrochen", as the start of a sentence.
@@ -60,7 +50,7 @@ std::string contradiction(const Circuit& circuit, const Fault& supposed, const O
                  : trf("%1, bliebe die Lampe bei %2 dunkel. Du hast sie dort leuchten sehen.", {suppose, setting});
     case Observation::Kind::Voltage:
       return trf("%1, zeigte der Spannungsprüfer bei %2 zwischen %3 und %4 %5. Du hast %6 gemessen.",
-                 {suppose, setting, a, b, reading(would.volts), reading(saw.volts)});
+                 {suppose, setting, a, b, lesson::TesterShows(would.volts), lesson::TesterShows(saw.volts)});
     case Observation::Kind::Continuity:
       return would.continuity ? trf("%1, hätten %3 und %4 bei %2 Durchgang. Du hast dort keinen Durchgang gemessen.",
                                     {suppose, setting, a, b})
@@ -83,8 +73,8 @@ std::string shownBy(const Circuit& circuit, const std::vector<Observation>& seen
                        : trf("Bei %1 blieb die Lampe dunkel, wo sie leuchten müsste.", {setting});
       case Observation::Kind::Voltage:
         return trf("Zwischen %1 und %2 hast du bei %3 %4 gemessen, wo %5 sein müssten.",
-                   {TerminalName(circuit, saw.a), TerminalName(circuit, saw.b), setting, reading(saw.volts),
-                    reading(should.volts)});
+                   {TerminalName(circuit, saw.a), TerminalName(circuit, saw.b), setting, lesson::TesterShows(saw.volts),
+                    lesson::TesterShows(should.volts)});
       case Observation::Kind::Continuity:
         return saw.continuity
                    ? trf("Zwischen %1 und %2 hast du bei %3 Durchgang gemessen, wo keiner sein dürfte.",

@@ -7,11 +7,6 @@
 
 namespace {
 
-bool wired(const Netlist& netlist, Terminal t) {
-  return std::any_of(netlist.wires.begin(), netlist.wires.end(),
-                     [&](const Wire& w) { return w.from == t || w.to == t; });
-}
-
 std::string contactName(const Circuit& circuit, const Part& part, int p, int position) {
   if (part.kind == PartKind::IntermediateSwitch)
     return "kontakt-" + PartName(circuit, p) + (position == 0 ? "-gerade" : "-gekreuzt");
@@ -33,10 +28,11 @@ std::vector<Fault> FaultsOf(const Circuit& circuit) {
                       .wire = w});
   }
   const auto& parts = netlist.parts;
+  const std::vector<Terminal> unwired = UnwiredTerminals(netlist);
   for (int p = 0; p < static_cast<int>(parts.size()); ++p) {
     if (parts[p].kind == PartKind::Junction) continue;
     for (int t = 0; t < TerminalCount(parts[p].kind); ++t)
-      if (wired(netlist, {p, t}))
+      if (std::find(unwired.begin(), unwired.end(), Terminal{p, t}) == unwired.end())
         faults.push_back({.kind = Fault::Kind::LooseTerminal,
                           .name = "lose-" + TerminalName(circuit, {p, t}),
                           .terminal = Terminal{p, t},

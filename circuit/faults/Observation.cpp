@@ -3,6 +3,8 @@
 #include <cmath>
 #include <numeric>
 
+#include "circuit/netlist/CurrentFlow.h"
+
 bool Observation::sameResult(const Observation& other) const {
   switch (kind) {
     case Kind::Lamp: return lit == other.lit;
@@ -23,6 +25,7 @@ TestedCircuit::TestedCircuit(const Circuit& circuit, const std::optional<Fault>&
   for (const Positions& setting : all) {
     Setting& s = settings_[static_cast<size_t>(circuit.rowOf(setting) - 1)];
     s.solution = Solve(netlist, setting);
+    s.lit = CurrentOf(netlist, s.solution, setting).lampLit;
     // Joined by wires and the parts' links, each terminal pointing towards its group's first.
     std::vector<int>& root = s.group;
     root.resize(static_cast<size_t>(first_.back()));
@@ -40,14 +43,7 @@ TestedCircuit::TestedCircuit(const Circuit& circuit, const std::optional<Fault>&
   }
 }
 
-bool TestedCircuit::lit(const Positions& setting) const {
-  const Solution& solution = in(setting).solution;
-  if (solution.shortCircuit) return false;
-  const Netlist netlist = faulty_.netlist();
-  for (int p = 0; p < static_cast<int>(netlist.parts.size()); ++p)
-    if (netlist.parts[static_cast<size_t>(p)].kind == PartKind::Lamp && solution.lights(p)) return true;
-  return false;
-}
+bool TestedCircuit::lit(const Positions& setting) const { return in(setting).lit; }
 
 std::optional<double> TestedCircuit::volts(const Positions& setting, Terminal a, Terminal b) const {
   const Solution& solution = in(setting).solution;

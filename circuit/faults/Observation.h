@@ -43,6 +43,7 @@ class TestedCircuit {
  private:
   struct Setting {
     Solution solution;
+    bool lit = false;
     // By terminal of the faulty netlist, a number shared by the terminals joined for continuity.
     std::vector<int> group;
   };

@@ -38,9 +38,8 @@ void showSwitches(const Model& model) {
 std::string lampCell(const Model& model, const Positions& positions) {
   const Circuit& circuit = model.ShownCircuit();
   if (!model.FaultFinding()) return lesson::LampWord(FindCurrent(circuit.netlist, positions).lampLit);
-  for (const Observation& o : model.Search().seen())
-    if (o.kind == Observation::Kind::Lamp && o.setting == positions) return lesson::LampWord(o.lit);
-  return "–";
+  const std::optional<bool> seen = model.Search().litSeenIn(positions);
+  return seen ? lesson::LampWord(*seen) : "–";
 }
 
 // The table as the picture shows it, or nothing while it is hidden; in the fault finding the
