@@ -13,6 +13,9 @@ function(add_windows_suite name library)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${library} gtest_main)
   add_test(NAME ${name} COMMAND ${name} WORKING_DIRECTORY ${ARTIFACTS})
+  # Pictures for a person to look at in the working directory, as the Linux suites leave them,
+  # not in the temporary folder that wine shares with every user of the machine.
+  set_tests_properties(${name} PROPERTIES ENVIRONMENT WECHSELSCHALTER_ARTIFACTS=.)
 endfunction()
 
 add_windows_suite(platform_tests platform ${PLATFORM_TESTS})
