@@ -6,6 +6,11 @@
 # a server that another test has just ended removes its socket's path as it goes, which would
 # take the socket from a new server on the number it freed. A number in use, or a server that
 # cannot be reached, is given up for another.
+#
+# The server never resets (-noreset). By default Xvfb resets itself whenever its last client
+# leaves, and the reset drops any client that has connected meanwhile but not yet had its
+# connection set up: the readiness probe below is such a last client, so a program started just
+# after it could fail with "cannot open display" on a loaded machine.
 start_xvfb() {
   local attempt
   for attempt in $(seq 8); do
@@ -29,7 +34,7 @@ start_one_xvfb() {
   ready=$(mktemp)
   local screen=$2
   [[ $screen == *x*x* ]] || screen=${screen}x24
-  Xvfb ":$1" -displayfd 3 -screen 0 "$screen" -nolisten tcp "${@:3}" 3>"$ready" >/dev/null 2>&1 &
+  Xvfb ":$1" -displayfd 3 -screen 0 "$screen" -nolisten tcp -noreset "${@:3}" 3>"$ready" >/dev/null 2>&1 &
   xvfb=$!
   for _ in $(seq 200); do
     [[ -s "$ready" ]] && break
