@@ -54,8 +54,10 @@ void Model::solve() {
   // trips, the short's way is what is live.
   if (fuseTripped_)
     current_ = none_;
-  else if (solution_.shortCircuit)
+  else if (solution_.shortCircuit) {
     fuseTripped_ = true;
+    trippedIn_ = positions_;
+  }
 }
 
 void Model::SwitchFuseOn() {
@@ -119,8 +121,7 @@ bool Model::SwitchesFlip() const { return !Predicting() || (PredictionTask() == 
 std::optional<double> Model::Reading() const {
   if (!probes_[0] || !probes_[1]) return std::nullopt;
   if (ContinuityTesterShown()) return std::nullopt;
-  // Switched off, nothing is live.
-  if (search_ && search_->switchedOff) return 0.0;
+  if (search_ && search_->switchedOff) return search_->tested().voltsSwitchedOff(positions_, *probes_[0], *probes_[1]);
   const auto& from = solution_.volts[probes_[0]->part][probes_[0]->index];
   const auto& to = solution_.volts[probes_[1]->part][probes_[1]->index];
   if (!from || !to) return std::nullopt;
@@ -348,8 +349,13 @@ bool Model::ShowContinuityTester(bool shown) {
 bool Model::ContinuityTesterShown() const { return tester_ && search_ && search_->continuity; }
 
 std::optional<bool> Model::ContinuityReading() const {
-  if (!ContinuityTesterShown() || !probes_[0] || !probes_[1]) return std::nullopt;
+  if (!ContinuityTesterShown() || !probes_[0] || !probes_[1] || ContinuityRefused()) return std::nullopt;
   return search_->tested().continuity(positions_, *probes_[0], *probes_[1]);
+}
+
+bool Model::ContinuityRefused() const {
+  return ContinuityTesterShown() && probes_[0] && probes_[1] &&
+         search_->tested().liveSwitchedOff(positions_, *probes_[0], *probes_[1]);
 }
 
 void Model::MarkGuess(const Guess& guess) {

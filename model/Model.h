@@ -88,7 +88,7 @@ class Model {
   // The tester's two probes, where they touch; the second is placed after the first.
   const std::array<std::optional<Terminal>, 2>& Probes() const { return probes_; }
   // The voltage between the probes, second against first; none while either is open or not
-  // placed.
+  // placed. Switched off, the cell and its + plate before F1 stay live.
   std::optional<double> Reading() const;
 
   // Another circuit, its levers where it starts them; a prediction starts a round afresh in it.
@@ -130,6 +130,8 @@ class Model {
   // and then the short's way stays shown and nothing else is live until it is switched on again
   // (E), which trips it again at once while the short is still there.
   bool FuseTripped() const { return fuseTripped_; }
+  // The setting in which it tripped, while it is out.
+  const Positions& TrippedIn() const { return trippedIn_; }
   void SwitchFuseOn();
 
   // Fault finding: a fault of the circuit's table hidden in it, which the lamp and the testers
@@ -150,8 +152,12 @@ class Model {
   // False where refused: the continuity tester while the circuit is live.
   bool ShowContinuityTester(bool shown);
   bool ContinuityTesterShown() const;
-  // Between the probes: continuity; none while either is not placed or the tester is not shown.
+  // Between the probes: continuity; none while either is not placed, the tester is not shown,
+  // or the pair is live.
   std::optional<bool> ContinuityReading() const;
+  // The continuity tester's probes on a pair that is live even switched off (the cell's plus
+  // before F1): it must not measure there.
+  bool ContinuityRefused() const;
   // What the pupil marks as faulty, and "Prüfen" on it.
   void MarkGuess(const Guess& guess);
   void CheckGuess();
@@ -189,6 +195,7 @@ class Model {
   // One of the circuit's faults at random, but the one named.
   Fault randomFault(const std::string& except) const;
   bool fuseTripped_ = false;
+  Positions trippedIn_;
   // After a change of the board: solved anew, and told.
   void wiringChanged(bool changedBoard);
   bool answered_ = false;

@@ -21,8 +21,11 @@ std::string WiringTask(const Model& model) {
   return trf("Verdrahte die %1; K prüft sie in jeder Stellung der Schalter.", {model.ShownCircuit().name()});
 }
 
-std::string FuseTripped() {
-  return tr("Kurzschluss! Die Sicherung F1 hat ausgelöst. Mit E schaltest du sie wieder ein.");
+std::string FuseTripped(const Model& model) {
+  return trf(
+      "Kurzschluss! Bei %1 fließt der Strom an der Lampe vorbei. Die Sicherung F1 hat ausgelöst. Mit E "
+      "schaltest du sie wieder ein.",
+      {lesson::SettingPhrase(model.ShownCircuit(), model.TrippedIn())});
 }
 
 namespace {
@@ -131,6 +134,7 @@ std::string TesterReading(const Model& model) {
   const auto& probes = model.Probes();
   if (model.ContinuityTesterShown()) {
     if (!probes[0] || !probes[1]) return trf("Durchgangsprüfer: %1", {tr("Anschlüsse wählen")});
+    if (model.ContinuityRefused()) return trf("Durchgangsprüfer: %1", {tr("Hier liegt Spannung an.")});
     return trf("Durchgangsprüfer: %1", {*model.ContinuityReading() ? tr("Durchgang") : tr("kein Durchgang")});
   }
   if (!probes[0] || !probes[1]) return trf("Spannungsprüfer: %1", {tr("Anschlüsse wählen")});

@@ -9,9 +9,10 @@ namespace shown {
 
 // The line under the picture: the circuit's, or the prediction's task.
 std::string Instruction(const Model& model);
-// On the wiring board, before a check: what to wire; and while the fuse has tripped.
+// On the wiring board, before a check: what to wire; and while the fuse has tripped, in which
+// setting the current bypassed the lamp.
 std::string WiringTask(const Model& model);
-std::string FuseTripped();
+std::string FuseTripped(const Model& model);
 // A terminal of the board as a screen reader says it: "S1 L", "G1 Plus".
 std::string SpokenTerminal(const Circuit& task, Terminal terminal);
 // The board's buttons for a screen reader: a terminal with what its wires join it to, or that a

@@ -28,10 +28,7 @@ bool WiringBoard::step(std::vector<Board>& from, std::vector<Board>& to) {
 }
 
 bool WiringBoard::addWire(Terminal from, Terminal to) {
-  const bool there = std::any_of(board_.wires.begin(), board_.wires.end(), [&](const Wire& w) {
-    return (w.from == from && w.to == to) || (w.from == to && w.to == from);
-  });
-  if (from == to || there) return false;
+  if (from == to || board_.joins(from, to)) return false;
   Board next = board_;
   next.wires.push_back({from, to});
   change(std::move(next));

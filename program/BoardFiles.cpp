@@ -4,7 +4,6 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "circuit/board/BoardCheck.h"
 #include "circuit/board/BoardFile.h"
@@ -32,13 +31,14 @@ std::string contentOf(const std::string& path) {
   errno = 0;
   std::ifstream in(file, std::ios::binary);
   if (!in) throw BoardFileUnread(unread(path, readReason(errno != 0 ? errno : ENOENT)));
-  in.seekg(0, std::ios::end);
-  const std::streamoff size = in.tellg();
-  if (size > static_cast<std::streamoff>(kLargestBoardText))
-    throw BoardFileUnread(unread(path, tr("Die Datei ist zu groß für eine Aufgabe.")));
-  in.seekg(0);
-  std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  // Read at most one byte past the limit: a pipe, a FIFO or a device has no size to ask first,
+  // and /dev/zero never ends.
+  std::string text(kLargestBoardText + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (in.bad()) throw BoardFileUnread(unread(path, readReason(errno)));
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kLargestBoardText)
+    throw BoardFileUnread(unread(path, tr("Die Datei ist zu groß für eine Aufgabe.")));
   return text;
 }
 

@@ -68,7 +68,7 @@ class TForm1 : public TForm {
   TButton* SaysLit;
   TButton* SaysDark;
   TButton* Check;
-  static constexpr int kResultLines = 3;
+  static constexpr int kResultLines = 6;
   TLabel* Result[kResultLines];
   TButton* Next;
   TButton* OtherTask;

@@ -116,5 +116,5 @@ void TForm1::followWiring() {
   if (!model.Wiring()) return;
   for (TLabel* line : Result) line->Visible = true;
   const auto& verdict = model.ShownBoard().verdict();
-  showResult(model.FuseTripped() ? shown::FuseTripped() : verdict ? verdict->words : shown::WiringTask(model));
+  showResult(model.FuseTripped() ? shown::FuseTripped(model) : verdict ? verdict->words : shown::WiringTask(model));
 }

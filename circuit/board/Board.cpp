@@ -19,6 +19,11 @@ std::vector<Terminal> Board::unwired() const {
   return open;
 }
 
+bool Board::joins(Terminal a, Terminal b) const {
+  return std::any_of(wires.begin(), wires.end(),
+                     [&](const Wire& w) { return (w.from == a && w.to == b) || (w.from == b && w.to == a); });
+}
+
 Board EmptyBoard(const Circuit& task) { return {.task = &task, .wires = {}}; }
 
 namespace {

@@ -19,6 +19,8 @@ struct Board {
   std::vector<Terminal> terminals() const;
   // Those that no wire reaches.
   std::vector<Terminal> unwired() const;
+  // Whether a wire joins the two, drawn either way: a wire laid twice is one wire.
+  bool joins(Terminal a, Terminal b) const;
 };
 
 // The task with no wire drawn.

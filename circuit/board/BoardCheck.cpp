@@ -1,5 +1,7 @@
 #include "circuit/board/BoardCheck.h"
 
+#include <algorithm>
+#include <numeric>
 #include <vector>
 
 #include "circuit/LessonTexts.h"
@@ -17,13 +19,17 @@ Rule ruleOf(const Circuit& task) {
   return Rule::EveryFlipSwitches;
 }
 
-std::string rightWords(Rule rule) {
-  switch (rule) {
+std::string rightWords(const Circuit& task) {
+  switch (ruleOf(task)) {
     case Rule::AllClosed: return tr("Richtig! Die Lampe leuchtet nur, wenn beide Schalter geschlossen sind.");
     case Rule::AnyClosed: return tr("Richtig! Die Lampe leuchtet, sobald einer der Schalter geschlossen ist.");
     case Rule::EveryFlipSwitches: break;
   }
-  return tr("Richtig! Jeder Schalter schaltet die Lampe um, wie die anderen auch stehen.");
+  switch (task.levers().size()) {
+    case 1: return tr("Richtig! Der Schalter schaltet die Lampe ein und aus.");
+    case 2: return tr("Richtig! Jeder der beiden Schalter schaltet die Lampe ein und aus, wie der andere auch steht.");
+    default: return tr("Richtig! Jeder Schalter schaltet die Lampe ein und aus, wie die anderen auch stehen.");
+  }
 }
 
 std::string goalWords(const Circuit& task) {
@@ -32,8 +38,48 @@ std::string goalWords(const Circuit& task) {
     case Rule::AnyClosed: return tr("Die Lampe soll leuchten, sobald einer der Schalter geschlossen ist.");
     case Rule::EveryFlipSwitches: break;
   }
-  if (task.levers().size() == 1) return tr("Der Schalter soll die Lampe ein- und ausschalten.");
-  return tr("Jeder Schalter soll die Lampe umschalten, wie die anderen auch stehen.");
+  switch (task.levers().size()) {
+    case 1: return tr("Der Schalter soll die Lampe ein- und ausschalten.");
+    case 2: return tr("Jeder der beiden Schalter soll die Lampe ein- und ausschalten, wie der andere auch steht.");
+    default: return tr("Jeder Schalter soll die Lampe ein- und ausschalten, wie die anderen auch stehen.");
+  }
+}
+
+// Where each terminal's wires lead, the parts left out: terminals that share a number are
+// joined by wires alone.
+std::vector<int> wiredTogether(const Board& board) {
+  const std::vector<Terminal> terminals = board.terminals();
+  const auto number = [&](Terminal t) {
+    return static_cast<int>(std::find(terminals.begin(), terminals.end(), t) - terminals.begin());
+  };
+  std::vector<int> root(terminals.size());
+  std::iota(root.begin(), root.end(), 0);
+  const auto find = [&root](int i) {
+    while (root[static_cast<size_t>(i)] != i) i = root[static_cast<size_t>(i)];
+    return i;
+  };
+  for (const Wire& w : board.wires) root[static_cast<size_t>(find(number(w.from)))] = find(number(w.to));
+  for (int& r : root) r = find(r);
+  return root;
+}
+
+// As in a house, where N runs straight to the lamp and only L is switched: one of the lamp's
+// terminals is wired straight to the cell's − plate.
+bool switchedInPlus(const Board& board) {
+  const std::vector<Terminal> terminals = board.terminals();
+  const std::vector<int> together = wiredTogether(board);
+  const auto groupOf = [&](Terminal t) {
+    return together[static_cast<size_t>(std::find(terminals.begin(), terminals.end(), t) - terminals.begin())];
+  };
+  const auto& parts = board.task->netlist.parts;
+  for (int p = 0; p < static_cast<int>(parts.size()); ++p) {
+    if (parts[static_cast<size_t>(p)].kind != PartKind::Cell) continue;
+    for (int q = 0; q < static_cast<int>(parts.size()); ++q)
+      if (parts[static_cast<size_t>(q)].kind == PartKind::Lamp && groupOf({q, 0}) != groupOf({p, 0}) &&
+          groupOf({q, 1}) != groupOf({p, 0}))
+        return false;
+  }
+  return true;
 }
 
 class Checker {
@@ -52,11 +98,22 @@ class Checker {
     const Rule rule = ruleOf(task_);
     for (const Positions& setting : settings)
       if (std::optional<BoardVerdict> failed = failing(rule, setting)) return *failed;
-    return {.right = true, .words = rightWords(rule), .failedIn = {}};
+    std::string words = rightWords(task_);
+    if (!switchedInPlus(board_))
+      words += " " + tr("Im Haus gehört der Schalter aber in den Außenleiter L, hier an Plus.");
+    return {.right = true, .words = words, .failedIn = {}};
   }
 
  private:
   std::string phrase(const Positions& setting) const { return lesson::SettingPhrase(task_, setting); }
+  // "Steht S1 oben und S2 unten", but "Ist S1 geschlossen": an on/off switch is, it does not
+  // stand.
+  std::string when(const Positions& setting) const {
+    const std::vector<Lever> levers = task_.levers();
+    const bool onOff = std::all_of(levers.begin(), levers.end(),
+                                   [&](Lever lever) { return task_.switchOn(lever)->kind == PartKind::OnOffSwitch; });
+    return onOff ? trf("Ist %1", {phrase(setting)}) : trf("Steht %1", {phrase(setting)});
+  }
 
   bool lit(const Positions& setting) const {
     const Solution solution = Solve(board_.netlist(), setting);
@@ -73,10 +130,10 @@ class Checker {
         At(flipped, lever) = 1 - At(flipped, lever);
         if (lit(flipped) != isLit) continue;
         const std::string words =
-            isLit ? trf("Steht %1, leuchtet die Lampe: von %2 aus lässt sie sich dann nicht ausschalten.",
-                        {phrase(setting), lesson::Heading(task_, lever)})
-                  : trf("Steht %1, bleibt die Lampe dunkel: von %2 aus lässt sie sich dann nicht einschalten.",
-                        {phrase(setting), lesson::Heading(task_, lever)});
+            isLit ? trf("%1, leuchtet die Lampe: von %2 aus lässt sie sich dann nicht ausschalten.",
+                        {when(setting), lesson::Heading(task_, lever)})
+                  : trf("%1, bleibt die Lampe dunkel: von %2 aus lässt sie sich dann nicht einschalten.",
+                        {when(setting), lesson::Heading(task_, lever)});
         return BoardVerdict{.words = words, .failedIn = setting};
       }
       return std::nullopt;
@@ -90,19 +147,19 @@ class Checker {
     if (isLit == shouldLight) return std::nullopt;
     std::string words;
     if (rule == Rule::AllClosed)
-      words = isLit ? trf("Steht %1, leuchtet die Lampe: in Reihe darf sie nur leuchten, wenn beide Schalter "
+      words = isLit ? trf("%1, leuchtet die Lampe: in Reihe darf sie nur leuchten, wenn beide Schalter "
                           "geschlossen sind.",
-                          {phrase(setting)})
-                    : trf("Steht %1, bleibt die Lampe dunkel: in Reihe muss sie leuchten, wenn beide Schalter "
+                          {when(setting)})
+                    : trf("%1, bleibt die Lampe dunkel: in Reihe muss sie leuchten, wenn beide Schalter "
                           "geschlossen sind.",
-                          {phrase(setting)});
+                          {when(setting)});
     else
-      words = isLit ? trf("Steht %1, leuchtet die Lampe: parallel darf sie nur leuchten, wenn einer der Schalter "
+      words = isLit ? trf("%1, leuchtet die Lampe: parallel darf sie nur leuchten, wenn einer der Schalter "
                           "geschlossen ist.",
-                          {phrase(setting)})
-                    : trf("Steht %1, bleibt die Lampe dunkel: parallel muss sie leuchten, sobald einer der "
+                          {when(setting)})
+                    : trf("%1, bleibt die Lampe dunkel: parallel muss sie leuchten, sobald einer der "
                           "Schalter geschlossen ist.",
-                          {phrase(setting)});
+                          {when(setting)});
     return BoardVerdict{.words = words, .failedIn = setting};
   }
 

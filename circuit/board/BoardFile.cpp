@@ -85,7 +85,7 @@ class Reader {
     if (words.size() != 3) fail(tr("eine Leitung verbindet genau zwei Anschlüsse, etwa „leitung S1.L G1.+“."));
     const Terminal from = terminal(words[1]), to = terminal(words[2]);
     if (from == to) fail(trf("die Leitung führt von %1 zu sich selbst.", {ShownArgument(words[1])}));
-    board_.wires.push_back({from, to});
+    if (!board_.joins(from, to)) board_.wires.push_back({from, to});
   }
 
   Terminal terminal(const std::string& name) const {
@@ -102,9 +102,29 @@ class Reader {
 
 }  // namespace
 
+namespace {
+
+constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
+// Windows' editors write UTF-16 as "Unicode": each of its first letters a byte and a zero, after
+// a mark of FF FE or FE FF.
+bool isUtf16(std::string_view text) {
+  return text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF") ||
+         (text.size() >= 2 && (text[0] == '\0' || text[1] == '\0'));
+}
+
+}  // namespace
+
 Board ReadBoard(const std::string& text) {
   if (text.size() > kLargestBoardText) throw BadBoardFile(tr("Der Text ist zu lang für eine Aufgabe."));
-  return Reader().read(text);
+  if (isUtf16(text))
+    throw BadBoardFile(trf("Zeile %1: %2", {"1", tr("Die Datei ist in UTF-16 gespeichert; speichere sie als UTF-8, "
+                                                    "dann lässt sie sich öffnen.")}));
+  // The mark that editors on Windows put before UTF-8 is no part of the first line.
+  const std::string_view body = std::string_view(text).starts_with(kUtf8Mark)
+                                    ? std::string_view(text).substr(kUtf8Mark.size())
+                                    : std::string_view(text);
+  return Reader().read(std::string(body));
 }
 
 std::string BoardText(const Board& board) {

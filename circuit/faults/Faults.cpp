@@ -110,6 +110,19 @@ FaultyCircuit::FaultyCircuit(const Circuit& circuit, const std::optional<Fault>&
   }
 }
 
+void FaultyCircuit::TakeFuseOut() {
+  const std::size_t partsOfCircuit = parts_.size();
+  for (std::size_t p = 0; p < partsOfCircuit; ++p) {
+    if (parts_[p].kind != PartKind::Cell) continue;
+    const Terminal plus{static_cast<int>(p), 1};
+    const Terminal out = junctionAt(plus);
+    for (Wire& w : wires_) {
+      if (w.from == plus) w.from = out;
+      if (w.to == plus) w.to = out;
+    }
+  }
+}
+
 Terminal FaultyCircuit::junctionAt(Terminal terminal) {
   parts_.push_back({PartKind::Junction, TerminalPoint(parts_[static_cast<size_t>(terminal.part)], terminal.index)});
   return {static_cast<int>(parts_.size()) - 1, 0};

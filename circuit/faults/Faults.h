@@ -42,6 +42,9 @@ class FaultyCircuit {
   FaultyCircuit(const FaultyCircuit&) = delete;
   FaultyCircuit& operator=(const FaultyCircuit&) = delete;
   Netlist netlist() const { return {parts_, wires_}; }
+  // Switched off: the fuse F1, which sits where the line leaves the cell's + plate, is out. The
+  // wires there come off the plate; the cell and its plates stay live.
+  void TakeFuseOut();
 
  private:
   // A new junction where the terminal lies, for wire ends that have come off it.

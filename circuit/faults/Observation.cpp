@@ -15,16 +15,31 @@ bool Observation::sameResult(const Observation& other) const {
   return false;
 }
 
+namespace {
+
+std::optional<double> across(const Solution& solution, Terminal a, Terminal b) {
+  if (solution.shortCircuit) return std::nullopt;
+  const auto& va = solution.volts[static_cast<size_t>(a.part)][static_cast<size_t>(a.index)];
+  const auto& vb = solution.volts[static_cast<size_t>(b.part)][static_cast<size_t>(b.index)];
+  if (!va || !vb) return std::nullopt;
+  return *vb - *va;
+}
+
+}  // namespace
+
 TestedCircuit::TestedCircuit(const Circuit& circuit, const std::optional<Fault>& fault)
-    : circuit_(circuit), faulty_(circuit, fault) {
-  const Netlist netlist = faulty_.netlist();
-  first_.assign(netlist.parts.size() + 1, 0);
-  for (size_t p = 0; p < netlist.parts.size(); ++p) first_[p + 1] = first_[p] + TerminalCount(netlist.parts[p].kind);
+    : circuit_(circuit), faulty_(circuit, fault), switchedOff_(circuit, fault) {
+  switchedOff_.TakeFuseOut();
+  const Netlist netlist = faulty_.netlist(), off = switchedOff_.netlist();
+  // The switched-off netlist has the faulty one's parts and after them the fuse's open end.
+  first_.assign(off.parts.size() + 1, 0);
+  for (size_t p = 0; p < off.parts.size(); ++p) first_[p + 1] = first_[p] + TerminalCount(off.parts[p].kind);
   const std::vector<Positions> all = circuit.allPositions();
   settings_.resize(all.size());
   for (const Positions& setting : all) {
     Setting& s = settings_[static_cast<size_t>(circuit.rowOf(setting) - 1)];
     s.solution = Solve(netlist, setting);
+    s.switchedOff = Solve(off, setting);
     s.lit = CurrentOf(netlist, s.solution, setting).lampLit;
     // Joined by wires and the parts' links, each terminal pointing towards its group's first.
     std::vector<int>& root = s.group;
@@ -35,9 +50,9 @@ TestedCircuit::TestedCircuit(const Circuit& circuit, const std::optional<Fault>&
       return i;
     };
     const auto join = [&](int x, int y) { root[static_cast<size_t>(find(x))] = find(y); };
-    for (const Wire& w : netlist.wires) join(number(w.from), number(w.to));
-    for (int p = 0; p < static_cast<int>(netlist.parts.size()); ++p)
-      for (const InnerLink link : InnerLinks(netlist.parts[static_cast<size_t>(p)], setting))
+    for (const Wire& w : off.wires) join(number(w.from), number(w.to));
+    for (int p = 0; p < static_cast<int>(off.parts.size()); ++p)
+      for (const InnerLink link : InnerLinks(off.parts[static_cast<size_t>(p)], setting))
         join(number({p, link.from}), number({p, link.to}));
     for (int& r : root) r = find(r);
   }
@@ -46,12 +61,16 @@ TestedCircuit::TestedCircuit(const Circuit& circuit, const std::optional<Fault>&
 bool TestedCircuit::lit(const Positions& setting) const { return in(setting).lit; }
 
 std::optional<double> TestedCircuit::volts(const Positions& setting, Terminal a, Terminal b) const {
-  const Solution& solution = in(setting).solution;
-  if (solution.shortCircuit) return std::nullopt;
-  const auto& va = solution.volts[static_cast<size_t>(a.part)][static_cast<size_t>(a.index)];
-  const auto& vb = solution.volts[static_cast<size_t>(b.part)][static_cast<size_t>(b.index)];
-  if (!va || !vb) return std::nullopt;
-  return *vb - *va;
+  return across(in(setting).solution, a, b);
+}
+
+std::optional<double> TestedCircuit::voltsSwitchedOff(const Positions& setting, Terminal a, Terminal b) const {
+  return across(in(setting).switchedOff, a, b);
+}
+
+bool TestedCircuit::liveSwitchedOff(const Positions& setting, Terminal a, Terminal b) const {
+  const std::optional<double> v = voltsSwitchedOff(setting, a, b);
+  return v && std::abs(*v) > 1e-6;
 }
 
 bool TestedCircuit::continuity(const Positions& setting, Terminal a, Terminal b) const {

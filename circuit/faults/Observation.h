@@ -32,8 +32,14 @@ class TestedCircuit {
   // b against a; none where either is open, or where the setting short-circuits the cell (the
   // fuse has tripped).
   std::optional<double> volts(const Positions& setting, Terminal a, Terminal b) const;
-  // Joined through wires, closed contacts and the lamp's filament; not through the cell, which
-  // is switched off.
+  // The same, switched off (F1 out): across the cell and between its + plate and what is still
+  // joined to its − plate the cell's voltage; 0 V between the dead parts behind F1.
+  std::optional<double> voltsSwitchedOff(const Positions& setting, Terminal a, Terminal b) const;
+  // Whether the voltage tester, switched off, would read a voltage between the two: the
+  // continuity tester must not touch them.
+  bool liveSwitchedOff(const Positions& setting, Terminal a, Terminal b) const;
+  // Switched off, joined through wires, closed contacts and the lamp's filament; not through
+  // the cell, nor through F1, which is out.
   bool continuity(const Positions& setting, Terminal a, Terminal b) const;
   // The same observation as this circuit gives it.
   Observation observe(Observation question) const;
@@ -42,9 +48,10 @@ class TestedCircuit {
 
  private:
   struct Setting {
-    Solution solution;
+    Solution solution, switchedOff;
     bool lit = false;
-    // By terminal of the faulty netlist, a number shared by the terminals joined for continuity.
+    // By terminal of the switched-off netlist, a number shared by the terminals joined for
+    // continuity.
     std::vector<int> group;
   };
   // rowOf counts the truth table's rows from 1.
@@ -54,7 +61,7 @@ class TestedCircuit {
   int number(Terminal t) const { return first_[static_cast<size_t>(t.part)] + t.index; }
 
   const Circuit& circuit_;
-  FaultyCircuit faulty_;
+  FaultyCircuit faulty_, switchedOff_;
   std::vector<int> first_;
   std::vector<Setting> settings_;
 };

@@ -1,7 +1,8 @@
 #pragma once
 
-// SIGTERM and SIGINT, the requests to end that come from outside (kill, Ctrl+C in the terminal,
-// the session ending), end the program at every moment: with exit code 0, as the window's user
+// SIGTERM, SIGINT and SIGHUP, the requests to end that come from outside (kill, Ctrl+C in the
+// terminal, the terminal closed, the session ending; a hangup ignored from the start, as under
+// nohup, stays ignored), end the program at every moment: with exit code 0, as the window's user
 // would end it; by the signal itself (no success) while the program makes a file, whose
 // temporary goes first, so that nothing half written is left behind.
 

@@ -147,7 +147,7 @@ std::string wireChanges(const Board& board) {
 void announceWiring(const Model& model) {
   const auto& verdict = model.ShownBoard().verdict();
   const std::string changes = wireChanges(model.ShownBoard().board());
-  const std::string state = model.FuseTripped() ? shown::FuseTripped()
+  const std::string state = model.FuseTripped() ? shown::FuseTripped(model)
                             : verdict           ? verdict->words
                                                 : shown::LampStatus(model);
   page::Announce(changes.empty() ? state : changes + " " + state);

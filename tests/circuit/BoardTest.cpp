@@ -30,6 +30,7 @@ TEST(Board, EveryCircuitWiredAsTheFamilyWiresItIsRightAndSurvivesItsFile) {
     const BoardVerdict verdict = CheckBoard(solved);
     EXPECT_TRUE(verdict.right) << circuit->keyword << ": " << verdict.words;
     EXPECT_EQ(verdict.words.rfind("Richtig!", 0), 0u) << verdict.words;
+    EXPECT_EQ(verdict.words.find("Außenleiter"), std::string::npos) << "switched in plus, as in a house";
     const Board read = ReadBoard(BoardText(solved));
     EXPECT_EQ(read.task, circuit);
     ASSERT_EQ(read.wires.size(), solved.wires.size()) << circuit->keyword;
@@ -56,7 +57,19 @@ TEST(Board, WhatACheckSaysOfEachWiring) {
   };
   const Case cases[] = {
       {"crossed travellers", TwoWayCircuit(), with({{"S1.1", "S2.2"}, {"S1.2", "S2.1"}}), true,
-       "Richtig! Jeder Schalter schaltet die Lampe um, wie die anderen auch stehen."},
+       "Richtig! Jeder der beiden Schalter schaltet die Lampe ein und aus, wie der andere auch steht."},
+      // Right in a battery circuit, but not as a house is wired: the switches in the minus line.
+      {"the switches in the minus line",
+       TwoWayCircuit(),
+       {{"G1.-", "S1.L"}, {"S2.L", "E1.1"}, {"E1.2", "G1.+"}, {"S1.1", "S2.1"}, {"S1.2", "S2.2"}},
+       true,
+       "Richtig! Jeder der beiden Schalter schaltet die Lampe ein und aus, wie der andere auch steht. Im Haus gehört "
+       "der Schalter aber in den Außenleiter L, hier an Plus."},
+      {"three places",
+       Kreuzschaltung(),
+       {},
+       true,
+       "Richtig! Jeder Schalter schaltet die Lampe ein und aus, wie die anderen auch stehen."},
       {"a contact left out", TwoWayCircuit(), with({{"S1.1", "S2.2"}, {"S1.2", "S2.2"}}), false,
        "S2.1 ist mit nichts verbunden."},
       {"both travellers to one contact", TwoWayCircuit(), with({{"S1.1", "S2.1"}, {"S1.2", "S2.1"}, {"S2.2", "S2.1"}}),
@@ -72,22 +85,23 @@ TEST(Board, WhatACheckSaysOfEachWiring) {
        Ausschaltung(),
        {{"G1.+", "S1.L"}, {"S1.1", "E1.1"}, {"E1.2", "G1.-"}},
        true,
-       "Richtig! Jeder Schalter schaltet die Lampe um, wie die anderen auch stehen."},
+       "Richtig! Der Schalter schaltet die Lampe ein und aus."},
       {"series wired in parallel",
        Reihenschaltung(),
        {{"G1.+", "S1.L"}, {"G1.+", "S2.L"}, {"S1.1", "E1.1"}, {"S2.1", "E1.1"}, {"E1.2", "G1.-"}},
        false,
-       "Steht S1 offen und S2 geschlossen, leuchtet die Lampe: in Reihe darf sie nur leuchten, wenn beide Schalter "
+       "Ist S1 offen und S2 geschlossen, leuchtet die Lampe: in Reihe darf sie nur leuchten, wenn beide Schalter "
        "geschlossen sind."},
       {"parallel wired in series",
        Parallelschaltung(),
        {{"G1.+", "S1.L"}, {"S1.1", "S2.L"}, {"S2.1", "E1.1"}, {"E1.2", "G1.-"}},
        false,
-       "Steht S1 offen und S2 geschlossen, bleibt die Lampe dunkel: parallel muss sie leuchten, sobald einer der "
+       "Ist S1 offen und S2 geschlossen, bleibt die Lampe dunkel: parallel muss sie leuchten, sobald einer der "
        "Schalter geschlossen ist."},
   };
   for (const Case& c : cases) {
-    const BoardVerdict verdict = CheckBoard(wired(c.task, c.wires));
+    // No wires given: the task's own wiring.
+    const BoardVerdict verdict = CheckBoard(c.wires.empty() ? SolvedBoard(c.task) : wired(c.task, c.wires));
     EXPECT_EQ(verdict.right, c.right) << c.what;
     EXPECT_EQ(verdict.words, c.words) << c.what;
     // A wrong wiring that fails in one setting shows it.
@@ -174,6 +188,13 @@ TEST(BoardFile, ABadFileNamesItsLineAndWhatIsWrongInIt) {
       {head + "aufgabe kreuz\n", "Zeile 3: die Aufgabe steht schon weiter oben."},
       {"wechselschalter-aufgabe 1\naufgabe parallel\nleitung X1.1 G1.+\n",
        "Zeile 3: X1.1 gibt es in dieser Aufgabe nicht."},
+      // Saved as "Unicode" by an editor on Windows, with its mark or without.
+      {std::string("\xFF\xFEw\0e\0", 6),
+       "Zeile 1: Die Datei ist in UTF-16 gespeichert; speichere sie als UTF-8, "
+       "dann lässt sie sich öffnen."},
+      {std::string("w\0e\0c\0", 6),
+       "Zeile 1: Die Datei ist in UTF-16 gespeichert; speichere sie als UTF-8, "
+       "dann lässt sie sich öffnen."},
       // As a link brings it, without a file's size to refuse it by first.
       {head + std::string(kLargestBoardText, '#'), "Der Text ist zu lang für eine Aufgabe."},
   };
@@ -187,10 +208,12 @@ TEST(BoardFile, ABadFileNamesItsLineAndWhatIsWrongInIt) {
   }
 }
 
-// Windows' line ends, spaces, comments after the words and the English task names are read.
+// UTF-8's mark before the text, Windows' line ends, spaces, comments after the words and the
+// English task names are read; a wire laid twice, either way, is one wire.
 TEST(BoardFile, ReadsWhatATeachersEditorWrites) {
-  const Board board =
-      ReadBoard("wechselschalter-aufgabe 1\r\n  aufgabe   two-way # the staircase\r\n\r\nleitung S1.L\tG1.+\r\n");
+  const Board board = ReadBoard(
+      "\xEF\xBB\xBFwechselschalter-aufgabe 1\r\n  aufgabe   two-way # the staircase\r\n\r\nleitung S1.L\tG1.+\r\n"
+      "leitung G1.+ S1.L\nleitung S1.L G1.+\n");
   EXPECT_EQ(board.task, &TwoWayCircuit());
   ASSERT_EQ(board.wires.size(), 1u);
   EXPECT_EQ(TerminalName(TwoWayCircuit(), board.wires[0].from), "S1.L");

@@ -62,7 +62,7 @@ TEST(FaultFinding, EveryFaultIsFoundAndEveryTwoAreToldApartButThoseNoMeasurement
 }
 
 // The testers read the faulty circuit: continuity through wires, closed contacts and the lamp but
-// never through the cell, none through a contact that never closes or a broken filament; the
+// never through the cell or the fuse taken out, none through a contact that never closes or a broken filament; the
 // whole voltage across a broken filament or a loose terminal, and either side of a broken wire
 // at a plate's voltage.
 TEST(FaultFinding, TheTestersReadTheFaultyCircuit) {
@@ -72,9 +72,16 @@ TEST(FaultFinding, TheTestersReadTheFaultyCircuit) {
   EXPECT_TRUE(intact.lit(bothUp));
   EXPECT_TRUE(intact.continuity(bothUp, named(circuit, "S1.L"), named(circuit, "S1.1")));
   EXPECT_TRUE(intact.continuity(bothUp, named(circuit, "E1.1"), named(circuit, "E1.2"))) << "through the filament";
-  EXPECT_TRUE(intact.continuity(bothUp, named(circuit, "G1.+"), named(circuit, "G1.-"))) << "through the lamp";
-  EXPECT_FALSE(intact.continuity({.left = 1, .right = 0}, named(circuit, "G1.+"), named(circuit, "G1.-")))
+  // The supply runs from G1.+ through F1 to S2.L.
+  EXPECT_TRUE(intact.continuity(bothUp, named(circuit, "S2.L"), named(circuit, "G1.-"))) << "through the lamp";
+  EXPECT_FALSE(intact.continuity(bothUp, named(circuit, "G1.+"), named(circuit, "S2.L"))) << "nor through F1, out";
+  EXPECT_FALSE(intact.continuity({.left = 1, .right = 0}, named(circuit, "S2.L"), named(circuit, "G1.-")))
       << "never through the cell";
+  // Switched off, the cell stays live before F1 and the rest is dead.
+  EXPECT_EQ(intact.voltsSwitchedOff(bothUp, named(circuit, "G1.-"), named(circuit, "G1.+")), 4.5);
+  EXPECT_EQ(intact.voltsSwitchedOff(bothUp, named(circuit, "G1.-"), named(circuit, "S1.L")), 0.0);
+  EXPECT_TRUE(intact.liveSwitchedOff(bothUp, named(circuit, "S1.L"), named(circuit, "G1.+")));
+  EXPECT_FALSE(intact.liveSwitchedOff(bothUp, named(circuit, "S1.L"), named(circuit, "E1.2")));
   EXPECT_EQ(intact.volts(bothUp, named(circuit, "G1.-"), named(circuit, "E1.2")), 4.5);
   const TestedCircuit contact(circuit, FaultNamed(circuit, "kontakt-S1.1"));
   EXPECT_FALSE(contact.lit(bothUp));
@@ -171,10 +178,16 @@ TEST(FaultFinding, TheVerdictSaysWhatWasFoundOrWhatContradictsTheGuessOrWhatWoul
        true,
        "Gefunden! An S2 sind die Leitungen von S2.L und S2.1 vertauscht angeschlossen. Deine Beobachtungen hatten das "
        "noch nicht gezeigt."},
-      {"lose-G1.+", {.terminal = named(circuit, "G1.+")}, {lamp(0, 0, false)}, true,
+      {"lose-G1.+",
+       {.terminal = named(circuit, "G1.+")},
+       {lamp(0, 0, false)},
+       true,
        "Gefunden! Die Klemme G1.+ ist lose: Die Leitung hat dort keinen Kontakt. Bei S1 unten und S2 unten blieb die "
        "Lampe dunkel, wo sie leuchten müsste."},
-      {"lose-G1.+", {.terminal = named(circuit, "E1.2")}, {lamp(0, 0, false)}, false,
+      {"lose-G1.+",
+       {.terminal = named(circuit, "E1.2")},
+       {lamp(0, 0, false)},
+       false,
        "Deine Beobachtungen widerlegen das noch nicht, beweisen es aber auch nicht. Eine Messung mit dem "
        "Spannungsprüfer kann es entscheiden."},
       // A loose terminal is the connection's fault, not the part's.

@@ -9,6 +9,8 @@
 //                          Ctrl+C at the worst moment would
 //   interrupt-after-create SIGINT arrives right after a file is created exclusively, as the
 //                          temporary that a written file starts as is
+//   hangup-before-rename, hangup-after-create
+//                          the same with SIGHUP, as when the terminal is closed
 // Under AddressSanitizer run with ASAN_OPTIONS=verify_asan_link_order=0.
 #include <X11/Xlib.h>
 #include <X11/extensions/XShm.h>
@@ -66,6 +68,7 @@ extern "C" int renameat(int fromDirectory, const char* from, int toDirectory, co
   using Rename = int (*)(int, const char*, int, const char*);
   static const auto real = reinterpret_cast<Rename>(dlsym(RTLD_NEXT, "renameat"));
   if (fault("interrupt-before-rename")) raise(SIGINT);
+  if (fault("hangup-before-rename")) raise(SIGHUP);
   return real(fromDirectory, from, toDirectory, to);
 }
 
@@ -80,7 +83,10 @@ extern "C" int openat(int directory, const char* path, int flags, ...) {
     va_end(arguments);
   }
   const int fd = real(directory, path, flags, mode);
-  if (fd >= 0 && (flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL) && fault("interrupt-after-create")) raise(SIGINT);
+  if (fd >= 0 && (flags & (O_CREAT | O_EXCL)) == (O_CREAT | O_EXCL)) {
+    if (fault("interrupt-after-create")) raise(SIGINT);
+    if (fault("hangup-after-create")) raise(SIGHUP);
+  }
   return fd;
 }
 

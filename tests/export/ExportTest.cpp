@@ -303,20 +303,24 @@ TEST(Export, DoesNotReplaceAFileTheUserMayNotWrite) {
   EXPECT_EQ(dir.files(), std::vector<std::string>{"fremd.png"});
 }
 
-// Ctrl+C as the written file is about to take its name, or right after its temporary was made:
-// the temporary goes, the target stays as it was, and the program ends by the signal, not with
-// success.
-TEST(Export, AnInterruptLeavesNoTemporaryFileBehind) {
+// Ctrl+C, or the terminal closed, as the written file is about to take its name, or right after
+// its temporary was made: the temporary goes, the target stays as it was, and the program ends by
+// the signal, not with success.
+TEST(Export, AnInterruptOrHangupLeavesNoTemporaryFileBehind) {
   ScratchDirectory dir;
   std::ofstream(dir / "bild.png") << "alt";
-  for (const char* fault : {"interrupt-before-rename", "interrupt-after-create"})
+  const std::pair<const char*, int> faults[] = {{"interrupt-before-rename", SIGINT},
+                                                {"interrupt-after-create", SIGINT},
+                                                {"hangup-before-rename", SIGHUP},
+                                                {"hangup-after-create", SIGHUP}};
+  for (const auto& [fault, signal] : faults)
     for (const char* action : {"--export", "--worksheet"}) {
       const std::string target = action == std::string("--export") ? "bild.png" : "blatt.pdf";
       const CommandRun run =
           RunCommand(dir.path(), "env",
                      {"LD_PRELOAD=" FAULTS_PRELOAD_PATH, std::string("WECHSELSCHALTER_FAULT=") + fault,
                       "ASAN_OPTIONS=verify_asan_link_order=0:detect_leaks=0", kProgram, action, target});
-      EXPECT_EQ(run.exitCode, 128 + SIGINT) << fault << " " << action << ": " << run.err;
+      EXPECT_EQ(run.exitCode, 128 + signal) << fault << " " << action << ": " << run.err;
       EXPECT_EQ(dir.files(), std::vector<std::string>{"bild.png"}) << fault << " " << action;
     }
   EXPECT_EQ(contentOf(dir / "bild.png"), "alt");
@@ -661,7 +665,8 @@ TEST(Worksheet, TheWiringBoardToWireAndOnTheAnswerPageTheCircuitWired) {
   ASSERT_EQ(run.exitCode, 0) << run.err;
   EXPECT_NE(toolOutput(dir, "pdfinfo", {"blatt.pdf"}).find("Pages:           2\n"), std::string::npos);
   const std::string pupils = joinedText(dir, "blatt.pdf", "1"), answers = joinedText(dir, "blatt.pdf", "2");
-  for (const char* words : {"Verdrahte die Wechselschaltung", "Name:", "Jeder Schalter soll die Lampe umschalten"})
+  for (const char* words :
+       {"Verdrahte die Wechselschaltung", "Name:", "Jeder der beiden Schalter soll die Lampe ein- und ausschalten"})
     EXPECT_NE(pupils.find(words), std::string::npos) << words << " on page 1:\n" << pupils;
   for (const char* words : {"Richtig!", "Die Leitungen: ", "S1.1 – S2.1", "S1.2 – S2.2"})
     EXPECT_NE(answers.find(words), std::string::npos) << words << " on page 2:\n" << answers;
@@ -779,6 +784,13 @@ TEST(BoardFiles, CheckedWithoutAWindowAndWrittenFinished) {
   EXPECT_EQ(bad.exitCode, 2);
   EXPECT_EQ(bad.out, "");
   EXPECT_EQ(bad.err, "wechselschalter: „falsch.txt“: Zeile 4: S9.L gibt es in dieser Aufgabe nicht.\n");
+  // Saved by an editor that marks its UTF-8.
+  write("mit-marke.txt", "\xEF\xBB\xBF" + contentOf(dir.path() / "wechsel.txt"));
+  EXPECT_EQ(RunCommand(dir.path(), kProgram, {"--pruefen", "mit-marke.txt"}).exitCode, 0);
+  // A device without a size, which never ends: read no further than the limit.
+  const CommandRun endless = RunCommand(dir.path(), kProgram, {"--pruefen", "/dev/zero"});
+  EXPECT_EQ(endless.exitCode, 2);
+  EXPECT_EQ(endless.err, "wechselschalter: „/dev/zero“: Die Datei ist zu groß für eine Aufgabe.\n");
   for (const std::vector<std::string>& args : {std::vector<std::string>{"--pruefen", "fehlt.txt"},
                                                {"--pruefen", "."},
                                                {"--pruefen", "halb.txt", "--schaltung", "kreuz"},

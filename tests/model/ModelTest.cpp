@@ -190,8 +190,28 @@ TEST_F(ModelTest, AHiddenFaultIsSeenByTheLampAndTheTestersAndTheGuessIsChecked) 
   EXPECT_FALSE(model.ShowContinuityTester(true));
   model.SwitchOff(true);
   EXPECT_FALSE(model.LampLit());
-  EXPECT_EQ(model.Reading(), 0) << "nothing live";
+  EXPECT_EQ(model.Reading(), 0) << "dead behind F1";
+  // The cell before F1 stays live: across it, and from its plus to what the lamp still joins to
+  // its minus.
+  const auto measure = [&](const char* a, const char* b) {
+    model.RemoveProbes();
+    model.PlaceProbe(terminal(a));
+    model.PlaceProbe(terminal(b));
+  };
+  measure("G1.+", "S1.2");
+  EXPECT_EQ(model.Reading(), -4.5) << "S1.2 against G1.+";
+  measure("G1.-", "G1.+");
+  EXPECT_EQ(model.Reading(), 4.5) << "across the cell";
+  measure("S1.L", "S1.1");
+  EXPECT_EQ(model.Reading(), std::nullopt) << "S1.1 behind the break joins nothing";
+  EXPECT_EQ(model.Search().measurements(), 1) << "readings switched off are not counted";
   ASSERT_TRUE(model.ShowContinuityTester(true));
+  model.PlaceProbe(terminal("G1.+"));
+  model.PlaceProbe(terminal("S2.L"));
+  EXPECT_TRUE(model.ContinuityRefused());
+  EXPECT_EQ(model.ContinuityReading(), std::nullopt);
+  EXPECT_EQ(shown::TesterReading(model), "Durchgangsprüfer: Hier liegt Spannung an.");
+  EXPECT_EQ(model.Search().measurements(), 1) << "a refused pair is no measurement";
   model.PlaceProbe(terminal("S1.1"));
   model.PlaceProbe(terminal("S2.1"));
   EXPECT_EQ(model.ContinuityReading(), false) << "the break";
@@ -259,6 +279,9 @@ TEST_F(ModelTest, AShortOnTheBoardTripsTheFuseUntilItIsMendedAndSwitchedOn) {
   model.AddWire(*upper, *minus);
   ASSERT_TRUE(model.FuseTripped());
   EXPECT_TRUE(model.ShownCurrent().shortCircuit) << "the short's way, as the fuse trips";
+  EXPECT_EQ(shown::FuseTripped(model),
+            "Kurzschluss! Bei S1 unten und S2 oben fließt der Strom an der Lampe vorbei. Die Sicherung F1 hat "
+            "ausgelöst. Mit E schaltest du sie wieder ein.");
   model.Flip(Lever::Left);
   EXPECT_FALSE(model.LampLit());
   EXPECT_TRUE(std::none_of(model.ShownCurrent().wireLive.begin(), model.ShownCurrent().wireLive.end(), [](bool live) {
@@ -266,6 +289,7 @@ TEST_F(ModelTest, AShortOnTheBoardTripsTheFuseUntilItIsMendedAndSwitchedOn) {
   })) << "nothing live after";
   model.SwitchFuseOn();
   EXPECT_TRUE(model.FuseTripped()) << "the short is still there";
+  EXPECT_NE(shown::FuseTripped(model).find("Bei S1 oben und S2 oben"), std::string::npos) << "where it tripped again";
   model.UndoWiring();
   model.SwitchFuseOn();
   EXPECT_FALSE(model.FuseTripped());

@@ -1,3 +1,5 @@
+#include "platform/system/posix/QuitSignalsPosix.h"
+
 #include <fcntl.h>
 #include <limits.h>
 #include <signal.h>
@@ -5,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <initializer_list>
 
 #include "platform/system/QuitSignals.h"
 
@@ -52,17 +55,30 @@ void handle(int signal, void (*handler)(int)) {
   sigaction(signal, &action, nullptr);
 }
 
+// A closed terminal hangs the program up as Ctrl+C interrupts it; started under nohup, which
+// ignores the hangup, it goes on ignoring it.
+bool hangupIgnored() {
+  struct sigaction now {};
+  sigaction(SIGHUP, nullptr, &now);
+  return now.sa_handler == SIG_IGN;
+}
+
 }  // namespace
 
 void CatchQuitSignals() {
   handle(SIGALRM, endNow);
   handle(SIGTERM, onQuit);
   handle(SIGINT, onQuit);
+  if (!hangupIgnored()) handle(SIGHUP, onQuit);
+  const sigset_t quit = QuitSignalSet();
+  sigprocmask(SIG_UNBLOCK, &quit, nullptr);
+}
+
+sigset_t QuitSignalSet() {
   sigset_t quit;
   sigemptyset(&quit);
-  sigaddset(&quit, SIGTERM);
-  sigaddset(&quit, SIGINT);
-  sigprocmask(SIG_UNBLOCK, &quit, nullptr);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP}) sigaddset(&quit, signal);
+  return quit;
 }
 
 void FailOnQuitSignals() { ending = DieBySignal; }

@@ -13,6 +13,7 @@
 
 #include "platform/system/ExecutableName.h"
 #include "platform/system/QuitSignals.h"
+#include "platform/system/posix/QuitSignalsPosix.h"
 
 namespace {
 
@@ -58,15 +59,12 @@ bool leftBehind(int directory, const std::string& name) {
   return ::kill(maker, 0) != 0 && errno == ESRCH;
 }
 
-// SIGTERM and SIGINT held back while a temporary is made and its removal armed, so that none
+// The quit signals held back while a temporary is made and its removal armed, so that none
 // comes between the two.
 class QuitSignalsHeld {
  public:
   QuitSignalsHeld() {
-    sigset_t quit;
-    sigemptyset(&quit);
-    sigaddset(&quit, SIGTERM);
-    sigaddset(&quit, SIGINT);
+    const sigset_t quit = QuitSignalSet();
     sigprocmask(SIG_BLOCK, &quit, &before_);
   }
   ~QuitSignalsHeld() { sigprocmask(SIG_SETMASK, &before_, nullptr); }
