@@ -11,6 +11,7 @@
 
 #include "circuit/board/Board.h"
 #include "circuit/board/BoardCheck.h"
+#include "circuit/board/WireRoute.h"
 #include "circuit/netlist/TerminalNames.h"
 #include "model/Model.h"
 #include "support/OffscreenProgram.h"
@@ -66,6 +67,24 @@ void CheckABoardOf200Wires(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(CheckBoard(board));
 }
 BENCHMARK(CheckABoardOf200Wires)->Unit(benchmark::kMillisecond);
+
+// The ways of a board's wires, laid anew on every change: the three-place task as it is wired,
+// and the largest board it allows, every terminal joined to every other (91 wires).
+void LayTheThreePlaceTasksWires(benchmark::State& state) {
+  const Board board = SolvedBoard(Kreuzschaltung());
+  for (auto _ : state) benchmark::DoNotOptimize(RoutedWires(board.task->netlist.parts, board.wires).netlist());
+}
+BENCHMARK(LayTheThreePlaceTasksWires)->Unit(benchmark::kMillisecond);
+
+void LayEveryWireTheThreePlaceTaskAllows(benchmark::State& state) {
+  Board board = EmptyBoard(Kreuzschaltung());
+  const std::vector<Terminal> terminals = board.terminals();
+  for (size_t a = 0; a < terminals.size(); ++a)
+    for (size_t b = a + 1; b < terminals.size(); ++b) board.wires.push_back({terminals[a], terminals[b]});
+  state.counters["wires"] = static_cast<double>(board.wires.size());
+  for (auto _ : state) benchmark::DoNotOptimize(RoutedWires(board.task->netlist.parts, board.wires).netlist());
+}
+BENCHMARK(LayEveryWireTheThreePlaceTaskAllows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -8,5 +8,5 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/release_build.sh"
 build=$(realpath -m "${1:-build-release}")
 release_build "$build" wiring_benchmark
-echo "aims: a drag's move within 4 ms (median_ms, worst_ms); a check below 10 ms"
+echo "aims: a drag's move within 4 ms (median_ms, worst_ms); a check below 10 ms; laying the wires below 10 ms for a task, 100 ms for every wire it allows"
 "$build/wiring_benchmark"

@@ -131,18 +131,30 @@ void rays(TCanvas& c, TPoint origin, const Netlist& netlist) {
 
 // Each switch terminal's name (TerminalNames.h): L at the common terminal, below it; the
 // contacts' above the upper ones and below the lower ones.
+bool hasTerminalMarks(const Part& part) {
+  return part.kind == PartKind::ChangeoverSwitch || part.kind == PartKind::IntermediateSwitch;
+}
+
+TPoint terminalMarkPlace(const Part& part, int t) {
+  const TPoint at = TerminalPoint(part, t);
+  const bool common = part.kind == PartKind::ChangeoverSwitch && t == 0;
+  const bool upper = part.kind == PartKind::ChangeoverSwitch ? t == 1 : t % 2 == 0;
+  if (common) return {at.X - 4, at.Y + 10};
+  return {at.X + 10, upper ? at.Y - 19 : at.Y + 5};
+}
+
+// The cell's − above and left of its short plate, its + left of its long one.
+TPoint plateSignPlace(const Part& cell, int plate) {
+  return plate == 0 ? TPoint{cell.at.X - 32, cell.at.Y - 19} : TPoint{cell.at.X - 55, cell.at.Y - 2};
+}
+
+// A sign of one bold letter of 12 pixels at its place.
+TRect signBox(TPoint at) { return {at.X - 1, at.Y, at.X + 10, at.Y + 15}; }
+
 void terminalMarks(TCanvas& c, TPoint origin, const Part& part) {
-  if (part.kind != PartKind::ChangeoverSwitch && part.kind != PartKind::IntermediateSwitch) return;
-  for (int t = 0; t < TerminalCount(part.kind); ++t) {
-    const TPoint at = moved(TerminalPoint(part, t), origin);
-    const bool common = part.kind == PartKind::ChangeoverSwitch && t == 0;
-    const bool upper = part.kind == PartKind::ChangeoverSwitch ? t == 1 : t % 2 == 0;
-    const std::string name = TerminalLabel(part.kind, t);
-    if (common)
-      label(c, {at.X - 4, at.Y + 10}, name);
-    else
-      label(c, {at.X + 10, upper ? at.Y - 19 : at.Y + 5}, name);
-  }
+  if (!hasTerminalMarks(part)) return;
+  for (int t = 0; t < TerminalCount(part.kind); ++t)
+    label(c, moved(terminalMarkPlace(part, t), origin), TerminalLabel(part.kind, t));
 }
 
 void names(TCanvas& c, TPoint origin, const Circuit& circuit) {
@@ -160,12 +172,11 @@ void names(TCanvas& c, TPoint origin, const Circuit& circuit) {
     terminalMarks(c, origin, part);
   }
   for (const Part& part : circuit.netlist.parts) {
-    const TPoint at = moved(part.at, origin);
     if (part.kind == PartKind::Lamp) label(c, nameAt(part), "E1");
     if (part.kind == PartKind::Cell) {
       label(c, nameAt(part), "G1");
-      label(c, {at.X - 32, at.Y - 19}, "–");
-      label(c, {at.X - 55, at.Y - 2}, "+");
+      label(c, moved(plateSignPlace(part, 0), origin), "–");
+      label(c, moved(plateSignPlace(part, 1), origin), "+");
     }
   }
 }
@@ -217,6 +228,17 @@ TRect PartNameBox(const Part& part) {
     default: at = {part.at.X + 21, part.at.Y - 30}; break;
   }
   return {at.X, at.Y, at.X + kWidth, at.Y + kHeight};
+}
+
+std::vector<TRect> PartLabelBoxes(const Part& part) {
+  std::vector<TRect> boxes;
+  if (part.kind == PartKind::Junction) return boxes;
+  boxes.push_back(PartNameBox(part));
+  if (part.kind == PartKind::Cell)
+    for (const int plate : {0, 1}) boxes.push_back(signBox(plateSignPlace(part, plate)));
+  if (hasTerminalMarks(part))
+    for (int t = 0; t < TerminalCount(part.kind); ++t) boxes.push_back(signBox(terminalMarkPlace(part, t)));
+  return boxes;
 }
 
 void DrawPartNames(TCanvas& c, TPoint origin, const Circuit& circuit) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "circuit/family/Circuit.h"
 #include "circuit/netlist/CurrentFlow.h"
 #include "platform/canvas/Canvas.h"
@@ -18,6 +20,8 @@ void DrawPartNames(TCanvas& c, TPoint origin, const Circuit& circuit);
 // The room a part's name takes beside it (a switch's above its box), in the circuit's
 // coordinates; empty for a junction, which has none.
 TRect PartNameBox(const Part& part);
+// Every label the board sets at the part: its name, the cell's + and –, a switch's L, 1 and 2.
+std::vector<TRect> PartLabelBoxes(const Part& part);
 
 // The path's colour in the clear view: 4:1 against the window's silver, where the picture's red
 // has 2.2:1.

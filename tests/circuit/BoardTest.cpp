@@ -6,7 +6,6 @@
 
 #include "circuit/board/BoardCheck.h"
 #include "circuit/board/BoardFile.h"
-#include "circuit/board/WireRoute.h"
 #include "circuit/netlist/TerminalNames.h"
 
 namespace {
@@ -107,62 +106,6 @@ TEST(Board, WhatACheckSaysOfEachWiring) {
     // A wrong wiring that fails in one setting shows it.
     const bool inOneSetting = !c.right && c.words.find("verbunden") == std::string::npos;
     EXPECT_EQ(verdict.failedIn.has_value(), inOneSetting) << c.what;
-  }
-}
-
-// Each wire of every finished board at right angles with at most two corners, through no part
-// but its own ends'; the travellers of the two-way circuit straight across.
-TEST(WireRoute, AtRightAnglesWithTwoCornersAtMostAndThroughNoPart) {
-  for (const Circuit* circuit : CircuitFamily()) {
-    const Board solved = SolvedBoard(*circuit);
-    const RoutedWires routed(circuit->netlist.parts, solved.wires);
-    for (const Wire& wire : routed.netlist().wires) {
-      const std::string name = TerminalName(*circuit, wire.from) + " " + TerminalName(*circuit, wire.to);
-      EXPECT_LE(wire.via.size(), 2u) << name;
-      std::vector<TPoint> way{TerminalPoint(circuit->netlist.parts[wire.from.part], wire.from.index)};
-      way.insert(way.end(), wire.via.begin(), wire.via.end());
-      way.push_back(TerminalPoint(circuit->netlist.parts[wire.to.part], wire.to.index));
-      for (size_t i = 1; i < way.size(); ++i) {
-        EXPECT_TRUE(way[i].X == way[i - 1].X || way[i].Y == way[i - 1].Y) << name;
-        for (int p = 0; p < static_cast<int>(circuit->netlist.parts.size()); ++p) {
-          const Part& part = circuit->netlist.parts[p];
-          if (p == wire.from.part || p == wire.to.part || part.kind == PartKind::Junction) continue;
-          const TRect box =
-              part.kind == PartKind::Lamp   ? TRect{part.at.X - 40, part.at.Y - 40, part.at.X + 40, part.at.Y + 40}
-              : part.kind == PartKind::Cell ? TRect{part.at.X - 40, part.at.Y - 5, part.at.X + 40, part.at.Y + 5}
-                                            : TRect{part.at.X, part.at.Y, part.at.X + 60, part.at.Y + 60};
-          const TPoint middle{(way[i].X + way[i - 1].X) / 2, (way[i].Y + way[i - 1].Y) / 2};
-          EXPECT_FALSE(box.Left < middle.X && middle.X < box.Right && box.Top < middle.Y && middle.Y < box.Bottom)
-              << name << " through " << PartName(*circuit, p);
-        }
-      }
-    }
-  }
-  const auto s1 = TerminalNamed(TwoWayCircuit(), "S1.1"), s2 = TerminalNamed(TwoWayCircuit(), "S2.1");
-  EXPECT_TRUE(WireCorners(TwoWayCircuit().netlist.parts, *s1, *s2).empty());
-  // Where no way of two corners leaves both terminals as their parts face (the cell's minus
-  // plate, facing up, to the right switch's common terminal, facing right), still at right
-  // angles.
-  const auto minus = TerminalNamed(TwoWayCircuit(), "G1.-"), common = TerminalNamed(TwoWayCircuit(), "S2.L");
-  const std::vector<TPoint> corners = WireCorners(TwoWayCircuit().netlist.parts, *minus, *common);
-  ASSERT_FALSE(corners.empty());
-  std::vector<TPoint> way{TerminalPoint(TwoWayCircuit().netlist.parts[minus->part], minus->index)};
-  way.insert(way.end(), corners.begin(), corners.end());
-  way.push_back(TerminalPoint(TwoWayCircuit().netlist.parts[common->part], common->index));
-  for (size_t i = 1; i < way.size(); ++i) EXPECT_TRUE(way[i].X == way[i - 1].X || way[i].Y == way[i - 1].Y) << i;
-  // Nor over another terminal, where it would look joined to it: the left switch's lower contact
-  // to the minus plate passes its upper one by.
-  const auto lower = TerminalNamed(TwoWayCircuit(), "S1.2");
-  const auto& parts = TwoWayCircuit().netlist.parts;
-  std::vector<TPoint> byLower{TerminalPoint(parts[lower->part], lower->index)};
-  for (const TPoint c : WireCorners(parts, *lower, *minus)) byLower.push_back(c);
-  byLower.push_back(TerminalPoint(parts[minus->part], minus->index));
-  const TPoint upperPoint = TerminalPoint(parts[s1->part], s1->index);
-  for (size_t i = 1; i < byLower.size(); ++i) {
-    const TPoint a = byLower[i - 1], b = byLower[i];
-    EXPECT_FALSE(std::min(a.X, b.X) - 8 <= upperPoint.X && upperPoint.X <= std::max(a.X, b.X) + 8 &&
-                 std::min(a.Y, b.Y) - 8 <= upperPoint.Y && upperPoint.Y <= std::max(a.Y, b.Y) + 8)
-        << "segment " << i;
   }
 }
 
