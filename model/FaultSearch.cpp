@@ -28,5 +28,8 @@ int FaultSearch::measurements() const { return static_cast<int>(seen_.size()) - 
 void FaultSearch::check(const Circuit& circuit) {
   if (!guess_) return;
   verdict_ = Diagnose(circuit, fault_, *guess_, seen_);
+  // Checked again on the same mark, it is the same guess, perhaps with more shown.
+  if (checked_ == guess_) return;
+  checked_ = guess_;
   ++guesses_;
 }

@@ -38,14 +38,14 @@ class FaultSearch {
   }
   const std::optional<DiagnosisVerdict>& verdict() const { return verdict_; }
   int guesses() const { return guesses_; }
-  // "Prüfen": the verdict on the guess marked, counted.
+  // "Prüfen": the verdict on the guess marked, counted once for each mark.
   void check(const Circuit& circuit);
 
  private:
   Fault fault_;
   TestedCircuit tested_;
   std::vector<Observation> seen_;
-  std::optional<Guess> guess_;
+  std::optional<Guess> guess_, checked_;
   std::optional<DiagnosisVerdict> verdict_;
   int guesses_ = 0;
 };

@@ -68,10 +68,12 @@ void TForm1::drawFuse(const Current& current, bool hidden) {
   const auto& parts = ShownCircuit().netlist.parts;
   for (size_t p = 0; p < parts.size(); ++p) {
     if (parts[p].kind != PartKind::Cell) continue;
-    const TPoint at = FusePlace(parts[p].at), origin{PB1->Left, PB1->Top};
+    const TPoint at = parts[p].at, origin{PB1->Left, PB1->Top};
     const bool live = !hidden && (current.terminalLive[p][0] || current.terminalLive[p][1]);
-    // Out while the fault finding has the circuit switched off.
-    const bool out = TheModel().FuseTripped() || (TheModel().FaultFinding() && TheModel().Search().switchedOff);
+    // Out while the fault finding has the circuit switched off; whole on paper and in a file,
+    // which show the circuit in its setting, not what the pupil did to the fuse.
+    const bool out =
+        !forFile_ && (TheModel().FuseTripped() || (TheModel().FaultFinding() && TheModel().Search().switchedOff));
     DrawFuse(*PB1->Canvas(), {at.X - origin.X, at.Y - origin.Y}, out, live);
   }
 }

@@ -3,37 +3,45 @@
 namespace {
 
 constexpr int kHalfWidth = 6, kHalfHeight = 14;
+// From the + plate, which lies 5 px below the cell's middle, to the fuse's middle; and on to
+// where the line leaves it.
+constexpr int kBelowCell = 30, kLeadBelowCell = 55;
+// The name's room left of the rectangle.
+constexpr int kNameWidth = 22;
 const TFont kNameFont{.Name = "Arial", .Height = -12, .Color = clBlack, .Style = {fsBold}};
 
 }  // namespace
 
-// Below and left of the plates, clear of the ways that wires take to them: up from the minus
-// plate, down from the plus plate.
-TPoint FusePlace(TPoint cell) { return {cell.X - 50, cell.Y + 34}; }
+TPoint FusePlace(TPoint cell) { return {cell.X, cell.Y + kBelowCell}; }
 
-// The name's room left of the rectangle.
-constexpr int kNameWidth = 22;
+TPoint FuseLeadEnd(TPoint cell) { return {cell.X, cell.Y + kLeadBelowCell}; }
 
 TRect FuseBox(TPoint cell) {
   const TPoint centre = FusePlace(cell);
-  return {centre.X - kHalfWidth - kNameWidth, centre.Y - kHalfHeight - 6, centre.X + kHalfWidth + 1,
-          centre.Y + kHalfHeight + 6};
+  return {centre.X - kHalfWidth - kNameWidth, centre.Y - kHalfHeight, centre.X + kHalfWidth + 1,
+          centre.Y + kHalfHeight + 1};
 }
 
-void DrawFuse(TCanvas& c, TPoint centre, bool tripped, bool live) {
+void DrawFuse(TCanvas& c, TPoint cell, bool tripped, bool live) {
   const TPen pen = c.Pen;
+  const TBrush brush = c.Brush;
   const TFont font = c.Font;
+  const TPoint centre = FusePlace(cell), leadEnd = FuseLeadEnd(cell);
   const TColor colour = live ? clRed : clBlack;
-  c.Pen.Color = colour;
-  c.Pen.Width = 3;
   const int left = centre.X - kHalfWidth, right = centre.X + kHalfWidth;
   const int top = centre.Y - kHalfHeight, bottom = centre.Y + kHalfHeight;
+  // The wire that runs through it is hidden inside, so that a broken fuse shows its gap.
+  c.Brush.Color = clSilver;
+  c.FillRect({left, top, right + 1, bottom + 1});
+  c.Pen.Color = colour;
+  c.Pen.Width = 3;
   c.MoveTo(left, top);
   c.LineTo(right, top);
   c.LineTo(right, bottom);
   c.LineTo(left, bottom);
   c.LineTo(left, top);
-  // The fuse's wire, end to end, or in two halves that have parted and bent away.
+  // The fuse's wire from the plate's terminal to where the line leaves it, whole or in two
+  // halves that have parted and bent away.
   c.MoveTo(centre.X, top - 6);
   if (tripped) {
     c.LineTo(centre.X, centre.Y - 6);
@@ -43,10 +51,11 @@ void DrawFuse(TCanvas& c, TPoint centre, bool tripped, bool live) {
   } else {
     c.LineTo(centre.X, centre.Y);
   }
-  c.LineTo(centre.X, bottom + 6);
+  c.LineTo(leadEnd.X, leadEnd.Y);
   c.Font = kNameFont;
   c.Font.Color = colour;
   c.TextOut(left - kNameWidth, centre.Y - 7, "F1");
   c.Font = font;
+  c.Brush = brush;
   c.Pen = pen;
 }

@@ -101,6 +101,20 @@ std::string whatWouldDecide(const Circuit& circuit, const Fault& supposed, const
   return open;
 }
 
+// Whether what the pupil has seen tells the hidden fault from every fault that lies elsewhere
+// than the guess, but those that no measurement tells from it.
+bool toldFromEveryOther(const Circuit& circuit, const Fault& hidden, const Guess& guess,
+                        const std::vector<Observation>& seen) {
+  for (const Fault& other : FaultsOf(circuit)) {
+    if (at(other, guess)) continue;
+    const TestedCircuit would(circuit, other);
+    const bool fits = std::all_of(seen.begin(), seen.end(),
+                                  [&](const Observation& saw) { return would.observe(saw).sameResult(saw); });
+    if (fits && Telling(circuit, other, hidden)) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::vector<Fault> FaultsAt(const Circuit& circuit, const Guess& guess) {
@@ -114,9 +128,13 @@ DiagnosisVerdict Diagnose(const Circuit& circuit, const Fault& hidden, const Gue
                           const std::vector<Observation>& seen) {
   const std::vector<Fault> supposed = FaultsAt(circuit, guess);
   // Right where the guess names the fault, or one that no measurement tells from it.
+  // Found only where the pupil's own observations show it: a lucky guess is asked for its proof.
   for (const Fault& fault : supposed)
-    if (fault.name == hidden.name || !Telling(circuit, fault, hidden))
+    if (fault.name == hidden.name || !Telling(circuit, fault, hidden)) {
+      if (!toldFromEveryOther(circuit, hidden, guess, seen))
+        return {.words = tr("Richtig vermutet – belege es mit einer Messung.")};
       return {.found = true, .words = trf("Gefunden! %1 %2", {FaultSentence(circuit, hidden), shownBy(circuit, seen)})};
+    }
   if (supposed.empty()) return {.words = tr("Hier kann kein Fehler der Aufgabe liegen.")};
   // Wrong: what the pupil has seen contradicts every fault that could lie there, or not yet. Of
   // several, the one that held out longest is explained.

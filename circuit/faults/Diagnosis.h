@@ -20,8 +20,9 @@ struct Guess {
 std::vector<Fault> FaultsAt(const Circuit& circuit, const Guess& guess);
 
 // "Prüfen" in the fault finding: whether the guess names the fault (or one that no measurement
-// tells from it), and in the program's words why, or why not from what the pupil has seen, or
-// which kind of measurement would decide.
+// tells from it) and the pupil's observations tell it from every fault elsewhere, and in the
+// program's words why; or that the guess is right but not yet shown; or why not from what the
+// pupil has seen, or which kind of measurement would decide.
 struct DiagnosisVerdict {
   bool found = false;
   std::string words;

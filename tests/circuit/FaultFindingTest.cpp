@@ -36,6 +36,21 @@ bool alike(const Circuit& circuit, const Fault& a, const Fault& b) {
   return wireOf(a) && wireOf(a) == wireOf(b);
 }
 
+// Every setting's lamp and every reading of either tester in it, as the hidden fault shows them.
+std::vector<Observation> everything(const Circuit& circuit, const Fault& hidden) {
+  const TestedCircuit tested(circuit, hidden);
+  const std::vector<Terminal> terminals = AllTerminals(circuit.netlist);
+  std::vector<Observation> all;
+  for (const Positions& setting : circuit.allPositions()) {
+    all.push_back(tested.observe({.kind = Observation::Kind::Lamp, .setting = setting}));
+    for (size_t i = 0; i < terminals.size(); ++i)
+      for (size_t j = i + 1; j < terminals.size(); ++j)
+        for (const auto kind : {Observation::Kind::Voltage, Observation::Kind::Continuity})
+          all.push_back(tested.observe({.kind = kind, .setting = setting, .a = terminals[i], .b = terminals[j]}));
+  }
+  return all;
+}
+
 // Every fault of every circuit betrays itself to some observation, and every two are told apart
 // by one, but for a wire's break and its loosening at an end; those two a guess of either names.
 TEST(FaultFinding, EveryFaultIsFoundAndEveryTwoAreToldApartButThoseNoMeasurementCan) {
@@ -56,7 +71,8 @@ TEST(FaultFinding, EveryFaultIsFoundAndEveryTwoAreToldApartButThoseNoMeasurement
         }
         EXPECT_FALSE(Telling(*circuit, a, b)) << a.name << " and " << b.name << " in " << circuit->keyword;
         const Guess atB{.wire = b.wire, .terminal = b.terminal, .part = b.part};
-        EXPECT_TRUE(Diagnose(*circuit, a, atB, {}).found) << "hidden " << a.name << ", guessed " << b.name;
+        EXPECT_TRUE(Diagnose(*circuit, a, atB, everything(*circuit, a)).found)
+            << "hidden " << a.name << ", guessed " << b.name;
       }
   }
 }
@@ -101,8 +117,9 @@ TEST(FaultFinding, TheTestersReadTheFaultyCircuit) {
   EXPECT_EQ(loose.volts(bothUp, named(circuit, "G1.-"), named(circuit, "S2.L")), 0);
 }
 
-// The verdicts, for faults of each kind: the right guess, a wrong one that an observation
-// contradicts, a wrong one that nothing seen contradicts yet.
+// The verdicts, for faults of each kind: the right guess once the observations show it, a right
+// one before they do, a wrong one that an observation contradicts, a wrong one that nothing seen
+// contradicts yet.
 TEST(FaultFinding, TheVerdictSaysWhatWasFoundOrWhatContradictsTheGuessOrWhatWouldDecide) {
   const Circuit& circuit = TwoWayCircuit();
   const TestedCircuit intact(circuit, std::nullopt);
@@ -172,12 +189,17 @@ TEST(FaultFinding, TheVerdictSaysWhatWasFoundOrWhatContradictsTheGuessOrWhatWoul
        false,
        "Wären an S2 die Leitungen von S2.L und S2.2 vertauscht, zeigte der Spannungsprüfer bei S1 oben und S2 oben "
        "zwischen G1.- und S1.1 0 V. Du hast 4,5 V gemessen."},
+      // A lucky guess before anything was seen: right, but not yet shown.
       {"vertauscht-S2.L-S2.1",
        {.terminal = named(circuit, "S2.1")},
        {},
-       true,
-       "Gefunden! An S2 sind die Leitungen von S2.L und S2.1 vertauscht angeschlossen. Deine Beobachtungen hatten das "
-       "noch nicht gezeigt."},
+       false,
+       "Richtig vermutet – belege es mit einer Messung."},
+      {"kontakt-S1.1",
+       {.terminal = named(circuit, "S1.1")},
+       {lamp(1, 1, false)},
+       false,
+       "Richtig vermutet – belege es mit einer Messung."},
       {"lose-G1.+",
        {.terminal = named(circuit, "G1.+")},
        {lamp(0, 0, false)},
@@ -194,7 +216,13 @@ TEST(FaultFinding, TheVerdictSaysWhatWasFoundOrWhatContradictsTheGuessOrWhatWoul
       {"lose-G1.+", part("G1.+"), {}, false, "Hier kann kein Fehler der Aufgabe liegen."},
   };
   for (const auto& c : cases) {
-    const DiagnosisVerdict verdict = Diagnose(circuit, *FaultNamed(circuit, c.hidden), c.guess, c.seen);
+    const Fault hidden = *FaultNamed(circuit, c.hidden);
+    // A right guess is found once the pupil has seen all there is; the verdict names the first
+    // of the observations that showed the fault.
+    std::vector<Observation> seen = c.seen;
+    if (c.found)
+      for (const Observation& o : everything(circuit, hidden)) seen.push_back(o);
+    const DiagnosisVerdict verdict = Diagnose(circuit, hidden, c.guess, seen);
     EXPECT_EQ(verdict.found, c.found) << c.hidden;
     EXPECT_EQ(verdict.words, c.says) << c.hidden;
   }

@@ -63,11 +63,15 @@ struct Obstacles {
     for (const Part& part : parts) {
       if (part.kind == PartKind::Junction) continue;
       for (const TRect& label : PartLabelBoxes(part)) labels.push_back(label);
-      if (part.kind == PartKind::Cell) labels.push_back(FuseBox(part.at));
+      if (part.kind == PartKind::Cell) fuses.push_back(FuseBox(part.at));
     }
   }
-  std::vector<TRect> labels;
+  std::vector<TRect> labels, fuses;
 };
+
+bool atPlus(std::span<const Part> parts, Terminal t) {
+  return parts[static_cast<size_t>(t.part)].kind == PartKind::Cell && t.index == 1;
+}
 
 // A person can read the board's wires: each keeps a stretch of pixels of its own, none comes
 // near a terminal but its ends' or runs through a part, a label or the fuse, and two wires of
@@ -99,7 +103,14 @@ void expectReadable(const Board& board, const std::string& what) {
         ASSERT_FALSE(std::abs(p.first - at.X) <= 8 && std::abs(p.second - at.Y) <= 8)
             << name << " touches " << TerminalName(*board.task, t);
       }
-      for (const TRect& label : obstacles.labels) ASSERT_FALSE(inside(p, label)) << name << " over a label or F1";
+      for (const TRect& label : obstacles.labels) {
+        ASSERT_FALSE(inside(p, label)) << name << " over a label";
+      }
+      // Through F1 only from the + plate, in whose line it lies.
+      const bool fromPlus = atPlus(parts, wire.from) || atPlus(parts, wire.to);
+      for (const TRect& fuse : obstacles.fuses) {
+        ASSERT_FALSE(!fromPlus && inside(p, fuse)) << name << " through F1";
+      }
       for (size_t q = 0; q < parts.size(); ++q) {
         if (parts[q].kind == PartKind::Junction) continue;
         if (static_cast<int>(q) == wire.from.part || static_cast<int>(q) == wire.to.part) continue;
