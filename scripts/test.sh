@@ -15,6 +15,8 @@ cmake --build build-test -j"$(nproc)"
 # Each test that needs an X server starts its own, so the tests run side by side: as many at
 # once as there are processors and twice that, for most of them wait on servers and browsers.
 jobs=$((2 * $(nproc)))
-echo "== Running every test, $jobs at once (the Windows build under wine among them); some minutes"
+echo "== Running every test, $jobs at once (the Windows build under wine among them); some minutes."
+echo "   The real program's tests in Xvfb (e2e, about 90 s) and under wine (windows_e2e, about 70 s)"
+echo "   end last and print nothing until they do."
 cd build-test
 ctest --output-on-failure --timeout 300 -j"$jobs"
