@@ -24,8 +24,8 @@ constexpr Wire kWires[] = {{{kLamp, 0}, {kCell, 0}, layout::kTopWire},
 constexpr Circuit::Text kRule[] = {
     [] {
       return tr(
-          "Die Lampe leuchtet, wenn beide Hebel am selben der beiden korrespondierenden Leiter liegen: in "
-          "diesem Bild beide oben oder beide unten.");
+          "Die Lampe leuchtet, wenn beide Hebel am selben der beiden korrespondierenden Leiter liegen: beide oben "
+          "oder beide unten.");
     },
     [] { return tr("So schaltet jeder Schalter die Lampe um, gleich wie der andere steht."); }};
 

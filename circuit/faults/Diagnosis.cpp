@@ -17,21 +17,25 @@ bool at(const Fault& fault, const Guess& guess) {
   return fault.part == guess.part && fault.kind != Fault::Kind::LooseTerminal && fault.kind != Fault::Kind::BrokenWire;
 }
 
-// "Wäre diese Leitung unterbrochen", as the start of a sentence.
+// "Wenn diese Leitung unterbrochen wäre", as the start of a sentence.
 std::string supposing(const Circuit& circuit, const Fault& fault) {
   switch (fault.kind) {
-    case Fault::Kind::BrokenWire: return tr("Wäre diese Leitung unterbrochen");
-    case Fault::Kind::LooseTerminal: return trf("Wäre die Klemme %1 lose", {TerminalName(circuit, *fault.terminal)});
+    case Fault::Kind::BrokenWire: return tr("Wenn diese Leitung unterbrochen wäre");
+    case Fault::Kind::LooseTerminal:
+      return trf("Wenn die Klemme %1 lose wäre", {TerminalName(circuit, *fault.terminal)});
     case Fault::Kind::SwappedTerminals:
       return trf(
-          "Wären an %1 die Leitungen von %2 und %3 vertauscht",
+          "Wenn an %1 die Leitungen von %2 und %3 vertauscht wären",
           {PartName(circuit, fault.part), TerminalName(circuit, *fault.terminal), TerminalName(circuit, fault.other)});
     case Fault::Kind::ContactNeverCloses:
-      if (!fault.terminal && fault.position == 0) return trf("Verbände %1 gerade nie", {PartName(circuit, fault.part)});
-      if (!fault.terminal) return trf("Verbände %1 gekreuzt nie", {PartName(circuit, fault.part)});
-      return trf("Schlösse der Kontakt %1 nie", {TerminalName(circuit, *fault.terminal)});
+      if (!fault.terminal && fault.position == 0)
+        return trf("Wenn %1 gerade nie verbinden würde", {PartName(circuit, fault.part)});
+      if (!fault.terminal) return trf("Wenn %1 gekreuzt nie verbinden würde", {PartName(circuit, fault.part)});
+      if (circuit.netlist.parts[static_cast<size_t>(fault.part)].kind == PartKind::OnOffSwitch)
+        return trf("Wenn der Schalter %1 nie schließen würde", {PartName(circuit, fault.part)});
+      return trf("Wenn der Kontakt %1 nie schließen würde", {TerminalName(circuit, *fault.terminal)});
     case Fault::Kind::BrokenFilament:
-      return trf("Wäre der Glühfaden von %1 durchgebrannt", {PartName(circuit, fault.part)});
+      return trf("Wenn der Glühfaden von %1 durchgebrannt wäre", {PartName(circuit, fault.part)});
   }
   return "";
 }
@@ -46,10 +50,11 @@ std::string contradiction(const Circuit& circuit, const Fault& supposed, const O
   switch (saw.kind) {
     case Observation::Kind::Lamp:
       return would.lit
-                 ? trf("%1, leuchtete die Lampe bei %2. Du hast sie dort dunkel gesehen.", {suppose, setting})
-                 : trf("%1, bliebe die Lampe bei %2 dunkel. Du hast sie dort leuchten sehen.", {suppose, setting});
+                 ? trf("%1, würde die Lampe bei %2 leuchten. Du hast sie dort dunkel gesehen.", {suppose, setting})
+                 : trf("%1, würde die Lampe bei %2 dunkel bleiben. Du hast sie dort leuchten sehen.",
+                       {suppose, setting});
     case Observation::Kind::Voltage:
-      return trf("%1, zeigte der Spannungsprüfer bei %2 zwischen %3 und %4 %5. Du hast %6 gemessen.",
+      return trf("%1, würde der Spannungsprüfer bei %2 zwischen %3 und %4 %5 zeigen. Du hast %6 gemessen.",
                  {suppose, setting, a, b, lesson::TesterShows(would.volts), lesson::TesterShows(saw.volts)});
     case Observation::Kind::Continuity:
       return would.continuity ? trf("%1, hätten %3 und %4 bei %2 Durchgang. Du hast dort keinen Durchgang gemessen.",

@@ -147,6 +147,8 @@ std::string FaultSentence(const Circuit& circuit, const Fault& fault) {
         return trf("%1 verbindet gerade nie: Der Kontakt schließt nicht.", {PartName(circuit, fault.part)});
       if (!fault.terminal)
         return trf("%1 verbindet gekreuzt nie: Der Kontakt schließt nicht.", {PartName(circuit, fault.part)});
+      if (circuit.netlist.parts[static_cast<size_t>(fault.part)].kind == PartKind::OnOffSwitch)
+        return trf("Der Schalter %1 schließt nie.", {PartName(circuit, fault.part)});
       return trf("Der Kontakt %1 schließt nie.", {TerminalName(circuit, *fault.terminal)});
     case Fault::Kind::BrokenFilament:
       return trf("Der Glühfaden der Lampe %1 ist durchgebrannt.", {PartName(circuit, fault.part)});

@@ -152,8 +152,8 @@ TEST(FaultFinding, TheVerdictSaysWhatWasFoundOrWhatContradictsTheGuessOrWhatWoul
        wire("S1.2", "S2.2"),
        {lamp(0, 0, true), lamp(1, 1, false)},
        false,
-       "Wäre diese Leitung unterbrochen, bliebe die Lampe bei S1 unten und S2 unten dunkel. Du hast sie dort leuchten "
-       "sehen."},
+       "Wenn diese Leitung unterbrochen wäre, würde die Lampe bei S1 unten und S2 unten dunkel bleiben. Du hast sie "
+       "dort leuchten sehen."},
       {"unterbrochen-S1.1-S2.1",
        wire("S1.2", "S2.2"),
        {},
@@ -187,8 +187,8 @@ TEST(FaultFinding, TheVerdictSaysWhatWasFoundOrWhatContradictsTheGuessOrWhatWoul
                                        .b = named(circuit, "S1.1"),
                                        .volts = 4.5}},
        false,
-       "Wären an S2 die Leitungen von S2.L und S2.2 vertauscht, zeigte der Spannungsprüfer bei S1 oben und S2 oben "
-       "zwischen G1.- und S1.1 0 V. Du hast 4,5 V gemessen."},
+       "Wenn an S2 die Leitungen von S2.L und S2.2 vertauscht wären, würde der Spannungsprüfer bei S1 oben und S2 "
+       "oben zwischen G1.- und S1.1 0 V zeigen. Du hast 4,5 V gemessen."},
       // A lucky guess before anything was seen: right, but not yet shown.
       {"vertauscht-S2.L-S2.1",
        {.terminal = named(circuit, "S2.1")},

@@ -1,5 +1,6 @@
 // The fault finding in the real window, as a pupil works it: started with a broken traveller
-// (--fehlersuche NAME), both switches flipped by clicks, X and a click on the traveller, K; the
+// (--fehlersuche NAME), both switches flipped by clicks, switched off and the continuity tester
+// across the traveller, X and a click on the traveller, K; the
 // window shows to the pixel what the off-screen window shows after the same, whose verdict the
 // window's tests read: "Gefunden!".
 #include <gtest/gtest.h>
@@ -37,13 +38,19 @@ TEST_F(FaultFindingE2E, ClicksFindTheBrokenTraveller) {
   EXPECT_TRUE(shows({.leftUp = true, .rightUp = true, .lit = false}));
   clickOn(probe::kRightSwitch);
   EXPECT_TRUE(shows({.leftUp = true, .rightUp = false, .lit = false}));
-  constexpr TPoint kTraveller{280, 310};
+  // Switched off, the continuity tester across the traveller shows the break, which the lamp
+  // alone does not prove.
+  constexpr TPoint kTraveller{280, 310}, kLeftEnd{150, 310}, kRightEnd{410, 310};
+  window->Key("e");
+  window->Key("g");
+  clickOn(kLeftEnd);
+  clickOn(kRightEnd);
   window->Key("x");
   clickOn(kTraveller);
   window->Key("k");
   Picture shown = window->Grab();
-  const std::string events =
-      clickEvent(probe::kLeftSwitch) + " " + clickEvent(probe::kRightSwitch) + " x " + clickEvent(kTraveller) + " k";
+  const std::string events = clickEvent(probe::kLeftSwitch) + " " + clickEvent(probe::kRightSwitch) + " e g " +
+                             clickEvent(kLeftEnd) + " " + clickEvent(kRightEnd) + " x " + clickEvent(kTraveller) + " k";
   const Picture reference =
       OffscreenWindowPicture(shown.width, shown.height, scale, {"--fault", kFault, "--events", events});
   ASSERT_FALSE(reference.pixels.empty());

@@ -948,7 +948,8 @@ test('on the wiring board touch draws the wires, the check says right and a link
 });
 
 // The fault finding by taps, from a teacher's link that names the fault: both switches tapped,
-// "Markieren", a tap on the traveller, "Prüfen"; the live region says the verdict, the page shows
+// "Freischalten", the continuity tester across the traveller, "Markieren", a tap on the
+// traveller, "Prüfen"; the live region says the verdict, the page shows
 // what the desktop's window shows after the same, and a screen reader finds the settings tried
 // in the table and every place as a button that marks it.
 test('a fault named in the link is found by taps and the live region says so', async () => {
@@ -968,6 +969,15 @@ test('a fault named in the link is found by taps and the live region says so', a
   // The continuity tester waits for the circuit to be switched off.
   await tapOn('#continuity-button');
   await waitFor(page, async () => (await status()) === 'Erst freischalten!', 'the refusal said');
+  // Switched off, the continuity tester shows the break, which the lamp alone does not prove.
+  await tapOn('#switch-off-button');
+  await tapOn('#continuity-button');
+  for (const [x, y] of [[150, 310], [410, 310]]) {
+    await page.touchscreen.tap(...cssPoint(l, x, y));
+    await new Promise((r) => setTimeout(r, 350));
+  }
+  await waitFor(page, async () => (await page.$eval('#tester-reading', (p) => p.textContent)).endsWith('kein Durchgang'),
+                'the break measured');
   await tapOn('#mark-button');
   await waitFor(page, () => page.$eval('#mark-button', (b) => b.getAttribute('aria-pressed') === 'true'), 'marking');
   await page.touchscreen.tap(...cssPoint(l, 280, 310));
@@ -975,7 +985,8 @@ test('a fault named in the link is found by taps and the live region says so', a
   await tapOn('#check-guess-button');
   await waitFor(page, async () => (await status()).startsWith('Gefunden! Die Leitung von S1.1 zu S2.1'), 'the verdict');
   await waitFor(page, async () => {
-    const reference = await desktopReference(page, {fault, events: 'click:130,330 click:430,330 x click:280,310 k'});
+    const reference = await desktopReference(
+        page, {fault, events: 'click:130,330 click:430,330 g e g click:150,310 click:410,310 x click:280,310 k'});
     return compareRoom(await layout(page), await screenshot(page), reference).differing === 0;
   }, 'the search as the desktop shows it', 6000);
   const places = await page.$$eval('#fault-places button', (all) => all.map((b) => b.textContent));
