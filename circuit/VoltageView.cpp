@@ -1,5 +1,6 @@
 #include "circuit/VoltageView.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -156,7 +157,28 @@ void legend(TCanvas& c, TPoint origin) {
 TPoint ProbePoint(const Part& part, int index) {
   const TPoint at = TerminalPoint(part, index);
   if (part.kind != PartKind::Cell) return at;
-  return {at.X, at.Y + (index == 0 ? -16 : 14)};
+  // Above the − plate on its wire; at the + plate's right end, clear of the fuse below it.
+  return index == 0 ? TPoint{at.X, at.Y - 16} : TPoint{at.X + 30, at.Y};
+}
+
+TRect ProbeTarget(const Part& part, int index, int reach) {
+  const TPoint probe = ProbePoint(part, index);
+  const TRect round{probe.X - reach, probe.Y - reach, probe.X + reach, probe.Y + reach};
+  if (part.kind != PartKind::Cell) return round;
+  // The plate too, as wide as the plates, from the middle between them out to a reach beyond.
+  constexpr int kPlateHalfWidth = 30;
+  const int plate = TerminalPoint(part, index).Y, middle = part.at.Y;
+  const int outer = index == 0 ? plate - reach : plate + reach;
+  const TRect plateRoom{part.at.X - kPlateHalfWidth, std::min(middle, outer), part.at.X + kPlateHalfWidth,
+                        std::max(middle, outer)};
+  // Each keeps to its side of the middle.
+  TRect target{std::min(round.Left, plateRoom.Left), std::min(round.Top, plateRoom.Top),
+               std::max(round.Right, plateRoom.Right), std::max(round.Bottom, plateRoom.Bottom)};
+  if (index == 0)
+    target.Bottom = std::min(target.Bottom, middle);
+  else
+    target.Top = std::max(target.Top, middle);
+  return target;
 }
 
 VoltageClass ClassOf(const std::optional<double>& volts) {

@@ -19,8 +19,12 @@ VoltageClass ClassOf(const std::optional<double>& volts);
 TColor VoltageColour(VoltageClass voltage);
 
 // Where the tester's probe touches a terminal, in the window's client coordinates: on the
-// terminal, but on the cell's wires clear of its plates, which lie too close for two probes.
+// terminal, but at the cell above its − plate and at the + plate's end, for the plates lie too
+// close for two probes.
 TPoint ProbePoint(const Part& part, int index);
+// Where a click or a tap places the probe: within reach of the probe's point, and at the cell
+// its plate too, up to the middle between the plates.
+TRect ProbeTarget(const Part& part, int index, int reach);
 
 // The tester's probes alone, where they touch (1 and 2), for a picture without the view: the
 // canvas keeps its pen, brush and font.

@@ -57,6 +57,8 @@ std::string BoardTerminalButton(const Board& board, Terminal terminal, bool wire
   return joined.empty() ? trf("%1: frei", {name}) : trf("%1: verbunden mit %2", {name, joined});
 }
 
+std::string NoWireSelected() { return tr("Wähle zuerst eine Leitung: Tippe sie an oder erreiche sie mit Tab."); }
+
 std::string RemoveWireButton(const Circuit& task, const Wire& wire) {
   return trf("Leitung %1 – %2 entfernen", {SpokenTerminal(task, wire.from), SpokenTerminal(task, wire.to)});
 }

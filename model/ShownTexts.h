@@ -19,6 +19,8 @@ std::string SpokenTerminal(const Circuit& task, Terminal terminal);
 // wire starts from it, or that it is free; a wire's, which removes it.
 std::string BoardTerminalButton(const Board& board, Terminal terminal, bool wireStartsHere);
 std::string RemoveWireButton(const Circuit& task, const Wire& wire);
+// Why "Leitung entfernen" removed nothing.
+std::string NoWireSelected();
 // What a screen reader hears as a wire is laid or taken away.
 std::string WireLaid(const Circuit& task, const Wire& wire);
 std::string WireRemoved(const Circuit& task, const Wire& wire);

@@ -77,8 +77,8 @@ class TForm1 : public TForm {
   // the check's verdict in the panel's lines. Form1Wiring.cpp.
   TWiringLayer* WiringLayer;
   void ToggleWiring();
-  // Delete: the wire selected on the board goes.
-  void RemoveSelectedWire();
+  // Delete: the wire selected on the board goes; false, and the panel says why, where none is.
+  bool RemoveSelectedWire();
   // Fault finding (F): a fault hidden in the circuit; the observations in the truth table's
   // place, the counts and the verdict in the lesson's lines. X marks what is faulty by a click
   // or the keys (the layer over the picture), G takes the continuity tester, which the model

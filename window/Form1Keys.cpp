@@ -47,7 +47,7 @@ void TForm1::perform(KeyCommand command, char letter) {
     case KeyCommand::CheckWiring: return model.CheckWiring();
     case KeyCommand::UndoWiring: return model.UndoWiring();
     case KeyCommand::RedoWiring: return model.RedoWiring();
-    case KeyCommand::RemoveWire: return RemoveSelectedWire();
+    case KeyCommand::RemoveWire: RemoveSelectedWire(); return;
     case KeyCommand::SwitchFuseOn: return model.SwitchFuseOn();
     case KeyCommand::FaultFinding: return ToggleFaultFinding();
     case KeyCommand::MarkGuess: return ToggleMarking();

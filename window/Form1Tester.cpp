@@ -1,12 +1,14 @@
 // The two-pole voltage tester in the voltage view: a box on every terminal of the circuit that
 // takes a probe, and the reading beside the picture.
+#include <algorithm>
+
 #include "circuit/VoltageView.h"
 #include "model/ShownTexts.h"
 #include "window/Form1.h"
 
 namespace {
 
-// A terminal's box: the terminal's disc and a little around it, a finger's tap.
+// A terminal's box at least: the terminal's disc and a little around it.
 constexpr int kTerminalBox = 20;
 // The reading stands above the truth table's place, below "Ende".
 constexpr TRect kReading{SidePanel::kLeft, 178, SidePanel::kLeft + SidePanel::kWidth, 192};
@@ -37,8 +39,10 @@ void TForm1::followTester() {
   for (size_t i = 0; i < TerminalBox.size(); ++i) {
     TerminalBox[i]->Visible = shown && i < terminals.size();
     if (i >= terminals.size()) continue;
-    const TPoint at = ProbePoint(netlist.parts[terminals[i].part], terminals[i].index);
-    TerminalBox[i]->SetBounds(at.X - kTerminalBox / 2, at.Y - kTerminalBox / 2, kTerminalBox, kTerminalBox);
+    // A finger's reach round the probe's point, however small the picture is drawn.
+    const int reach = std::max(kTerminalBox / 2, fingerReach());
+    const TRect target = ProbeTarget(netlist.parts[terminals[i].part], terminals[i].index, reach);
+    TerminalBox[i]->SetBounds(target.Left, target.Top, target.Right - target.Left, target.Bottom - target.Top);
   }
   if (ActiveControl() != nullptr && !ActiveControl()->Visible) SetActiveControl(Ende);
   const std::string reading = shown ? shown::TesterReading(model) : "";

@@ -101,8 +101,14 @@ void TForm1::ToggleWiring() {
     model.StartWiring(EmptyBoard(model.ShownCircuit()));
 }
 
-void TForm1::RemoveSelectedWire() {
-  if (const std::optional<std::size_t> wire = WiringLayer->Selected()) TheModel().RemoveWire(*wire);
+bool TForm1::RemoveSelectedWire() {
+  const std::optional<std::size_t> wire = WiringLayer->Selected();
+  if (!wire) {
+    showResult(shown::NoWireSelected());
+    return false;
+  }
+  TheModel().RemoveWire(*wire);
+  return true;
 }
 
 void TForm1::followWiring() {

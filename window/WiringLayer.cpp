@@ -16,10 +16,11 @@ void TWiringLayer::MouseDown(TMouseButton button, int x, int y, bool) {
   const TPoint at = inForm(x, y);
   const std::optional<Terminal> terminal = TerminalAt(at);
   if (marked_) {
-    const Terminal from = *started_;
+    const Terminal first = *started_;
     end();
-    if (terminal && !(*terminal == from)) OnWire(from, *terminal);
-    return;
+    // A press on nothing takes the mark back; on a terminal, its release decides.
+    if (!terminal) return;
+    tappedFirst_ = first;
   }
   if (!terminal) {
     const std::optional<std::size_t> wire = WireAt(at);
@@ -68,13 +69,21 @@ void TWiringLayer::MouseUp(TMouseButton button, int x, int y) {
   if (!started_ || marked_) return;
   const std::optional<Terminal> terminal = TerminalAt(at);
   const Terminal from = *started_;
+  const std::optional<Terminal> first = tappedFirst_;
   if (terminal && *terminal == from && !dragged_) {
+    // A second tap ends the wire from the first; a tap on the one marked takes the mark back.
+    if (first) {
+      end();
+      if (!(*first == from)) OnWire(*first, from);
+      return;
+    }
     // A tap: the terminal stays marked for the second.
     marked_ = true;
     end_ = PointOf(from);
     Repaint();
     return;
   }
+  // A drag draws its own wire where it ends on a terminal, and nothing where it ends on nothing.
   end();
   if (terminal && !(*terminal == from)) OnWire(from, *terminal);
 }
@@ -151,11 +160,13 @@ void TWiringLayer::Forget() {
   tabbed_.reset();
   pressedElsewhere_.reset();
   started_.reset();
+  tappedFirst_.reset();
   marked_ = dragged_ = false;
 }
 
 void TWiringLayer::end() {
   started_.reset();
+  tappedFirst_.reset();
   marked_ = dragged_ = false;
   Repaint();
 }

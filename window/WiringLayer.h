@@ -78,6 +78,9 @@ class TWiringLayer : public TControl {
   // The press has moved farther than a tap's wobble; the mark waits for a second tap.
   bool dragged_ = false;
   bool marked_ = false;
+  // A terminal marked by a tap while a press on another is under way: the press ends the wire
+  // there if it stays a tap, and draws its own if it is dragged to a terminal.
+  std::optional<Terminal> tappedFirst_;
   std::optional<TPoint> pressedElsewhere_;
   std::optional<std::size_t> selected_;
   std::optional<Terminal> ringed_;

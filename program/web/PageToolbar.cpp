@@ -151,7 +151,9 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_check_wiring() {
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_remove_wire() {
-  fromToolbar([] { Form1->RemoveSelectedWire(); });
+  fromToolbar([] {
+    if (!Form1->RemoveSelectedWire()) page::Announce(shown::NoWireSelected());
+  });
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_undo_wiring() {

@@ -148,6 +148,19 @@ TEST_P(VoltageView, TheTesterReadsBetweenTheTerminalsChosenByClicksAndByKeys) {
   EXPECT_EQ(at(onProbe(pointOf("G1.+"))), clWhite);
   EXPECT_EQ(form->FocusedControl(),
             static_cast<TForm1::Focusable>(static_cast<int>(TForm1::Focusable::FirstTerminal) + 1));
+  // A click on a plate itself takes its probe, though the probe's mark stands clear of it: the
+  // minus plate's middle, the plus plate's left part.
+  const auto plate = [&](const char* name, int right) {
+    const Terminal t = TerminalNamed(TheModel().ShownCircuit(), name).value();
+    const TPoint p = TerminalPoint(netlist.parts[t.part], t.index);
+    return TPoint{p.X + right, p.Y};
+  };
+  clickAt(plate("G1.-", 0));
+  clickAt(plate("G1.+", -25));
+  ASSERT_FALSE(TheModel().Probes()[0] || TheModel().Probes()[1]) << "both taken away on their plates";
+  clickAt(plate("G1.-", 0));
+  clickAt(plate("G1.+", -25));
+  EXPECT_EQ(form->TesterReading->Caption(), "Spannungsprüfer: 4,5 V");
   key('s');
   EXPECT_FALSE(TheModel().TesterShown());
   EXPECT_TRUE(TheModel().VoltageShown()) << "the voltage view stays";

@@ -51,6 +51,11 @@ TEST_F(Wiring, APupilWiresTheTwoWayCircuitByDragsAndTapsAndTheCheckSaysRight) {
   click(at("S1.1").X, at("S1.1").Y);
   click(300, 200);
   EXPECT_EQ(wires(), 3u);
+  // With one marked, a drag from another released on nothing draws nothing either.
+  click(at("S1.1").X, at("S1.1").Y);
+  drag(at("S2.2"), {300, 200});
+  EXPECT_EQ(wires(), 3u);
+  EXPECT_FALSE(form->WiringLayer->Started()) << "the mark goes with it";
   click(at("S1.1").X, at("S1.1").Y);
   click(at("S2.1").X, at("S2.1").Y);
   drag(at("S1.2"), at("S2.2"));
@@ -74,6 +79,10 @@ TEST_F(Wiring, APupilWiresTheTwoWayCircuitByDragsAndTapsAndTheCheckSaysRight) {
   const TPoint away = form->WindowPoint({280, 230});
   click(away.X, away.Y);
   EXPECT_FALSE(form->WiringLayer->Selected());
+  // Delete with none selected removes nothing, and says why.
+  key(Key::Delete);
+  EXPECT_EQ(wires(), 5u);
+  EXPECT_EQ(form->Result[0]->Caption().rfind("Wähle zuerst eine Leitung", 0), 0u) << form->Result[0]->Caption();
   click(traveller.X, traveller.Y);
   key(Key::Delete);
   EXPECT_EQ(wires(), 4u);
