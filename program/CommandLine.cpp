@@ -70,7 +70,8 @@ void setAction(CommandLine& line, CommandLine::Action action, const std::string&
 // stands.
 void readPositions(CommandLine& line, const std::string& value) {
   const std::vector<Lever> levers = line.circuit->levers();
-  const bool valid = value.size() == levers.size() && value.find_first_not_of("01") == std::string::npos;
+  const std::optional<Positions> read = line.circuit->positionsOf(value);
+  const bool valid = read.has_value();
   if (!valid && levers.size() == 2)
     throw UsageError(trf("--positions erwartet zwei Ziffern 0 oder 1, etwa 01, nicht %1", {quoted(value)}));
   if (!valid && levers.size() == 1)
@@ -79,7 +80,7 @@ void readPositions(CommandLine& line, const std::string& value) {
   if (!valid)
     throw UsageError(trf("--positions erwartet für die %1 %2 Ziffern 0 oder 1, nicht %3",
                          {line.circuit->name(), std::to_string(levers.size()), quoted(value)}));
-  for (size_t i = 0; i < levers.size(); ++i) At(line.positions, levers[i]) = value[i] - '0';
+  line.positions = *read;
 }
 
 // The circuit's German keyword, or its name in the current language.

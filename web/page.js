@@ -17,8 +17,11 @@ const Page = (() => {
   // The prediction panel's buttons, as the program's wechselschalter_predict counts them.
   const kPredictionButtons = ["says-lit", "says-dark", "check", "next", "other-task"];
   const program = () => window.Module;
-  // A board in the page's address: its file's text, encoded as encodeURIComponent does.
+  // A board in the page's address: its file's text, encoded as encodeURIComponent does; after it
+  // the levers, where they are not where the circuit starts them, a digit each as --positions
+  // takes them. The encoding writes every "&" of the text as %26, so the first stands apart.
   const kBoardInAddress = "#aufgabe=";
+  const kLeversInAddress = "&stellung=";
   // Whether the address names a board that the page put there, which it takes away again as the
   // board goes; a link's board that could not be opened stays in the address.
   let boardInAddressShown = false;
@@ -225,23 +228,29 @@ const Page = (() => {
     // A teacher's link's parameter (?schaltung=kreuz&fehlersuche=NAME); null where it has none.
     addressParameter(name) { return new URL(location.href).searchParams.get(name); },
     // The board shown, in the address: a reload or a copied link opens it again.
-    showBoardInAddress(words) {
+    showBoardInAddress(words, levers) {
       if (!words && !boardInAddressShown) return;
       boardInAddressShown = Boolean(words);
       const address = new URL(location.href);
-      address.hash = words ? kBoardInAddress + encodeURIComponent(words) : "";
+      address.hash = words ? kBoardInAddress + encodeURIComponent(words) + (levers ? kLeversInAddress + levers : "") : "";
       if (address.href !== location.href) history.replaceState(history.state, "", address);
     },
     // The board's text that the address brings; null where it brings none. An encoding that does
     // not decode is given as it stands, for the program to say what is wrong in it.
     boardInAddress() {
       if (!location.hash.startsWith(kBoardInAddress)) return null;
-      const encoded = location.hash.slice(kBoardInAddress.length);
+      const encoded = location.hash.slice(kBoardInAddress.length).split(kLeversInAddress)[0];
       try {
         return decodeURIComponent(encoded);
       } catch {
         return encoded;
       }
+    },
+    // The levers that the address brings with its board, as digits; null where it brings none.
+    leversInAddress() {
+      if (!location.hash.startsWith(kBoardInAddress)) return null;
+      const parts = location.hash.split(kLeversInAddress);
+      return parts.length === 2 ? parts[1] : null;
     },
     // A text file for the user, downloaded under its name.
     downloadText(name, words) {

@@ -11,6 +11,20 @@ std::vector<Lever> Circuit::levers() const {
   return levers;
 }
 
+std::string Circuit::digitsOf(const Positions& positions) const {
+  std::string digits;
+  for (const Lever lever : levers()) digits += At(positions, lever) == 1 ? '1' : '0';
+  return digits;
+}
+
+std::optional<Positions> Circuit::positionsOf(const std::string& digits) const {
+  const std::vector<Lever> all = levers();
+  if (digits.size() != all.size() || digits.find_first_not_of("01") != std::string::npos) return std::nullopt;
+  Positions positions = start;
+  for (size_t i = 0; i < all.size(); ++i) At(positions, all[i]) = digits[i] - '0';
+  return positions;
+}
+
 const Part* Circuit::switchOn(Lever lever) const {
   const auto found = std::find_if(netlist.parts.begin(), netlist.parts.end(),
                                   [&](const Part& p) { return IsSwitch(p.kind) && p.lever == lever; });

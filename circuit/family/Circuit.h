@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -55,6 +56,10 @@ struct Circuit {
   std::vector<Positions> allPositions() const;
   // The truth table's row of these positions, from 1.
   int rowOf(const Positions& positions) const;
+  // The positions as digits 0 and 1, a lever's each, left to right, as --positions and the
+  // page's address write them; and back, none where the digits do not fit the circuit.
+  std::string digitsOf(const Positions& positions) const;
+  std::optional<Positions> positionsOf(const std::string& digits) const;
 };
 
 // The value of "--option=value": how a circuit's file gives its keyword in the current language.

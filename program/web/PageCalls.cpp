@@ -60,7 +60,14 @@ EM_JS(void, js_showToolbar, (int circuit, int truthTable, int clearView, int vol
 EM_JS(void, js_showTester, (int shown, const char* terminals, const char* reading), {
   Page.showTester(shown, UTF8ToString(terminals), UTF8ToString(reading));
 });
-EM_JS(void, js_showBoardInAddress, (const char* text), { Page.showBoardInAddress(UTF8ToString(text)); });
+EM_JS(void, js_showBoardInAddress, (const char* text, const char* levers), {
+  Page.showBoardInAddress(UTF8ToString(text), UTF8ToString(levers));
+});
+EM_JS(int, js_leversInAddressSize, (), {
+  const levers = Page.leversInAddress();
+  return levers === null ? -1 : lengthBytesUTF8(levers);
+});
+EM_JS(void, js_copyLeversInAddress, (char* to, int size), { stringToUTF8(Page.leversInAddress() || "", to, size); });
 EM_JS(int, js_boardInAddressSize, (), {
   const text = Page.boardInAddress();
   return text === null ? -1 : lengthBytesUTF8(text);
@@ -158,7 +165,11 @@ void ShowBoard(bool shown, const std::string& terminals, const std::string& wire
 
 void DownloadText(const std::string& name, const std::string& text) { js_downloadText(name.c_str(), text.c_str()); }
 
-void ShowBoardInAddress(const std::string& text) { js_showBoardInAddress(text.c_str()); }
+void ShowBoardInAddress(const std::string& text, const std::string& levers) {
+  js_showBoardInAddress(text.c_str(), levers.c_str());
+}
+
+std::optional<std::string> LeversInAddress() { return textOfPage(js_leversInAddressSize(), js_copyLeversInAddress); }
 
 std::optional<std::string> BoardInAddress() { return textOfPage(js_boardInAddressSize(), js_copyBoardInAddress); }
 

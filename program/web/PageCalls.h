@@ -55,10 +55,13 @@ void ShowFaultPlaces(const std::string& names);
 // A parameter of the page's address (?schaltung=kreuz&fehlersuche=NAME); none where it has none.
 std::optional<std::string> AddressParameter(const std::string& name);
 // The page's address names the board shown, by its file's text (none: the address names no
-// board), so that a link or a reload opens the same board.
-void ShowBoardInAddress(const std::string& text);
+// board), and the levers where they do not stand as the circuit starts them (empty: as it
+// starts them), as --positions writes them: a link or a reload opens the same board as it was.
+void ShowBoardInAddress(const std::string& text, const std::string& levers);
 // The board's text that the page's address brings; none where it names no board.
 std::optional<std::string> BoardInAddress();
+// The levers it brings with the board; none where it brings none.
+std::optional<std::string> LeversInAddress();
 // A text file for the user to keep, downloaded.
 void DownloadText(const std::string& name, const std::string& text);
 // The tester's terminals as buttons, a name a line in AllTerminals' order, while it is shown;

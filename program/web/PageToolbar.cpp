@@ -32,7 +32,10 @@ void showToolbar(unsigned) {
   page::ShowToolbar(shownCircuitIndex(), model.TruthTableShown(), model.ClearViewShown(), model.VoltageShown(),
                     model.VoltageTesterShown());
   page::ShowWiringTools(model.Wiring(), model.FuseTripped());
-  page::ShowBoardInAddress(model.Wiring() ? BoardText(model.ShownBoard().board()) : "");
+  const Circuit& circuit = model.ShownCircuit();
+  const bool moved = !(model.ShownPositions() == circuit.start);
+  page::ShowBoardInAddress(model.Wiring() ? BoardText(model.ShownBoard().board()) : "",
+                           model.Wiring() && moved ? circuit.digitsOf(model.ShownPositions()) : "");
   page::ShowFaultTools(model.FaultFinding(), Form1->GuessLayer->Marking(), model.ContinuityTesterShown(),
                        model.FaultFinding() && model.Search().switchedOff);
 }
@@ -191,10 +194,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_switch_language() {
 namespace {
 
 // The board of a link, opened; a text that is not a board said so.
-void openLinkedBoard(const std::optional<std::string>& text) {
+void openLinkedBoard(const std::optional<std::string>& text, const std::optional<std::string>& levers) {
   if (!text) return;
   try {
-    TheModel().StartWiring(ReadBoard(*text));
+    Model& model = TheModel();
+    model.StartWiring(ReadBoard(*text));
+    // Levers that do not fit the circuit are left where it starts them.
+    if (const auto positions = levers ? model.ShownCircuit().positionsOf(*levers) : std::nullopt)
+      model.SetPositions(*positions);
   } catch (const BadBoardFile& bad) {
     Application->ShowMessage(trf("Die Aufgabe im Link ließ sich nicht öffnen. %1", {bad.what()}));
   }
@@ -203,7 +210,7 @@ void openLinkedBoard(const std::optional<std::string>& text) {
 }  // namespace
 
 extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_open_board_in_address() {
-  fromToolbar([] { openLinkedBoard(page::BoardInAddress()); });
+  fromToolbar([] { openLinkedBoard(page::BoardInAddress(), page::LeversInAddress()); });
 }
 
 extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_toggle_fault_finding() {

@@ -6,9 +6,9 @@
 //   it; --fit fits the layout into them as the browser's page does (the controls beside the picture
 //   below it where they are taller than wide); --scale draws at that
 //   scale, as the option does;
-//   --schaltung shows another circuit; --positions sets the levers as clicks would, one digit
-//   per switch from left to right; --board opens the wiring board of that file; --fault starts
-//   the fault finding with that fault of the circuit's table; --events then
+//   --schaltung shows another circuit; --board opens the wiring board of that file; --fault
+//   starts the fault finding with that fault of the circuit's table; --positions then sets the
+//   levers as clicks would, one digit per switch from left to right; --events then
 //   delivers keys and clicks as the window system would, apart by spaces: a letter, Tab, Return,
 //   Right, Left, Escape or F11, or click:X,Y at a point of the layout.
 #include <cstdlib>
@@ -86,15 +86,6 @@ int main(int argc, char** argv) {
   form->Show();
   form->FocusFirstControl();
   app.ProcessMessages();
-  const std::vector<Lever> levers = circuit->levers();
-  if (positions.size() == levers.size()) {
-    for (size_t i = 0; i < levers.size(); ++i) {
-      if (At(TheModel().ShownPositions(), levers[i]) == positions[i] - '0') continue;
-      TPaintBox* box = form->SwitchBox(levers[i]);
-      box->OnClick(box);
-    }
-    form->PresentIfDirty();
-  }
   if (!boardFile.empty()) {
     std::ifstream in(boardFile, std::ios::binary);
     TheModel().StartWiring(ReadBoard({std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()}));
@@ -104,6 +95,16 @@ int main(int argc, char** argv) {
     const std::optional<Fault> fault = FaultNamed(*circuit, faultName);
     if (!fault) return 2;
     TheModel().StartFaultFinding(*fault);
+    form->PresentIfDirty();
+  }
+  // The levers once the board or the fault finding has put them where they start.
+  const std::vector<Lever> levers = circuit->levers();
+  if (positions.size() == levers.size()) {
+    for (size_t i = 0; i < levers.size(); ++i) {
+      if (At(TheModel().ShownPositions(), levers[i]) == positions[i] - '0') continue;
+      TPaintBox* box = form->SwitchBox(levers[i]);
+      box->OnClick(box);
+    }
     form->PresentIfDirty();
   }
   deliver(*backend, app, *form, events);

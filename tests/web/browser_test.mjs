@@ -928,7 +928,6 @@ test('on the wiring board touch draws the wires, the check says right and a link
     const reference = await desktopReference(linked, {board: path.join(folder, 'board.txt')});
     return compareRoom(await layout(linked), await screenshot(linked), reference).differing === 0;
   }, 'the linked board as the desktop opens its file', 6000);
-  fs.rmSync(folder, {recursive: true});
   assert.deepEqual(await linked.$$eval('#board-wires button', (all) => all.map((b) => b.textContent)), wireButtons);
   // The toolbar copies the link.
   await browser.defaultBrowserContext().overridePermissions(new URL(url).origin, ['clipboard-read', 'clipboard-write']);
@@ -936,6 +935,16 @@ test('on the wiring board touch draws the wires, the check says right and a link
   await waitFor(linked, async () => (await linked.$eval('#lamp-status', (p) => p.textContent)) === 'Link kopiert',
     'the link copied');
   assert.equal(await linked.evaluate(() => navigator.clipboard.readText()), address.href);
+  // A flip goes into the address too, after the board: a reload keeps the levers where they were.
+  await linked.mouse.click(...cssPoint(await layout(linked), 130, 345));
+  await waitFor(linked, () => linked.evaluate(() => location.hash.endsWith('&stellung=11')), 'the levers in the address');
+  await linked.reload();
+  await waitFor(linked, () => linked.$eval('#wiring-tools', (t) => !t.hidden), 'the board after a reload');
+  await waitFor(linked, async () => {
+    const reference = await desktopReference(linked, {board: path.join(folder, 'board.txt'), positions: '11'});
+    return compareRoom(await layout(linked), await screenshot(linked), reference).differing === 0;
+  }, 'the reloaded board with its levers as they were', 6000);
+  fs.rmSync(folder, {recursive: true});
   // Leaving the board takes it out of the address; a link that is no board says why.
   await linked.click('#wiring-button');
   await waitFor(linked, () => linked.evaluate(() => location.hash === ''), 'the address without the board');
