@@ -1,5 +1,7 @@
 #include "circuit/board/FuseSymbol.h"
 
+#include "circuit/ClearView.h"
+
 namespace {
 
 constexpr int kHalfWidth = 6, kHalfHeight = 14;
@@ -52,8 +54,9 @@ void DrawFuse(TCanvas& c, TPoint cell, bool tripped, bool live) {
     c.LineTo(centre.X, centre.Y);
   }
   c.LineTo(leadEnd.X, leadEnd.Y);
+  // The name in the clear view's darker red, which the grey sets off as the picture's red is not.
   c.Font = kNameFont;
-  c.Font.Color = colour;
+  c.Font.Color = live ? kClearViewLive : clBlack;
   c.TextOut(left - kNameWidth, centre.Y - 7, "F1");
   c.Font = font;
   c.Brush = brush;

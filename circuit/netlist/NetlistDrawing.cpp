@@ -9,6 +9,8 @@
 namespace {
 
 constexpr int kWireWidth = 4;
+// A short's way, twice as wide: a sign that is not its colour alone.
+constexpr int kShortWidth = 8;
 // An open on/off lever points up and away from its contact.
 constexpr TPoint kOpenLeverTip{45, 10};
 
@@ -16,8 +18,8 @@ TColor liveColour(bool live) { return live ? clRed : clBlack; }
 
 TPoint moved(TPoint p, TPoint origin) { return {p.X - origin.X, p.Y - origin.Y}; }
 
-void lever(TCanvas& c, LeverLine line, bool live) {
-  c.Pen.Width = kWireWidth;
+void lever(TCanvas& c, LeverLine line, bool live, bool shortCircuit) {
+  c.Pen.Width = live && shortCircuit ? kShortWidth : kWireWidth;
   c.Pen.Color = liveColour(live);
   Line(c, line.from, line.to);
 }
@@ -64,9 +66,10 @@ void DrawSwitchPart(TCanvas& c, const Netlist& netlist, int index, const Positio
 
   const std::vector<InnerLink> links = InnerLinks(part, positions);
   for (bool live : {false, true}) {
-    if (part.kind == PartKind::OnOffSwitch && links.empty() && !live) lever(c, {terminal(0), kOpenLeverTip}, false);
+    if (part.kind == PartKind::OnOffSwitch && links.empty() && !live)
+      lever(c, {terminal(0), kOpenLeverTip}, false, false);
     for (size_t l = 0; l < links.size(); ++l)
-      if (current.linkLive[index][l] == live) lever(c, LeverOf(atCorner, links[l]), live);
+      if (current.linkLive[index][l] == live) lever(c, LeverOf(atCorner, links[l]), live, current.shortCircuit);
   }
   DrawCoupling(c, atCorner, positions, {0, 0});
   for (int t = 0; t < TerminalCount(part.kind); ++t)
@@ -74,13 +77,14 @@ void DrawSwitchPart(TCanvas& c, const Netlist& netlist, int index, const Positio
 }
 
 void DrawWiresCellAndLamp(TCanvas& c, TPoint origin, const Netlist& netlist, const Current& current, bool lampCovered) {
-  c.Pen.Width = kWireWidth;
   for (bool live : {false, true})
     for (size_t w = 0; w < netlist.wires.size(); ++w)
       if (current.wireLive[w] == live) {
+        c.Pen.Width = live && current.shortCircuit ? kShortWidth : kWireWidth;
         c.Pen.Color = liveColour(live);
         wire(c, origin, netlist, netlist.wires[w]);
       }
+  c.Pen.Width = kWireWidth;
   for (size_t p = 0; p < netlist.parts.size(); ++p) {
     const Part& part = netlist.parts[p];
     const TPoint at = moved(part.at, origin);

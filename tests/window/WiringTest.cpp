@@ -101,6 +101,11 @@ TEST_F(Wiring, APupilWiresTheTwoWayCircuitByDragsAndTapsAndTheCheckSaysRight) {
 TEST_F(Wiring, AShortTripsTheFuseAndThePanelSaysSo) {
   TheModel().StartWiring(SolvedBoard(TwoWayCircuit()));
   drag(at("S1.1"), at("G1.-"));
+  // With the right lever up, as it starts, the wire shorts the cell at once: its way runs along
+  // the upper traveller, twice as wide as the dead lower one, not only red.
+  EXPECT_TRUE(TheModel().FuseTripped());
+  EXPECT_EQ(pixel(form->WindowPoint({280, 313})), clRed);
+  EXPECT_EQ(pixel(form->WindowPoint({280, 353})), clSilver);
   letter('l');
   EXPECT_TRUE(TheModel().FuseTripped());
   EXPECT_EQ(form->Result[0]->Caption().rfind("Kurzschluss!", 0), 0u) << form->Result[0]->Caption();
