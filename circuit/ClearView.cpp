@@ -20,14 +20,14 @@ constexpr TPoint kLegend{300, 72}, kMarksLegend{160, 146};
 
 TPoint moved(TPoint p, TPoint origin) { return {p.X - origin.X, p.Y - origin.Y}; }
 
-void pathLine(TCanvas& c, TPoint from, TPoint to) {
+void pathLine(TCanvas& c, TPoint from, TPoint to, TColor colour) {
   c.Pen.Width = kClearViewPathWidth;
-  c.Pen.Color = kClearViewLive;
+  c.Pen.Color = colour;
   Line(c, from, to);
 }
 
 // A filled arrowhead in the middle of the segment, pointing from its start to its end.
-void arrow(TCanvas& c, TPoint from, TPoint to) {
+void arrow(TCanvas& c, TPoint from, TPoint to, TColor colour) {
   const double dx = to.X - from.X, dy = to.Y - from.Y, length = std::hypot(dx, dy);
   if (length < 30) return;
   const double ux = dx / length, uy = dy / length, mx = (from.X + to.X) / 2.0, my = (from.Y + to.Y) / 2.0;
@@ -37,7 +37,9 @@ void arrow(TCanvas& c, TPoint from, TPoint to) {
   const TPoint corners[] = {point(mx + 10 * ux, my + 10 * uy), point(mx - 8 * ux - 10 * uy, my - 8 * uy + 10 * ux),
                             point(mx - 8 * ux + 10 * uy, my - 8 * uy - 10 * ux)};
   c.Pen.Width = 1;
-  SetColors(c, kClearViewLive);
+  SetColors(c, colour);
+  // A light arrow keeps a dark edge, for it lies on the light grey.
+  if (colour == kClearViewOverVoltage) c.Pen.Color = clBlack;
   c.Polygon(corners);
 }
 
@@ -61,31 +63,30 @@ std::vector<TPoint> wirePoints(const Netlist& netlist, const Wire& wire, TPoint 
 }
 
 // The live wire thick, with an arrow on its longest stretch.
-void liveWire(TCanvas& c, std::vector<TPoint> points, bool fromTo) {
+void liveWire(TCanvas& c, std::vector<TPoint> points, bool fromTo, TColor colour) {
   if (!fromTo) points = {points.rbegin(), points.rend()};
   size_t longest = 0;
   double most = -1;
   for (size_t i = 0; i + 1 < points.size(); ++i) {
-    pathLine(c, points[i], points[i + 1]);
+    pathLine(c, points[i], points[i + 1], colour);
     const double length = std::hypot(points[i + 1].X - points[i].X, points[i + 1].Y - points[i].Y);
     if (length > most) most = length, longest = i;
   }
-  arrow(c, points[longest], points[longest + 1]);
+  arrow(c, points[longest], points[longest + 1], colour);
 }
 
-void path(TCanvas& c, TPoint origin, const Netlist& netlist, const Current& current, TerminalMark mark) {
+void path(TCanvas& c, TPoint origin, const Netlist& netlist, const Current& current, TerminalMark mark, TColor colour) {
   for (size_t w = 0; w < netlist.wires.size(); ++w)
-    if (current.wireLive[w]) liveWire(c, wirePoints(netlist, netlist.wires[w], origin), current.flowsFromTo[w]);
+    if (current.wireLive[w]) liveWire(c, wirePoints(netlist, netlist.wires[w], origin), current.flowsFromTo[w], colour);
   for (size_t p = 0; p < netlist.parts.size(); ++p) {
     const Part& part = netlist.parts[p];
     if (IsSwitch(part.kind))
       for (int t = 0; t < TerminalCount(part.kind); ++t)
-        if (current.terminalLive[p][t])
-          DrawTerminalMark(c, moved(TerminalPoint(part, t), origin), kClearViewLive, mark);
+        if (current.terminalLive[p][t]) DrawTerminalMark(c, moved(TerminalPoint(part, t), origin), colour, mark);
     if (part.kind == PartKind::Cell && current.terminalLive[p][1]) {
       // The plates as wide as the picture draws them, the thin one a little wider.
       const TPoint at = moved(part.at, origin);
-      pathLine(c, {at.X - 20, at.Y - 5}, {at.X + 20, at.Y - 5});
+      pathLine(c, {at.X - 20, at.Y - 5}, {at.X + 20, at.Y - 5}, colour);
       c.Pen.Width = 10;
       Line(c, {at.X - 20, at.Y - 5}, {at.X + 20, at.Y - 5});
       c.Pen.Width = 6;
@@ -95,7 +96,8 @@ void path(TCanvas& c, TPoint origin, const Netlist& netlist, const Current& curr
 }
 
 // The closed switches' levers, thick where the current runs through them.
-void levers(TCanvas& c, TPoint origin, const Circuit& circuit, const Current& current, const Positions& positions) {
+void levers(TCanvas& c, TPoint origin, const Circuit& circuit, const Current& current, const Positions& positions,
+            TColor colour) {
   const Netlist& netlist = circuit.netlist;
   for (size_t p = 0; p < netlist.parts.size(); ++p) {
     const std::vector<InnerLink> links = InnerLinks(netlist.parts[p], positions);
@@ -103,7 +105,7 @@ void levers(TCanvas& c, TPoint origin, const Circuit& circuit, const Current& cu
     for (size_t l = 0; l < links.size(); ++l)
       if (current.linkLive[p][l]) {
         const LeverLine lever = LeverOf(netlist.parts[p], links[l]);
-        pathLine(c, moved(lever.from, origin), moved(lever.to, origin));
+        pathLine(c, moved(lever.from, origin), moved(lever.to, origin), colour);
       }
   }
 }
@@ -182,15 +184,15 @@ void names(TCanvas& c, TPoint origin, const Circuit& circuit) {
 }
 
 // What the path means; while a prediction waits, only that it is covered.
-void currentLegend(TCanvas& c, TPoint origin, bool currentHidden) {
+void currentLegend(TCanvas& c, TPoint origin, bool currentHidden, TColor colour) {
   const TPoint at = moved(kLegend, origin);
   c.Font = kLegendFont;
   if (currentHidden) {
     label(c, {at.X, at.Y}, tr("Strom: verdeckt"));
     return;
   }
-  pathLine(c, {at.X, at.Y + 7}, {at.X + 44, at.Y + 7});
-  arrow(c, {at.X, at.Y + 7}, {at.X + 44, at.Y + 7});
+  pathLine(c, {at.X, at.Y + 7}, {at.X + 44, at.Y + 7}, colour);
+  arrow(c, {at.X, at.Y + 7}, {at.X + 44, at.Y + 7}, colour);
   c.Pen.Width = 4;
   c.Pen.Color = clBlack;
   Line(c, {at.X, at.Y + 31}, {at.X + 44, at.Y + 31});
@@ -247,7 +249,9 @@ void DrawPartNames(TCanvas& c, TPoint origin, const Circuit& circuit) {
   c.Font = font;
 }
 
-void DrawClearView(TCanvas& c, TPoint origin, const Circuit& circuit, const Positions& positions, bool currentHidden) {
+void DrawClearView(TCanvas& c, TPoint origin, const Circuit& circuit, const Positions& positions, bool currentHidden,
+                   bool underVoltage) {
+  const TColor colour = underVoltage ? kClearViewOverVoltage : kClearViewLive;
   // The picture's own routines count on the pen they left on this canvas.
   const TPen pen = c.Pen;
   const TBrush brush = c.Brush;
@@ -255,12 +259,12 @@ void DrawClearView(TCanvas& c, TPoint origin, const Circuit& circuit, const Posi
   const TPoint penPos = c.PenPos();
   if (!currentHidden) {
     const Current current = FindCurrent(circuit.netlist, positions);
-    path(c, origin, circuit.netlist, current, TerminalMarkOf(circuit.drawnByTwoWayRoutines));
-    levers(c, origin, circuit, current, positions);
+    path(c, origin, circuit.netlist, current, TerminalMarkOf(circuit.drawnByTwoWayRoutines), colour);
+    levers(c, origin, circuit, current, positions, colour);
     if (current.lampLit) rays(c, origin, circuit.netlist);
   }
   names(c, origin, circuit);
-  currentLegend(c, origin, currentHidden);
+  currentLegend(c, origin, currentHidden, colour);
   marksLegend(c, origin, circuit);
   c.Pen = pen;
   c.Brush = brush;

@@ -11,8 +11,11 @@
 // twice as wide and darker, with arrows the way the current flows (from + round to −); S1, S2, …
 // at the switches from left to right, E1 at the lamp, G1 with + and – at the cell; each
 // changeover and intermediate switch's common terminal marked L and its travellers 1 and 2; and a
-// legend. While the current is hidden, only the names, the marks and the legend.
-void DrawClearView(TCanvas& c, TPoint origin, const Circuit& circuit, const Positions& positions, bool currentHidden);
+// legend. While the current is hidden, only the names, the marks and the legend. Under the
+// voltage view, whose colours tell plus, minus and open, the path is white: the current shows by
+// its width and arrows alone, never in a colour the voltage view gives a meaning.
+void DrawClearView(TCanvas& c, TPoint origin, const Circuit& circuit, const Positions& positions, bool currentHidden,
+                   bool underVoltage);
 
 // The names alone, as the clear view sets them, for the wiring board: the canvas keeps its pen,
 // brush and font.
@@ -27,3 +30,4 @@ std::vector<TRect> PartLabelBoxes(const Part& part);
 // has 2.2:1.
 constexpr TColor kClearViewLive = 0x0000B0;
 constexpr int kClearViewPathWidth = 8;
+constexpr TColor kClearViewOverVoltage = clWhite;

@@ -19,7 +19,7 @@ void TForm1::zeichneStromkreis(int X, int Y, int R) { DrawSupplyLoopAndLamp(*PB1
 void TForm1::drawClearView() {
   const TRect picture = PB1->BoundsRect();
   DrawClearView(*PB1->Canvas(), {picture.Left, picture.Top}, ShownCircuit(), drawnPositions(),
-                drawnCurrentHidden() || (forFile_ && !forFile_->withCurrent));
+                drawnCurrentHidden() || (forFile_ && !forFile_->withCurrent), TheModel().VoltageShown());
 }
 
 void TForm1::drawVoltageView() {

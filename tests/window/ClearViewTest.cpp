@@ -58,6 +58,19 @@ TEST_F(ClearView, ThePathIsWideDarkAndPointedInAllFourPositionsAndEverythingIsNa
   EXPECT_EQ(inked({354, 72, 430, 86}), 0) << "the legend taken away";
 }
 
+// With the voltage view on, the path shows by its width and arrows in white, in no colour that the
+// voltage view gives a meaning: the wire over the top, at minus, stays black with white beside it.
+TEST_F(ClearView, UnderTheVoltageViewThePathTakesNoneOfItsColours) {
+  letter('d');
+  letter('u');
+  switchTo(1, 1);
+  EXPECT_EQ(pixel(kBesideTopWire), kClearViewOverVoltage);
+  EXPECT_EQ(pixel({200, 50}), clBlack) << "the wire at minus, in the voltage view's black";
+  EXPECT_EQ(pixel(kArrowWing), kClearViewOverVoltage);
+  for (int y = 0; y < 369; ++y)
+    for (int x = 0; x < 553; ++x) ASSERT_NE(pixel(x, y), kClearViewLive) << x << ", " << y;
+}
+
 // Red-blind pupils see the picture's red path almost as dark as the black wires, and as wide; in
 // the clear view the path is twice as wide as a dark wire.
 TEST_F(ClearView, UnderProtanopiaThePathDiffersFromTheDarkWiresByWidth) {
