@@ -11,7 +11,7 @@ namespace shown {
 
 std::string Instruction(const Model& model) {
   if (model.Wiring()) return tr("Ziehe die Leitungen, dann prüfe mit K");
-  if (model.FaultFinding()) return tr("Schalte, miss, markiere den Fehler mit X und prüfe mit K");
+  if (model.FaultFinding()) return tr("Schalte, miss, markiere mit X, prüfe mit K");
   if (!model.Predicting()) return model.ShownCircuit().instruction();
   return model.PredictionTask() == Model::Task::Predict ? lesson::PredictInstruction()
                                                         : lesson::MakeItLightInstruction();
@@ -128,7 +128,8 @@ std::string MarkButton(const Circuit& circuit, const Guess& place) {
   return trf("Markieren: %1", {GuessWords(circuit, place)});
 }
 
-std::string MarkingInstruction() { return tr("Klicke auf die Leitung, den Anschluss oder das Teil mit dem Fehler"); }
+// As short as the other lines under the picture, which must fit beside the credit on a phone.
+std::string MarkingInstruction() { return tr("Klicke auf die Stelle mit dem Fehler"); }
 
 std::string SwitchOffFirst() { return tr("Erst freischalten!"); }
 
