@@ -28,7 +28,7 @@ void TForm1::placeGuessLayer() {
     if (guess.terminal)
       return {squareRound(
           TerminalPoint(netlist.parts[static_cast<size_t>(guess.terminal->part)], guess.terminal->index), 9)};
-    const TRect body = PartBody(netlist.parts[static_cast<size_t>(guess.part)]);
+    const TRect body = BodyOf(netlist, guess);
     return {{{body.Left - 4, body.Top - 4},
              {body.Right + 4, body.Top - 4},
              {body.Right + 4, body.Bottom + 4},

@@ -9,6 +9,7 @@
 namespace {
 
 bool at(const Fault& fault, const Guess& guess) {
+  if (guess.fuse || fault.kind == Fault::Kind::BlownFuse) return guess.fuse && fault.kind == Fault::Kind::BlownFuse;
   if (guess.wire) return fault.wire == guess.wire;
   if (guess.terminal)
     return fault.kind != Fault::Kind::BrokenWire &&
@@ -36,6 +37,8 @@ std::string supposing(const Circuit& circuit, const Fault& fault) {
       return trf("Wenn der Kontakt %1 nie schließen würde", {TerminalName(circuit, *fault.terminal)});
     case Fault::Kind::BrokenFilament:
       return trf("Wenn der Glühfaden von %1 durchgebrannt wäre", {PartName(circuit, fault.part)});
+    case Fault::Kind::FlatCell: return trf("Wenn die Spannungsquelle %1 leer wäre", {PartName(circuit, fault.part)});
+    case Fault::Kind::BlownFuse: return tr("Wenn die Sicherung F1 durchgebrannt wäre");
   }
   return "";
 }
@@ -140,7 +143,9 @@ DiagnosisVerdict Diagnose(const Circuit& circuit, const Fault& hidden, const Gue
         return {.words = tr("Richtig vermutet – belege es mit einer Messung.")};
       return {.found = true, .words = trf("Gefunden! %1 %2", {FaultSentence(circuit, hidden), shownBy(circuit, seen)})};
     }
-  if (supposed.empty()) return {.words = tr("Hier kann kein Fehler der Aufgabe liegen.")};
+  // Every place has faults of its own; a place that had none would still not be given away.
+  if (supposed.empty())
+    return {.words = tr("Deine Beobachtungen widerlegen das noch nicht, beweisen es aber auch nicht.")};
   // Wrong: what the pupil has seen contradicts every fault that could lie there, or not yet. Of
   // several, the one that held out longest is explained.
   const Fault* latest = nullptr;

@@ -64,6 +64,11 @@ std::vector<Fault> FaultsOf(const Circuit& circuit) {
   for (int p = 0; p < static_cast<int>(parts.size()); ++p)
     if (parts[p].kind == PartKind::Lamp)
       faults.push_back({.kind = Fault::Kind::BrokenFilament, .name = "gluehfaden-" + PartName(circuit, p), .part = p});
+  for (int p = 0; p < static_cast<int>(parts.size()); ++p)
+    if (parts[p].kind == PartKind::Cell) {
+      faults.push_back({.kind = Fault::Kind::FlatCell, .name = "leer-" + PartName(circuit, p), .part = p});
+      faults.push_back({.kind = Fault::Kind::BlownFuse, .name = "durchgebrannt-F1", .part = p});
+    }
   return faults;
 }
 
@@ -107,6 +112,8 @@ FaultyCircuit::FaultyCircuit(const Circuit& circuit, const std::optional<Fault>&
       parts_[static_cast<size_t>(fault->part)].neverClosesIn = fault->position;
       break;
     case Fault::Kind::BrokenFilament: parts_[static_cast<size_t>(fault->part)].broken = true; break;
+    case Fault::Kind::FlatCell: parts_[static_cast<size_t>(fault->part)].flat = true; break;
+    case Fault::Kind::BlownFuse: TakeFuseOut(); break;
   }
 }
 
@@ -152,6 +159,9 @@ std::string FaultSentence(const Circuit& circuit, const Fault& fault) {
       return trf("Der Kontakt %1 schließt nie.", {TerminalName(circuit, *fault.terminal)});
     case Fault::Kind::BrokenFilament:
       return trf("Der Glühfaden der Lampe %1 ist durchgebrannt.", {PartName(circuit, fault.part)});
+    case Fault::Kind::FlatCell:
+      return trf("Die Spannungsquelle %1 ist leer: Sie gibt keine Spannung mehr.", {PartName(circuit, fault.part)});
+    case Fault::Kind::BlownFuse: return tr("Die Sicherung F1 ist durchgebrannt.");
   }
   return "";
 }

@@ -12,13 +12,24 @@
 //   a terminal loose: its wires make no contact there, but with each other;
 //   a changeover switch's common terminal swapped with one of its contacts as it was connected;
 //   a switch's contact that never closes in one position;
-//   the lamp's filament broken.
+//   the lamp's filament broken;
+//   the cell run flat;
+//   the fuse F1 blown.
 struct Fault {
-  enum class Kind { BrokenWire, LooseTerminal, SwappedTerminals, ContactNeverCloses, BrokenFilament };
+  enum class Kind {
+    BrokenWire,
+    LooseTerminal,
+    SwappedTerminals,
+    ContactNeverCloses,
+    BrokenFilament,
+    FlatCell,
+    BlownFuse
+  };
   Kind kind;
   std::string name;
   // Where it lies, as a pupil points at it: the broken wire; the terminal of a loose one, of a
-  // contact that never closes, or the common terminal of a swap; the part it belongs to.
+  // contact that never closes, or the common terminal of a swap; the part it belongs to (a
+  // blown fuse's, the cell in whose line it lies).
   std::optional<std::size_t> wire = std::nullopt;
   std::optional<Terminal> terminal = std::nullopt;
   int part = -1;
@@ -28,7 +39,7 @@ struct Fault {
 };
 
 // Every fault of the circuit's table, in the order --fehlersuche-liste prints them: the wires,
-// the loose terminals, the swaps, the contacts, the filament.
+// the loose terminals, the swaps, the contacts, the filament, the cell, the fuse.
 std::vector<Fault> FaultsOf(const Circuit& circuit);
 // By its name; none where the circuit has no such fault.
 std::optional<Fault> FaultNamed(const Circuit& circuit, const std::string& name);

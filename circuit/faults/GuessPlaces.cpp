@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "circuit/board/FuseSymbol.h"
 #include "circuit/netlist/TerminalNames.h"
 #include "translation/Translation.h"
 
@@ -23,6 +24,13 @@ TRect PartBody(const Part& part) {
   }
 }
 
+TRect BodyOf(const Netlist& netlist, const Guess& guess) {
+  if (!guess.fuse) return PartBody(netlist.parts[static_cast<size_t>(guess.part)]);
+  for (const Part& part : netlist.parts)
+    if (part.kind == PartKind::Cell) return FuseBox(part.at);
+  return {};
+}
+
 std::optional<Guess> GuessAt(const Netlist& netlist, TPoint at, int reach) {
   const auto near = [&](TPoint p) { return std::abs(p.X - at.X) <= reach && std::abs(p.Y - at.Y) <= reach; };
   std::optional<Guess> nearest;
@@ -39,6 +47,9 @@ std::optional<Guess> GuessAt(const Netlist& netlist, TPoint at, int reach) {
     }
   }
   if (nearest) return nearest;
+  // The fuse lies on its line: on it, it is the fuse that is meant.
+  for (const Part& part : netlist.parts)
+    if (part.kind == PartKind::Cell && FuseBox(part.at).Contains(at.X, at.Y)) return Guess{.fuse = true};
   for (std::size_t w = 0; w < netlist.wires.size(); ++w) {
     const std::vector<TPoint> way = WireWay(netlist, netlist.wires[w]);
     for (std::size_t s = 1; s < way.size(); ++s) {
@@ -48,8 +59,9 @@ std::optional<Guess> GuessAt(const Netlist& netlist, TPoint at, int reach) {
         return Guess{.wire = w};
     }
   }
-  for (int p = 0; p < static_cast<int>(netlist.parts.size()); ++p)
+  for (int p = 0; p < static_cast<int>(netlist.parts.size()); ++p) {
     if (PartBody(netlist.parts[static_cast<size_t>(p)]).Contains(at.X, at.Y)) return Guess{.part = p};
+  }
   return std::nullopt;
 }
 
@@ -57,6 +69,9 @@ std::vector<Guess> GuessPlaces(const Netlist& netlist) {
   std::vector<Guess> places;
   for (int p = 0; p < static_cast<int>(netlist.parts.size()); ++p)
     if (netlist.parts[static_cast<size_t>(p)].kind != PartKind::Junction) places.push_back({.part = p});
+  // The fuse in the cell's line, after the parts.
+  if (std::any_of(netlist.parts.begin(), netlist.parts.end(), [](const Part& p) { return p.kind == PartKind::Cell; }))
+    places.push_back({.fuse = true});
   for (int p = 0; p < static_cast<int>(netlist.parts.size()); ++p)
     if (netlist.parts[static_cast<size_t>(p)].kind != PartKind::Junction)
       for (int t = 0; t < TerminalCount(netlist.parts[static_cast<size_t>(p)].kind); ++t)
@@ -71,5 +86,6 @@ std::string GuessWords(const Circuit& circuit, const Guess& guess) {
     return trf("die Leitung %1 – %2", {TerminalName(circuit, w.from), TerminalName(circuit, w.to)});
   }
   if (guess.terminal) return trf("den Anschluss %1", {TerminalName(circuit, *guess.terminal)});
+  if (guess.fuse) return tr("die Sicherung F1");
   return trf("das Teil %1", {PartName(circuit, guess.part)});
 }

@@ -37,9 +37,11 @@ struct Part {
   // A changeover switch with its common terminal on the right.
   bool mirrored = false;
   // A fault hidden in the part, for the pupil to find: a switch that joins nothing in this
-  // position, its contact there never closing (-1: none); a lamp whose filament has broken.
+  // position, its contact there never closing (-1: none); a lamp whose filament has broken; a
+  // cell that has run flat and gives no voltage.
   int neverClosesIn = -1;
   bool broken = false;
+  bool flat = false;
 };
 
 struct Terminal {

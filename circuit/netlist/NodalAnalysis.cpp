@@ -76,10 +76,10 @@ std::vector<Element> elementsOf(const Netlist& netlist, const Positions& positio
 }
 
 // The node voltages where the lamps join nodes to the plates: the conductance equations of the
-// nodes between, the plates held at 0 and kCellVolts. Nodes that no lamp chain joins to a plate
+// nodes between, the plates held at 0 and the cell's voltage. Nodes that no lamp chain joins to a plate
 // stay open.
 std::vector<std::optional<double>> nodeVolts(const std::vector<Element>& elements, Nodes& nodes, int terminalCount,
-                                             int minus, int plus) {
+                                             int minus, int plus, double cellVolts) {
   std::vector<std::optional<double>> volts(terminalCount);
   std::vector<std::vector<int>> lampsAt(terminalCount);
   for (int e = 0; e < static_cast<int>(elements.size()); ++e)
@@ -101,7 +101,7 @@ std::vector<std::optional<double>> nodeVolts(const std::vector<Element>& element
           reached.push_back(end);
         }
   volts[minus] = 0.0;
-  volts[plus] = kCellVolts;
+  volts[plus] = cellVolts;
   const int n = static_cast<int>(reached.size()) - 2;
   if (n > 0) {
     Eigen::MatrixXd conductance = Eigen::MatrixXd::Zero(n, n);
@@ -199,7 +199,8 @@ Solution Solve(const Netlist& netlist, const Positions& positions) {
     injected[plusTerminal] = 1;
     injected[minusTerminal] = -1;
   } else {
-    const std::vector<std::optional<double>> volts = nodeVolts(elements, nodes, terminals.count(), minus, plus);
+    const std::vector<std::optional<double>> volts =
+        nodeVolts(elements, nodes, terminals.count(), minus, plus, cell->flat ? 0.0 : kCellVolts);
     for (size_t e = 0; e < elements.size(); ++e) {
       const Element& lamp = elements[e];
       if (lamp.kind != Element::Lamp) continue;

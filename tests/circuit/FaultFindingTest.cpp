@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <numeric>
 
 #include "circuit/faults/Diagnosis.h"
 #include "circuit/netlist/TerminalNames.h"
@@ -15,25 +16,48 @@ Terminal named(const Circuit& circuit, const char* name) {
   return t.value_or(Terminal{0, 0});
 }
 
-// Whether the terminal's only wire is this one.
-bool onlyWireAt(const Circuit& circuit, Terminal t, std::size_t wire) {
-  const auto& wires = circuit.netlist.wires;
-  return std::count_if(wires.begin(), wires.end(), [&](const Wire& w) { return w.from == t || w.to == t; }) == 1 &&
-         (wires[wire].from == t || wires[wire].to == t);
+// The circuit with the fault as seen from its terminals alone, in one setting: which terminals
+// its conductors (wires and closed contacts) join, each by the first of its group, then whether
+// each lamp's filament and the cell are whole. Two faults that look the same here look the same
+// to every measurement at the terminals: a wire broken inside and its coming loose at an end
+// whose terminal holds no other wire; the fuse blown and the line from the + plate broken.
+std::vector<int> seenFromTheTerminals(const Circuit& circuit, const std::optional<Fault>& fault,
+                                      const Positions& setting) {
+  const FaultyCircuit faulty(circuit, fault);
+  const Netlist netlist = faulty.netlist();
+  std::vector<int> first(netlist.parts.size() + 1, 0);
+  for (size_t p = 0; p < netlist.parts.size(); ++p) first[p + 1] = first[p] + TerminalCount(netlist.parts[p].kind);
+  std::vector<int> root(static_cast<size_t>(first.back()));
+  std::iota(root.begin(), root.end(), 0);
+  const auto find = [&](int i) {
+    while (root[static_cast<size_t>(i)] != i) i = root[static_cast<size_t>(i)];
+    return i;
+  };
+  const auto join = [&](int a, int b) {
+    const int x = find(a), y = find(b);
+    root[static_cast<size_t>(std::max(x, y))] = std::min(x, y);
+  };
+  const auto id = [&](Terminal t) { return first[static_cast<size_t>(t.part)] + t.index; };
+  for (const Wire& w : netlist.wires) join(id(w.from), id(w.to));
+  std::vector<int> seen;
+  for (int p = 0; p < static_cast<int>(netlist.parts.size()); ++p) {
+    const Part& part = netlist.parts[static_cast<size_t>(p)];
+    if (IsSwitch(part.kind))
+      for (const InnerLink link : InnerLinks(part, setting)) join(id({p, link.from}), id({p, link.to}));
+    if (part.kind == PartKind::Lamp) seen.push_back(part.broken ? 1 : 0);
+    if (part.kind == PartKind::Cell) seen.push_back(part.flat ? 1 : 0);
+  }
+  // The circuit's own terminals, not the junctions that broken or loose ends hang on.
+  for (const Terminal t : AllTerminals(circuit.netlist))
+    if (circuit.netlist.parts[static_cast<size_t>(t.part)].kind != PartKind::Junction) seen.push_back(find(id(t)));
+  return seen;
 }
 
-// What no measurement at the terminals can tell apart: a wire broken inside, and its coming loose
-// at an end whose terminal holds no other wire (the wire then hangs from the other end alone,
-// touching nothing else, as the broken one does).
 bool alike(const Circuit& circuit, const Fault& a, const Fault& b) {
-  const auto wireOf = [&](const Fault& f) -> std::optional<std::size_t> {
-    if (f.kind == Fault::Kind::BrokenWire) return f.wire;
-    if (f.kind != Fault::Kind::LooseTerminal) return std::nullopt;
-    for (std::size_t w = 0; w < circuit.netlist.wires.size(); ++w)
-      if (onlyWireAt(circuit, *f.terminal, w)) return w;
-    return std::nullopt;
-  };
-  return wireOf(a) && wireOf(a) == wireOf(b);
+  const std::vector<Positions> settings = circuit.allPositions();
+  return std::all_of(settings.begin(), settings.end(), [&](const Positions& setting) {
+    return seenFromTheTerminals(circuit, a, setting) == seenFromTheTerminals(circuit, b, setting);
+  });
 }
 
 // Every setting's lamp and every reading of either tester in it, as the hidden fault shows them.
@@ -52,7 +76,7 @@ std::vector<Observation> everything(const Circuit& circuit, const Fault& hidden)
 }
 
 // Every fault of every circuit betrays itself to some observation, and every two are told apart
-// by one, but for a wire's break and its loosening at an end; those two a guess of either names.
+// by one, but those that look alike from the terminals; of those a guess of either is found.
 TEST(FaultFinding, EveryFaultIsFoundAndEveryTwoAreToldApartButThoseNoMeasurementCan) {
   for (const Circuit* circuit : CircuitFamily()) {
     const std::vector<Fault> faults = FaultsOf(*circuit);
@@ -70,7 +94,9 @@ TEST(FaultFinding, EveryFaultIsFoundAndEveryTwoAreToldApartButThoseNoMeasurement
           continue;
         }
         EXPECT_FALSE(Telling(*circuit, a, b)) << a.name << " and " << b.name << " in " << circuit->keyword;
-        const Guess atB{.wire = b.wire, .terminal = b.terminal, .part = b.part};
+        const Guess atB = b.kind == Fault::Kind::BlownFuse
+                              ? Guess{.fuse = true}
+                              : Guess{.wire = b.wire, .terminal = b.terminal, .part = b.part};
         EXPECT_TRUE(Diagnose(*circuit, a, atB, everything(*circuit, a)).found)
             << "hidden " << a.name << ", guessed " << b.name;
       }
@@ -212,8 +238,31 @@ TEST(FaultFinding, TheVerdictSaysWhatWasFoundOrWhatContradictsTheGuessOrWhatWoul
        false,
        "Deine Beobachtungen widerlegen das noch nicht, beweisen es aber auch nicht. Eine Messung mit dem "
        "Spannungsprüfer kann es entscheiden."},
-      // A loose terminal is the connection's fault, not the part's.
-      {"lose-G1.+", part("G1.+"), {}, false, "Hier kann kein Fehler der Aufgabe liegen."},
+      // A loose terminal is the connection's fault, not the part's: the cell's own, that it ran
+      // flat, the dark lamp does not contradict yet.
+      {"lose-G1.+",
+       part("G1.+"),
+       {lamp(0, 0, false)},
+       false,
+       "Deine Beobachtungen widerlegen das noch nicht, beweisen es aber auch nicht. Eine Messung mit dem "
+       "Spannungsprüfer kann es entscheiden."},
+      // The cell and the fuse have faults of their own, found as every other.
+      {"leer-G1",
+       part("G1.+"),
+       {lamp(1, 1, false)},
+       true,
+       "Gefunden! Die Spannungsquelle G1 ist leer: Sie gibt keine Spannung mehr. Bei S1 oben und S2 oben blieb die "
+       "Lampe dunkel, wo sie leuchten müsste."},
+      {"leer-G1",
+       {.fuse = true},
+       {lamp(1, 1, false), Observation{.kind = Observation::Kind::Voltage,
+                                       .setting = {.left = 1, .right = 1},
+                                       .a = named(circuit, "G1.-"),
+                                       .b = named(circuit, "G1.+"),
+                                       .volts = 0.0}},
+       false,
+       "Wenn die Sicherung F1 durchgebrannt wäre, würde der Spannungsprüfer bei S1 oben und S2 oben zwischen G1.- und "
+       "G1.+ 4,5 V zeigen. Du hast 0 V gemessen."},
   };
   for (const auto& c : cases) {
     const Fault hidden = *FaultNamed(circuit, c.hidden);

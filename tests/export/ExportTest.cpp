@@ -725,10 +725,10 @@ TEST(FaultFindingFromTheCommandLine, ListsTheFaultsAndReadsTheFaultyCircuit) {
   std::istringstream lines(listed.out);
   for (std::string line; std::getline(lines, line);) names.push_back(line);
   // Five wires, ten terminals with a wire, two swaps and two contacts a changeover switch, the
-  // filament.
-  EXPECT_EQ(names.size(), 24u) << listed.out;
-  for (const char* name :
-       {"unterbrochen-S1.1-S2.1", "lose-G1.+", "vertauscht-S2.L-S2.2", "kontakt-S1.2", "gluehfaden-E1"})
+  // filament, the cell, the fuse.
+  EXPECT_EQ(names.size(), 26u) << listed.out;
+  for (const char* name : {"unterbrochen-S1.1-S2.1", "lose-G1.+", "vertauscht-S2.L-S2.2", "kontakt-S1.2",
+                           "gluehfaden-E1", "leer-G1", "durchgebrannt-F1"})
     EXPECT_NE(std::find(names.begin(), names.end(), name), names.end()) << name;
   EXPECT_EQ(RunCommand(dir.path(), kProgram, {"--lang", "en", "--fault-list"}).out, listed.out);
   const CommandRun kreuz = RunCommand(dir.path(), kProgram, {"--fehlersuche-liste", "--schaltung", "kreuz"});

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "circuit/board/FuseSymbol.h"
 #include "circuit/netlist/TerminalNames.h"
 #include "support/CircuitProbes.h"
 #include "support/ProgramTest.h"
@@ -99,6 +100,17 @@ TEST_F(FaultFindingWindow, ClicksAndKeysFindABrokenTraveller) {
   // F again: the circuit whole.
   letter('f');
   EXPECT_FALSE(TheModel().FaultFinding());
+}
+
+// The fuse can be marked too, by a click on it in the cell's line, and is blue while marked.
+TEST_F(FaultFindingWindow, TheFuseCanBeMarkedByAClick) {
+  letter('x');
+  const TPoint fuse = FusePlace(TwoWayCircuit().netlist.parts[0].at);
+  clickAt(fuse);
+  ASSERT_TRUE(TheModel().Search().guess());
+  EXPECT_TRUE(TheModel().Search().guess()->fuse);
+  EXPECT_NE(panel().find("Markiert: die Sicherung F1."), std::string::npos) << panel();
+  EXPECT_EQ(pixel(form->WindowPoint({fuse.X + 10, fuse.Y})), clFocusRing) << "ringed in blue";
 }
 
 }  // namespace
