@@ -159,7 +159,9 @@ void terminalMarks(TCanvas& c, TPoint origin, const Part& part) {
     label(c, moved(terminalMarkPlace(part, t), origin), TerminalLabel(part.kind, t));
 }
 
-void names(TCanvas& c, TPoint origin, const Circuit& circuit) {
+// The names; with the junctions', below their dots, where the picture draws the circuit's own
+// wires, which reach them (the board's do not).
+void names(TCanvas& c, TPoint origin, const Circuit& circuit, bool withJunctions) {
   c.Font = kLabelFont;
   const std::vector<Lever> order = circuit.levers();
   const auto nameAt = [&](const Part& part) {
@@ -173,7 +175,10 @@ void names(TCanvas& c, TPoint origin, const Circuit& circuit) {
     label(c, nameAt(part), name);
     terminalMarks(c, origin, part);
   }
-  for (const Part& part : circuit.netlist.parts) {
+  for (int p = 0; p < static_cast<int>(circuit.netlist.parts.size()); ++p) {
+    const Part& part = circuit.netlist.parts[static_cast<size_t>(p)];
+    if (part.kind == PartKind::Junction && withJunctions)
+      label(c, moved({part.at.X - 9, part.at.Y + 6}, origin), PartName(circuit, p));
     if (part.kind == PartKind::Lamp) label(c, nameAt(part), "E1");
     if (part.kind == PartKind::Cell) {
       label(c, nameAt(part), "G1");
@@ -243,9 +248,9 @@ std::vector<TRect> PartLabelBoxes(const Part& part) {
   return boxes;
 }
 
-void DrawPartNames(TCanvas& c, TPoint origin, const Circuit& circuit) {
+void DrawPartNames(TCanvas& c, TPoint origin, const Circuit& circuit, bool withJunctions) {
   const TFont font = c.Font;
-  names(c, origin, circuit);
+  names(c, origin, circuit, withJunctions);
   c.Font = font;
 }
 
@@ -263,7 +268,7 @@ void DrawClearView(TCanvas& c, TPoint origin, const Circuit& circuit, const Posi
     levers(c, origin, circuit, current, positions, colour);
     if (current.lampLit) rays(c, origin, circuit.netlist);
   }
-  names(c, origin, circuit);
+  names(c, origin, circuit, true);
   currentLegend(c, origin, currentHidden, colour);
   marksLegend(c, origin, circuit);
   c.Pen = pen;

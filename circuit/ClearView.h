@@ -17,9 +17,9 @@
 void DrawClearView(TCanvas& c, TPoint origin, const Circuit& circuit, const Positions& positions, bool currentHidden,
                    bool underVoltage);
 
-// The names alone, as the clear view sets them, for the wiring board: the canvas keeps its pen,
-// brush and font.
-void DrawPartNames(TCanvas& c, TPoint origin, const Circuit& circuit);
+// The names alone, as the clear view sets them, for the wiring board and the fault finding, the
+// junctions' (X1, …) where the picture shows them: the canvas keeps its pen, brush and font.
+void DrawPartNames(TCanvas& c, TPoint origin, const Circuit& circuit, bool withJunctions);
 // The room a part's name takes beside it (a switch's above its box), in the circuit's
 // coordinates; empty for a junction, which has none.
 TRect PartNameBox(const Part& part);

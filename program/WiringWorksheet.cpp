@@ -39,7 +39,8 @@ std::string WiringWorksheetBytes(const Board& board, bool grey) {
   const Board solved = SolvedBoard(task);
   TheModel().StartWiring(solved);
   sheet.paragraph(lesson::AnswersTitle(task), kTitleFont, kParagraphGap, "H1");
-  sheet.paragraph(CheckBoard(solved).words, kTextFont);
+  // What the wiring does, not the check's "Richtig!", which answers a pupil's wiring.
+  sheet.paragraph(trf("So verdrahtet ist es richtig: %1", {WiringGoal(task)}), kTextFont);
   sheet.wholePicture(trf("Die %1 verdrahtet: %2.", {task.name(), wiresSentence(solved)}));
   sheet.paragraph(trf("Die Leitungen: %1.", {wiresSentence(solved)}), kTextFont);
   return sheet.finish();

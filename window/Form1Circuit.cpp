@@ -92,7 +92,7 @@ void TForm1::drawFromNetlist() {
   if (TheModel().Wiring() || TheModel().FaultFinding()) {
     drawFuse(current, hidden || (forFile_ && !forFile_->withCurrent));
     // The terminals named, as the board's file and the check name them.
-    DrawPartNames(*PB1->Canvas(), {picture.Left, picture.Top}, ShownCircuit());
+    DrawPartNames(*PB1->Canvas(), {picture.Left, picture.Top}, ShownCircuit(), TheModel().FaultFinding());
   }
   if (TheModel().FaultFinding() && TheModel().TesterShown() && !forFile_)
     DrawProbes(*PB1->Canvas(), {picture.Left, picture.Top}, netlist, TheModel().Probes());

@@ -668,7 +668,8 @@ TEST(Worksheet, TheWiringBoardToWireAndOnTheAnswerPageTheCircuitWired) {
   for (const char* words :
        {"Verdrahte die Wechselschaltung", "Name:", "Jeder der beiden Schalter soll die Lampe ein- und ausschalten"})
     EXPECT_NE(pupils.find(words), std::string::npos) << words << " on page 1:\n" << pupils;
-  for (const char* words : {"Richtig!", "Die Leitungen: ", "S1.1 – S2.1", "S1.2 – S2.2"})
+  for (const char* words :
+       {"So verdrahtet ist es richtig: Jeder der beiden Schalter", "Die Leitungen: ", "S1.1 – S2.1", "S1.2 – S2.2"})
     EXPECT_NE(answers.find(words), std::string::npos) << words << " on page 2:\n" << answers;
   const std::vector<std::string> figures = figureAlternatives(contentOf(dir.path() / "blatt.pdf"));
   ASSERT_EQ(figures.size(), 2u);
