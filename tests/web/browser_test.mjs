@@ -289,6 +289,25 @@ test('keys flip the switches and Tab leaves the canvas at either end', async () 
   await page.close();
 });
 
+// On its own page, Tab after the picture's last control goes on round to the toolbar's first, in
+// every mode, rather than onto the page's body.
+test('Tab after the picture\'s last control goes on to the toolbar', async () => {
+  const page = await openProgram(browser, url);
+  const focused = () => page.evaluate(() => document.activeElement && document.activeElement.id);
+  for (const mode of ['', 'v', 'f']) {
+    await page.focus('#canvas');
+    if (mode) await page.keyboard.press(mode);
+    for (let tabs = 0; tabs < 200 && (await focused()) === 'canvas'; ++tabs) await page.keyboard.press('Tab');
+    assert.equal(await focused(), 'circuit-select', `Tab out of the picture ${mode ? 'after ' + mode : 'at start'}`);
+    if (mode) {
+      await page.focus('#canvas');
+      await page.keyboard.press(mode);
+    }
+  }
+  assert.deepEqual(page.messages, []);
+  await page.close();
+});
+
 test('F11 presents in full screen through the Fullscreen API, and Escape comes back', async () => {
   const page = await openProgram(browser, url, {width: 1600, height: 1000});
   await click(page, 300, 200);
