@@ -57,6 +57,7 @@ void Model::solve() {
   else if (solution_.shortCircuit) {
     fuseTripped_ = true;
     trippedIn_ = positions_;
+    trippedAgain_ = false;
   }
 }
 
@@ -64,6 +65,7 @@ void Model::SwitchFuseOn() {
   if (!fuseTripped_) return;
   fuseTripped_ = false;
   solve();
+  trippedAgain_ = fuseTripped_;
   changed(Changes::Wiring | Changes::Levers);
 }
 

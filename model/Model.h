@@ -130,8 +130,10 @@ class Model {
   // and then the short's way stays shown and nothing else is live until it is switched on again
   // (E), which trips it again at once while the short is still there.
   bool FuseTripped() const { return fuseTripped_; }
-  // The setting in which it tripped, while it is out.
+  // The setting in which it tripped, while it is out; whether it tripped again as soon as it was
+  // switched on, the short still there.
   const Positions& TrippedIn() const { return trippedIn_; }
+  bool TrippedAgain() const { return trippedAgain_; }
   void SwitchFuseOn();
 
   // Fault finding: a fault of the circuit's table hidden in it, which the lamp and the testers
@@ -196,6 +198,7 @@ class Model {
   Fault randomFault(const std::string& except) const;
   bool fuseTripped_ = false;
   Positions trippedIn_;
+  bool trippedAgain_ = false;
   // After a change of the board: solved anew, and told.
   void wiringChanged(bool changedBoard);
   bool answered_ = false;

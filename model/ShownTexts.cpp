@@ -22,6 +22,11 @@ std::string WiringTask(const Model& model) {
 }
 
 std::string FuseTripped(const Model& model) {
+  if (model.TrippedAgain())
+    return trf(
+        "Die Sicherung F1 hat sofort wieder ausgelöst: Bei %1 fließt der Strom noch immer an der Lampe "
+        "vorbei. Nimm erst die Leitung weg, die den Kurzschluss macht.",
+        {lesson::SettingPhrase(model.ShownCircuit(), model.TrippedIn())});
   return trf(
       "Kurzschluss! Bei %1 fließt der Strom an der Lampe vorbei. Die Sicherung F1 hat ausgelöst. Mit E "
       "schaltest du sie wieder ein.",
@@ -55,6 +60,10 @@ std::string BoardTerminalButton(const Board& board, Terminal terminal, bool wire
     joined += SpokenTerminal(task, from ? wire.to : wire.from);
   }
   return joined.empty() ? trf("%1: frei", {name}) : trf("%1: verbunden mit %2", {name, joined});
+}
+
+std::string WireBegun(const Circuit& task, Terminal from) {
+  return trf("Leitung beginnt an %1. Wähle den zweiten Anschluss.", {SpokenTerminal(task, from)});
 }
 
 std::string NoWireSelected() { return tr("Wähle zuerst eine Leitung: Tippe sie an oder erreiche sie mit Tab."); }

@@ -21,6 +21,8 @@ std::string BoardTerminalButton(const Board& board, Terminal terminal, bool wire
 std::string RemoveWireButton(const Circuit& task, const Wire& wire);
 // Why "Leitung entfernen" removed nothing.
 std::string NoWireSelected();
+// What a screen reader hears as a wire is begun at a terminal.
+std::string WireBegun(const Circuit& task, Terminal from);
 // What a screen reader hears as a wire is laid or taken away.
 std::string WireLaid(const Circuit& task, const Wire& wire);
 std::string WireRemoved(const Circuit& task, const Wire& wire);

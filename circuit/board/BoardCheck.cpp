@@ -99,8 +99,11 @@ class Checker {
     for (const Positions& setting : settings)
       if (std::optional<BoardVerdict> failed = failing(rule, setting)) return *failed;
     std::string words = rightWords(task_);
-    if (!switchedInPlus(board_))
-      words += " " + tr("Im Haus gehört der Schalter aber in den Außenleiter L, hier an Plus.");
+    // Appended piece by piece: g++ 12's optimiser takes " " + a temporary for an overlap.
+    if (!switchedInPlus(board_)) {
+      words += ' ';
+      words += tr("Im Haus gehört der Schalter aber in den Außenleiter L, hier an Plus.");
+    }
     return {.right = true, .words = words, .failedIn = {}};
   }
 

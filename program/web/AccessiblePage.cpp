@@ -142,13 +142,15 @@ std::string wireChanges(const Board& board) {
   return news;
 }
 
-// On the wiring board: what a change of the wires laid or took, then the verdict after a check,
-// or that the fuse has tripped, or else the lamp's state.
-void announceWiring(const Model& model) {
+// On the wiring board: what a change of the wires laid or took, then the verdict as the check
+// gives it, or that the fuse has tripped, or else the lamp's state, which a flip after a check
+// changes.
+void announceWiring(const Model& model, unsigned changed) {
   const auto& verdict = model.ShownBoard().verdict();
   const std::string changes = wireChanges(model.ShownBoard().board());
+  const bool checked = verdict && (changed & Model::Changes::Wiring) != 0;
   const std::string state = model.FuseTripped() ? shown::FuseTripped(model)
-                            : verdict           ? verdict->words
+                            : checked           ? verdict->words
                                                 : shown::LampStatus(model);
   page::Announce(changes.empty() ? state : changes + " " + state);
 }
@@ -171,7 +173,7 @@ void follow(unsigned changed) {
   const bool guessed = model.FaultFinding() && changed == Model::Changes::Faults && model.Search().guess();
   if (guessed) return page::Announce(model.Search().verdict() ? model.Search().verdict()->words : shown::Marked(model));
   if (model.Wiring()) {
-    if ((changed & (Model::Changes::Wiring | Model::Changes::Levers)) != 0) announceWiring(model);
+    if ((changed & (Model::Changes::Wiring | Model::Changes::Levers)) != 0) announceWiring(model, changed);
   } else if ((changed & (Model::Changes::Circuit | Model::Changes::Levers | Model::Changes::Prediction |
                          Model::Changes::Probes)) != 0) {
     announce(model, changed);
@@ -222,9 +224,13 @@ extern "C" EMSCRIPTEN_KEEPALIVE void wechselschalter_board_terminal(int terminal
     if (!model.Wiring()) return;
     const std::vector<Terminal> all = model.ShownBoard().board().terminals();
     if (terminal < 0 || terminal >= static_cast<int>(all.size())) return;
-    Form1->WiringLayer->Choose(all[static_cast<size_t>(terminal)]);
-    // A terminal marked changes nothing of the model: the buttons say it.
+    const Terminal chosen = all[static_cast<size_t>(terminal)];
+    const bool begins = !Form1->WiringLayer->Started();
+    Form1->WiringLayer->Choose(chosen);
+    // A terminal marked changes nothing of the model: the buttons say it, and so does the live
+    // region, as a laid wire is said.
     showBoard(model);
+    if (begins) page::Announce(shown::WireBegun(*model.ShownBoard().board().task, chosen));
   });
 }
 

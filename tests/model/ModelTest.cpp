@@ -289,7 +289,9 @@ TEST_F(ModelTest, AShortOnTheBoardTripsTheFuseUntilItIsMendedAndSwitchedOn) {
   })) << "nothing live after";
   model.SwitchFuseOn();
   EXPECT_TRUE(model.FuseTripped()) << "the short is still there";
-  EXPECT_NE(shown::FuseTripped(model).find("Bei S1 oben und S2 oben"), std::string::npos) << "where it tripped again";
+  EXPECT_EQ(shown::FuseTripped(model),
+            "Die Sicherung F1 hat sofort wieder ausgelöst: Bei S1 oben und S2 oben fließt der Strom noch immer an der "
+            "Lampe vorbei. Nimm erst die Leitung weg, die den Kurzschluss macht.");
   model.UndoWiring();
   model.SwitchFuseOn();
   EXPECT_FALSE(model.FuseTripped());

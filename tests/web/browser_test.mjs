@@ -911,6 +911,12 @@ test('on the wiring board touch draws the wires, the check says right and a link
     const reference = await desktopReference(page, {events});
     return compareRoom(await layout(page), await screenshot(page), reference).differing === 0;
   }, 'the board as the desktop wires it', 6000);
+  // A flip after the check says the lamp, not the verdict again; and back.
+  for (const lamp of ['Die Lampe leuchtet.', 'Die Lampe leuchtet nicht.']) {
+    await page.touchscreen.tap(...cssPoint(l, 130, 345));
+    await waitFor(page, async () => (await status()).includes(lamp) && !(await status()).startsWith('Richtig'),
+                  `the flip said: ${lamp}`);
+  }
   // A screen reader's way: the wires as buttons that remove them, the terminals as buttons that
   // say what they are joined to and start and place a wire.
   const buttons = (id) => page.$$eval(`#${id} button`, (all) => all.map((b) => b.textContent));
@@ -927,6 +933,7 @@ test('on the wiring board touch draws the wires, the check says right and a link
   await click('S1, Anschluss 2');
   await waitFor(page, async () => (await buttons('board-terminals')).includes('S1, Anschluss 2: Leitung beginnt hier'),
     'the wire begun');
+  assert.equal(await status(), 'Leitung beginnt an S1 2. Wähle den zweiten Anschluss.');
   await click('S2, Anschluss 2');
   await waitFor(page, async () => (await buttons('board-wires')).length === 5, 'the wire placed again');
   assert.match(await status(), /^Leitung von S1 2 zu S2 2 gelegt\./);
