@@ -121,11 +121,12 @@ const ::Current& Model::ShownCurrent() const {
 bool Model::SwitchesFlip() const { return !Predicting() || (PredictionTask() == Task::MakeItLight && !answered_); }
 
 std::optional<double> Model::Reading() const {
-  if (!probes_[0] || !probes_[1]) return std::nullopt;
+  if (!probes_.at[0] || !probes_.at[1]) return std::nullopt;
   if (ContinuityTesterShown()) return std::nullopt;
-  if (search_ && search_->switchedOff) return search_->tested().voltsSwitchedOff(positions_, *probes_[0], *probes_[1]);
-  const auto& from = solution_.volts[probes_[0]->part][probes_[0]->index];
-  const auto& to = solution_.volts[probes_[1]->part][probes_[1]->index];
+  if (search_ && search_->switchedOff)
+    return search_->tested().voltsSwitchedOff(positions_, *probes_.at[0], *probes_.at[1]);
+  const auto& from = solution_.volts[probes_.at[0]->part][probes_.at[0]->index];
+  const auto& to = solution_.volts[probes_.at[1]->part][probes_.at[1]->index];
   if (!from || !to) return std::nullopt;
   return *to - *from;
 }
@@ -256,20 +257,24 @@ void Model::SetRandom(std::function<int(int)> random) { random_ = std::move(rand
 
 void Model::PlaceProbe(Terminal terminal) {
   if (!tester_) return;
-  for (auto& probe : probes_)
-    if (probe == terminal) {
-      probe.reset();
+  // On a terminal that holds a probe, the tap lifts it.
+  for (int i = 0; i < 2; ++i)
+    if (probes_.at[static_cast<size_t>(i)] == terminal) {
+      probes_.at[static_cast<size_t>(i)].reset();
+      probes_.lifted = i;
       return changed(Changes::Probes);
     }
-  auto& free = !probes_[0] ? probes_[0] : !probes_[1] ? probes_[1] : probes_[0];
-  if (&free == &probes_[0] && probes_[0]) probes_ = {};
-  free = terminal;
+  // Into a free hand; with both placed, the one placed first moves.
+  const int chosen = !probes_.at[0] ? 0 : !probes_.at[1] ? 1 : 1 - probes_.placedLast;
+  probes_.at[static_cast<size_t>(chosen)] = terminal;
+  probes_.placedLast = chosen;
+  probes_.lifted.reset();
   seeWhatIsShown();
   changed(Changes::Probes | (search_ ? Changes::Faults : 0u));
 }
 
 void Model::RemoveProbes() {
-  if (!probes_[0] && !probes_[1]) return;
+  if (!probes_.at[0] && !probes_.at[1]) return;
   probes_ = {};
   changed(Changes::Probes);
 }
@@ -351,13 +356,13 @@ bool Model::ShowContinuityTester(bool shown) {
 bool Model::ContinuityTesterShown() const { return tester_ && search_ && search_->continuity; }
 
 std::optional<bool> Model::ContinuityReading() const {
-  if (!ContinuityTesterShown() || !probes_[0] || !probes_[1] || ContinuityRefused()) return std::nullopt;
-  return search_->tested().continuity(positions_, *probes_[0], *probes_[1]);
+  if (!ContinuityTesterShown() || !probes_.at[0] || !probes_.at[1] || ContinuityRefused()) return std::nullopt;
+  return search_->tested().continuity(positions_, *probes_.at[0], *probes_.at[1]);
 }
 
 bool Model::ContinuityRefused() const {
-  return ContinuityTesterShown() && probes_[0] && probes_[1] &&
-         search_->tested().liveSwitchedOff(positions_, *probes_[0], *probes_[1]);
+  return ContinuityTesterShown() && probes_.at[0] && probes_.at[1] &&
+         search_->tested().liveSwitchedOff(positions_, *probes_.at[0], *probes_.at[1]);
 }
 
 void Model::MarkGuess(const Guess& guess) {
@@ -376,8 +381,8 @@ void Model::seeWhatIsShown() {
   if (!search_) return;
   if (!search_->switchedOff)
     search_->see({.kind = Observation::Kind::Lamp, .setting = positions_, .lit = current_.lampLit});
-  if (!probes_[0] || !probes_[1]) return;
-  Observation measured{.setting = positions_, .a = *probes_[0], .b = *probes_[1]};
+  if (!probes_.at[0] || !probes_.at[1]) return;
+  Observation measured{.setting = positions_, .a = *probes_.at[0], .b = *probes_.at[1]};
   if (const std::optional<bool> continuity = ContinuityReading()) {
     measured.kind = Observation::Kind::Continuity;
     measured.continuity = *continuity;

@@ -86,7 +86,9 @@ class Model {
   bool SwitchesFlip() const;
 
   // The tester's two probes, where they touch; the second is placed after the first.
-  const std::array<std::optional<Terminal>, 2>& Probes() const { return probes_; }
+  const std::array<std::optional<Terminal>, 2>& Probes() const { return probes_.at; }
+  // The probe (0 or 1) that the last tap lifted off its terminal; none once one is placed again.
+  std::optional<int> LiftedProbe() const { return probes_.lifted; }
   // The voltage between the probes, second against first; none while either is open or not
   // placed. Switched off, the cell and its + plate before F1 stay live.
   std::optional<double> Reading() const;
@@ -164,8 +166,9 @@ class Model {
   void MarkGuess(const Guess& guess);
   void CheckGuess();
 
-  // A probe of the tester on a terminal of the circuit shown: the first, then the second, then
-  // the first again; the same terminal twice takes the probe away.
+  // A probe of the tester on a terminal of the circuit shown: the first, then the second; with
+  // both placed, the one placed first moves there; on a terminal that holds a probe, the probe is
+  // lifted off.
   void PlaceProbe(Terminal terminal);
   void RemoveProbes();
 
@@ -205,7 +208,14 @@ class Model {
   bool answeredRight_ = false;
   std::function<int(int)> random_;
   PredictionRounds rounds_;
-  std::array<std::optional<Terminal>, 2> probes_;
+  // The tester's two probes: where each touches, which was placed last, and which the last tap
+  // lifted off its terminal.
+  struct ProbePair {
+    std::array<std::optional<Terminal>, 2> at;
+    int placedLast = 1;
+    std::optional<int> lifted;
+  };
+  ProbePair probes_;
   std::vector<std::pair<int, Listener>> listeners_;
   int nextListener_ = 0;
 };

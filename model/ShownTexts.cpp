@@ -149,6 +149,8 @@ std::string TesterReading(const Model& model) {
     if (model.ContinuityRefused()) return trf("Durchgangsprüfer: %1", {tr("Hier liegt Spannung an.")});
     return trf("Durchgangsprüfer: %1", {*model.ContinuityReading() ? tr("Durchgang") : tr("kein Durchgang")});
   }
+  if (const std::optional<int> lifted = model.LiftedProbe())
+    return trf("Spannungsprüfer: %1", {trf("Prüfspitze %1 abgenommen", {std::to_string(*lifted + 1)})});
   if (!probes[0] || !probes[1]) return trf("Spannungsprüfer: %1", {tr("Anschlüsse wählen")});
   const std::optional<double> volts = model.Reading();
   return trf("Spannungsprüfer: %1", {lesson::TesterShows(volts)});

@@ -98,12 +98,21 @@ TEST_F(ModelTest, TheTestersProbesGiveTheVoltageBetweenThemOrNoneWhereOneIsOpen)
   EXPECT_NEAR(*model.Reading(), 4.5, 1e-9);
   model.Flip(Lever::Right);
   EXPECT_FALSE(model.Reading().has_value()) << "the upper traveller is open now";
-  // A third probe starts a new measurement; the same terminal twice takes the probe away.
+  // A third probe moves the one placed first, and then the other; the same terminal twice lifts
+  // the probe off, and the reading says so.
   model.PlaceProbe(lowerAtRight);
   EXPECT_EQ(model.Probes()[0], lowerAtRight);
-  EXPECT_FALSE(model.Probes()[1].has_value());
+  EXPECT_EQ(model.Probes()[1], upperAtLeft) << "the second stays";
+  model.PlaceProbe(minus);
+  EXPECT_EQ(model.Probes()[0], lowerAtRight);
+  EXPECT_EQ(model.Probes()[1], minus) << "now the second, placed before the other";
   EXPECT_EQ(told([&] { model.PlaceProbe(lowerAtRight); }), std::vector<unsigned>{Changes::Probes});
   EXPECT_FALSE(model.Probes()[0].has_value());
+  EXPECT_EQ(shown::TesterReading(model), "Spannungsprüfer: Prüfspitze 1 abgenommen");
+  model.PlaceProbe(upperAtLeft);
+  EXPECT_EQ(model.Probes()[0], upperAtLeft) << "into the free hand";
+  EXPECT_EQ(shown::TesterReading(model), "Spannungsprüfer: keine Verbindung");
+  model.RemoveProbes();
   model.PlaceProbe(minus);
   EXPECT_EQ(told([&] { model.ChooseCircuit(Ausschaltung()); }).size(), 1u);
   EXPECT_FALSE(model.Probes()[0].has_value()) << "another circuit, other terminals";
@@ -212,6 +221,7 @@ TEST_F(ModelTest, AHiddenFaultIsSeenByTheLampAndTheTestersAndTheGuessIsChecked) 
   EXPECT_EQ(model.ContinuityReading(), std::nullopt);
   EXPECT_EQ(shown::TesterReading(model), "Durchgangsprüfer: Hier liegt Spannung an.");
   EXPECT_EQ(model.Search().measurements(), 1) << "a refused pair is no measurement";
+  model.RemoveProbes();
   model.PlaceProbe(terminal("S1.1"));
   model.PlaceProbe(terminal("S2.1"));
   EXPECT_EQ(model.ContinuityReading(), false) << "the break";

@@ -1066,9 +1066,17 @@ test('the tester by taps and by the screen reader\'s terminal buttons reads as t
   const terminals = () => page.$$eval('#terminals button', (buttons) => buttons.map((b) => b.textContent));
   assert.deepEqual(await terminals(), ['G1.-', 'G1.+', 'E1.1', 'E1.2', 'S1.L, Prüfspitze 1', 'S1.1', 'S1.2',
     'S2.L, Prüfspitze 2', 'S2.1', 'S2.2']);
-  // The buttons: a third probe starts anew; with the lamp lit the reading follows the flip.
+  // The buttons: a third probe moves the one placed first (S1.L to G1.-, against S2.L), a fourth
+  // the other (S2.L to G1.+); a probe's own terminal lifts it, and the reading says so; with the
+  // lamp lit the reading follows the flip.
   await page.$eval('#terminal-0', (button) => button.click());
-  assert.equal(await status(), 'Spannungsprüfer: Anschlüsse wählen');
+  assert.equal(await status(), 'Spannungsprüfer: 4,5 V');
+  assert.ok((await terminals()).includes('G1.-, Prüfspitze 1'));
+  await page.$eval('#terminal-1', (button) => button.click());
+  assert.equal(await status(), 'Spannungsprüfer: 4,5 V');
+  assert.deepEqual((await terminals()).slice(0, 2), ['G1.-, Prüfspitze 1', 'G1.+, Prüfspitze 2']);
+  await page.$eval('#terminal-1', (button) => button.click());
+  assert.equal(await status(), 'Spannungsprüfer: Prüfspitze 2 abgenommen');
   await page.$eval('#terminal-1', (button) => button.click());
   assert.equal(await status(), 'Spannungsprüfer: 4,5 V');
   await page.$eval('#left-switch', (button) => button.click());
