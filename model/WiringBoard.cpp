@@ -3,12 +3,27 @@
 #include <algorithm>
 #include <utility>
 
+namespace {
+
+// The board draws the fuse F1 in the cell's line, its + terminal below it.
+std::vector<Part> fusedParts(const Board& board) {
+  std::vector<Part> parts(board.task->netlist.parts.begin(), board.task->netlist.parts.end());
+  for (Part& p : parts)
+    if (p.kind == PartKind::Cell) p.fused = true;
+  return parts;
+}
+
+}  // namespace
+
 WiringBoard::WiringBoard(Board board)
-    : board_(std::move(board)), routed_(std::make_unique<RoutedWires>(board_.task->netlist.parts, board_.wires)) {}
+    : board_(std::move(board)),
+      parts_(fusedParts(board_)),
+      routed_(std::make_unique<RoutedWires>(parts_, board_.wires)) {}
 
 void WiringBoard::become(Board board) {
   board_ = std::move(board);
-  routed_ = std::make_unique<RoutedWires>(board_.task->netlist.parts, board_.wires);
+  parts_ = fusedParts(board_);
+  routed_ = std::make_unique<RoutedWires>(parts_, board_.wires);
   verdict_.reset();
 }
 

@@ -16,7 +16,8 @@ class WiringBoard {
   explicit WiringBoard(Board board);
 
   const Board& board() const { return board_; }
-  // The task's parts with the board's wires and their ways, for the solver and the picture.
+  // The task's parts, the cell with its fuse in the line, with the board's wires and their
+  // ways, for the solver and the picture.
   Netlist netlist() const { return routed_->netlist(); }
   const std::optional<BoardVerdict>& verdict() const { return verdict_; }
 
@@ -35,6 +36,7 @@ class WiringBoard {
   bool step(std::vector<Board>& from, std::vector<Board>& to);
 
   Board board_;
+  std::vector<Part> parts_;
   std::unique_ptr<RoutedWires> routed_;
   std::vector<Board> undone_, redone_;
   std::optional<BoardVerdict> verdict_;

@@ -31,8 +31,9 @@ void TForm1::placeWiringLayer() {
     const Model& model = TheModel();
     if (!model.Wiring()) return std::nullopt;
     const int reach = fingerReach();
-    // The nearest: the cell's plates lie closer together than a finger is wide.
-    const auto& parts = model.ShownCircuit().netlist.parts;
+    // The nearest, where two lie within a finger's reach.
+    const Netlist netlist = model.ShownNetlist();
+    const auto& parts = netlist.parts;
     std::optional<Terminal> nearest;
     int nearestDistance = 0;
     for (const Terminal t : model.ShownBoard().board().terminals()) {
@@ -47,7 +48,7 @@ void TForm1::placeWiringLayer() {
     return nearest;
   };
   WiringLayer->PointOf = [](Terminal t) {
-    return TerminalPoint(TheModel().ShownCircuit().netlist.parts[static_cast<size_t>(t.part)], t.index);
+    return TerminalPoint(TheModel().ShownNetlist().parts[static_cast<size_t>(t.part)], t.index);
   };
   WiringLayer->WayOf = [](std::size_t index) {
     const Model& model = TheModel();

@@ -1,13 +1,14 @@
 #include "circuit/board/FuseSymbol.h"
 
 #include "circuit/ClearView.h"
+#include "circuit/netlist/Netlist.h"
 
 namespace {
 
 constexpr int kHalfWidth = 6, kHalfHeight = 14;
 // From the + plate, which lies 5 px below the cell's middle, to the fuse's middle; and on to
 // where the line leaves it.
-constexpr int kBelowCell = 30, kLeadBelowCell = 55;
+constexpr int kBelowCell = 30, kLeadBelowCell = kFusedPlusBelowCell, kPlateBelowCell = 5;
 // The name's room left of the rectangle.
 constexpr int kNameWidth = 22;
 const TFont kNameFont{.Name = "Arial", .Height = -12, .Color = clBlack, .Style = {fsBold}};
@@ -42,9 +43,9 @@ void DrawFuse(TCanvas& c, TPoint cell, bool tripped, bool live) {
   c.LineTo(right, bottom);
   c.LineTo(left, bottom);
   c.LineTo(left, top);
-  // The fuse's wire from the plate's terminal to where the line leaves it, whole or in two
+  // The fuse's wire from the plate to where the line leaves it, whole or in two
   // halves that have parted and bent away.
-  c.MoveTo(centre.X, top - 6);
+  c.MoveTo(centre.X, cell.Y + kPlateBelowCell);
   if (tripped) {
     c.LineTo(centre.X, centre.Y - 6);
     c.LineTo(centre.X - 3, centre.Y - 3);

@@ -16,8 +16,7 @@ namespace {
 // the ends of their stubs; a grid line that would run closer than kApart to one of those is left
 // out, so that two wires never look like one.
 constexpr int kPitch = 10, kApart = 6;
-// A wire's first stretch, straight out of its terminal the way the symbol faces; at the cell's +
-// plate down through the fuse.
+// A wire's first stretch, straight out of its terminal the way the symbol faces.
 constexpr int kStub = 10;
 // No foreign wire comes this near a terminal: it would look joined to it.
 constexpr int kRing = 9;
@@ -146,9 +145,7 @@ class Grid {
   int idOf(Terminal t) const { return first_[static_cast<size_t>(t.part)] + t.index; }
   TPoint pointOf(Terminal t) const { return TerminalPoint(part(t), t.index); }
   Direction exitDirection(Terminal t) const { return directionOf(exitOf(part(t), t.index)); }
-  // The cell's + plate's runs through the fuse F1.
   TPoint stubEnd(Terminal t) const {
-    if (part(t).kind == PartKind::Cell && t.index == 1) return FuseLeadEnd(part(t).at);
     const TPoint exit = exitOf(part(t), t.index), at = pointOf(t);
     return {at.X + kStub * exit.X, at.Y + kStub * exit.Y};
   }

@@ -54,7 +54,9 @@ bool IsSwitch(PartKind kind) {
 TPoint TerminalPoint(const Part& part, int index) {
   switch (part.kind) {
     // The plates lie 5 px above and below the centre, 10 px apart.
-    case PartKind::Cell: return offset(part.at, {0, index == 0 ? -5 : 5});
+    case PartKind::Cell:
+      if (part.fused && index == 1) return offset(part.at, {0, kFusedPlusBelowCell});
+      return offset(part.at, {0, index == 0 ? -5 : 5});
     case PartKind::Lamp: return offset(part.at, {0, index == 0 ? -kLampRadius : kLampRadius});
     case PartKind::Junction: return part.at;
     default: return offset(part.at, inBox(part, index));

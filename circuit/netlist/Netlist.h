@@ -42,6 +42,9 @@ struct Part {
   int neverClosesIn = -1;
   bool broken = false;
   bool flat = false;
+  // A cell drawn with the fuse F1 in the line from its + plate, as the wiring board has it: its
+  // + terminal lies where that line leaves the fuse, well apart from the − plate.
+  bool fused = false;
 };
 
 struct Terminal {
@@ -61,6 +64,9 @@ struct Netlist {
   std::span<const Part> parts;
   std::span<const Wire> wires;
 };
+
+// How far below a fused cell's middle its + terminal lies, past the fuse.
+constexpr int kFusedPlusBelowCell = 55;
 
 // A switch box's size, as the window lays it out.
 constexpr int kSwitchBoxSize = 60;

@@ -10,6 +10,7 @@
 #include "circuit/board/FuseSymbol.h"
 #include "circuit/board/WireRoute.h"
 #include "circuit/netlist/TerminalNames.h"
+#include "model/WiringBoard.h"
 
 namespace {
 
@@ -69,17 +70,14 @@ struct Obstacles {
   std::vector<TRect> labels, fuses;
 };
 
-bool atPlus(std::span<const Part> parts, Terminal t) {
-  return parts[static_cast<size_t>(t.part)].kind == PartKind::Cell && t.index == 1;
-}
-
 // A person can read the board's wires: each keeps a stretch of pixels of its own, none comes
 // near a terminal but its ends' or runs through a part, a label or the fuse, and two wires of
 // different terminals share no stretch, only the pixel where they cross.
 void expectReadable(const Board& board, const std::string& what) {
-  const std::span<const Part> parts = board.task->netlist.parts;
-  const RoutedWires routed(parts, board.wires);
-  const Netlist netlist = routed.netlist();
+  // As the board lays them, its cell with the fuse in its line.
+  const WiringBoard wiring(board);
+  const Netlist netlist = wiring.netlist();
+  const std::span<const Part> parts = netlist.parts;
   ASSERT_LE(netlist.wires.size(), 32u);
   std::vector<std::vector<Pixel>> pixels;
   Owners owners;
@@ -106,10 +104,8 @@ void expectReadable(const Board& board, const std::string& what) {
       for (const TRect& label : obstacles.labels) {
         ASSERT_FALSE(inside(p, label)) << name << " over a label";
       }
-      // Through F1 only from the + plate, in whose line it lies.
-      const bool fromPlus = atPlus(parts, wire.from) || atPlus(parts, wire.to);
       for (const TRect& fuse : obstacles.fuses) {
-        ASSERT_FALSE(!fromPlus && inside(p, fuse)) << name << " through F1";
+        ASSERT_FALSE(inside(p, fuse)) << name << " through F1";
       }
       for (size_t q = 0; q < parts.size(); ++q) {
         if (parts[q].kind == PartKind::Junction) continue;

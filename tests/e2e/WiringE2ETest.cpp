@@ -20,9 +20,9 @@ namespace {
 
 class WiringE2E : public ProgramE2E {
  protected:
-  // The cell's plus plate to the right switch's common terminal, the left one's to the lamp,
-  // the lamp to minus, and the travellers.
-  const std::vector<std::pair<TPoint, TPoint>> wires{{{497, 160}, {450, 330}},
+  // The cell's plus terminal below its fuse to the right switch's common terminal, the left
+  // one's to the lamp, the lamp to minus, and the travellers.
+  const std::vector<std::pair<TPoint, TPoint>> wires{{{497, 210}, {450, 330}},
                                                      {{110, 330}, {77, 190}},
                                                      {{77, 110}, {497, 150}},
                                                      {{150, 310}, {410, 310}},

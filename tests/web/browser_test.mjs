@@ -889,7 +889,7 @@ test('on the wiring board touch draws the wires, the check says right and a link
   await waitFor(page, () => page.$eval('#wiring-tools', (t) => !t.hidden), 'the board\'s buttons');
   assert.equal(await page.$eval('#wiring-button', (b) => b.getAttribute('aria-pressed')), 'true');
   const status = () => page.$eval('#lamp-status', (p) => p.textContent);
-  const wires = [[[497, 160], [450, 330]], [[110, 330], [77, 190]], [[77, 110], [497, 150]], [[150, 310], [410, 310]],
+  const wires = [[[497, 210], [450, 330]], [[110, 330], [77, 190]], [[77, 110], [497, 150]], [[150, 310], [410, 310]],
     [[150, 350], [410, 350]]];
   const l = await layout(page);
   const [[fromX, fromY], [toX, toY]] = wires[0];

@@ -24,7 +24,8 @@ class Wiring : public ProgramTest {
   TPoint at(const char* terminal) {
     const auto t = TerminalNamed(TwoWayCircuit(), terminal);
     EXPECT_TRUE(t) << terminal;
-    return form->WindowPoint(TerminalPoint(TwoWayCircuit().netlist.parts[t->part], t->index));
+    // Where the board has it: the + terminal below the fuse.
+    return form->WindowPoint(TerminalPoint(TheModel().ShownNetlist().parts[t->part], t->index));
   }
   // A press on one point, the mouse drawn over the way, and the release on the other.
   void drag(TPoint from, TPoint to) {
