@@ -120,12 +120,15 @@ std::string FaultPanel(const Model& model, const std::string& notice) {
           {std::to_string(search.settingsTried()), std::to_string(search.measurements()),
            std::to_string(search.guesses())}));
   if (search.switchedOff) add(tr("Freigeschaltet: F1 ist heraus."));
-  if (!notice.empty())
-    add(notice);
-  else if (search.verdict())
-    add(search.verdict()->words);
-  else if (search.guess())
-    add(Marked(model));
+  // The notice, the verdict or what is marked on a line of its own, apart from the counts.
+  const std::string last = !notice.empty()    ? notice
+                           : search.verdict() ? search.verdict()->words
+                           : search.guess()   ? Marked(model)
+                                              : "";
+  if (!last.empty()) {
+    text += '\n';
+    text += last;
+  }
   return text;
 }
 

@@ -1,9 +1,12 @@
 #include "platform/text/WordWrap.h"
 
 #include <algorithm>
+#include <utility>
 
-std::vector<std::string> WrapWords(const std::string& text, int width,
-                                   const std::function<int(const std::string&)>& widthOf) {
+namespace {
+
+std::vector<std::string> wrapParagraph(const std::string& text, int width,
+                                       const std::function<int(const std::string&)>& widthOf) {
   std::vector<std::string> lines;
   std::string line;
   // Spaces in a row stay as they are: an empty word between them.
@@ -20,5 +23,19 @@ std::vector<std::string> WrapWords(const std::string& text, int width,
     }
   }
   lines.push_back(line);
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::string> WrapWords(const std::string& text, int width,
+                                   const std::function<int(const std::string&)>& widthOf) {
+  std::vector<std::string> lines;
+  for (size_t start = 0; start <= text.size();) {
+    const size_t end = std::min(text.find('\n', start), text.size());
+    for (std::string& line : wrapParagraph(text.substr(start, end - start), width, widthOf))
+      lines.push_back(std::move(line));
+    start = end + 1;
+  }
   return lines;
 }
