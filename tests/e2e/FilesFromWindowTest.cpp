@@ -79,7 +79,8 @@ TEST_F(FilesFromWindow, OnTheWiringBoardCtrlSSavesTheBoard) {
     const TPoint at = middle(logical, scale);
     window->Click(at.X, at.Y);
   };
-  tap({497, 160});
+  // G1.+ below its fuse, then S2.L.
+  tap({497, 210});
   tap({450, 330});
   ASSERT_TRUE(pressAndConfirm("ctrl+s"));
   EXPECT_EQ(contentOf(documents / "Wechselschaltung-Aufgabe.txt"),
