@@ -142,16 +142,19 @@ std::string wireChanges(const Board& board) {
   return news;
 }
 
-// On the wiring board: what a change of the wires laid or took, then the verdict as the check
-// gives it, or that the fuse has tripped, or else the lamp's state, which a flip after a check
-// changes.
+// On the wiring board: as it opens, the task; then what a change of the wires laid or took, then
+// the verdict as the check gives it, or that the fuse has tripped, or else the lamp's state,
+// which a flip after a check changes.
 void announceWiring(const Model& model, unsigned changed) {
+  // The board just opened, by V or by a link as by the toolbar: what to wire.
+  const bool opened = !heardWires;
   const auto& verdict = model.ShownBoard().verdict();
   const std::string changes = wireChanges(model.ShownBoard().board());
   const bool checked = verdict && (changed & Model::Changes::Wiring) != 0;
-  const std::string state = model.FuseTripped() ? shown::FuseTripped(model)
-                            : checked           ? verdict->words
-                                                : shown::LampStatus(model);
+  const std::string state = opened                ? shown::WiringTask(model)
+                            : model.FuseTripped() ? shown::FuseTripped(model)
+                            : checked             ? verdict->words
+                                                  : shown::LampStatus(model);
   page::Announce(changes.empty() ? state : changes + " " + state);
 }
 

@@ -290,13 +290,17 @@ test('keys flip the switches and Tab leaves the canvas at either end', async () 
 });
 
 // On its own page, Tab after the picture's last control goes on round to the toolbar's first, in
-// every mode, rather than onto the page's body.
+// every mode, rather than onto the page's body; V by the key is said as the toolbar's button is.
 test('Tab after the picture\'s last control goes on to the toolbar', async () => {
   const page = await openProgram(browser, url);
   const focused = () => page.evaluate(() => document.activeElement && document.activeElement.id);
   for (const mode of ['', 'v', 'f']) {
     await page.focus('#canvas');
     if (mode) await page.keyboard.press(mode);
+    // V by the key says what the board asks, as the toolbar's button says it is on.
+    if (mode === 'v')
+      await waitFor(page, async () => (await page.$eval('#lamp-status', (p) => p.textContent)) ===
+        'Verdrahte die Wechselschaltung; K prüft sie in jeder Stellung der Schalter.', 'the board\'s task said');
     for (let tabs = 0; tabs < 200 && (await focused()) === 'canvas'; ++tabs) await page.keyboard.press('Tab');
     assert.equal(await focused(), 'circuit-select', `Tab out of the picture ${mode ? 'after ' + mode : 'at start'}`);
     if (mode) {
