@@ -62,17 +62,23 @@ void TForm1::placeWiringLayer() {
   WiringLayer->WireAt = [this](TPoint at) -> std::optional<std::size_t> {
     if (!TheModel().Wiring()) return std::nullopt;
     const std::size_t count = TheModel().ShownNetlist().wires.size();
-    const int reach = fingerReach();
+    // The nearest within a finger's reach, where two cross; of two as near, the one drawn last,
+    // on top.
+    std::optional<std::size_t> nearest;
+    int nearestDistance = fingerReach() + 1;
     for (std::size_t i = count; i-- > 0;) {
       const std::vector<TPoint> way = WiringLayer->WayOf(i);
       for (std::size_t s = 1; s < way.size(); ++s) {
         const TPoint a = way[s - 1], b = way[s];
-        const bool across = std::min(a.X, b.X) - reach <= at.X && at.X <= std::max(a.X, b.X) + reach;
-        const bool along = std::min(a.Y, b.Y) - reach <= at.Y && at.Y <= std::max(a.Y, b.Y) + reach;
-        if (across && along) return i;
+        const int dx = std::max({0, std::min(a.X, b.X) - at.X, at.X - std::max(a.X, b.X)});
+        const int dy = std::max({0, std::min(a.Y, b.Y) - at.Y, at.Y - std::max(a.Y, b.Y)});
+        if (std::max(dx, dy) < nearestDistance) {
+          nearest = i;
+          nearestDistance = std::max(dx, dy);
+        }
       }
     }
-    return std::nullopt;
+    return nearest;
   };
   WiringLayer->OnWire = [](Terminal from, Terminal to) { TheModel().AddWire(from, to); };
   WiringLayer->WireCount = [] { return TheModel().Wiring() ? TheModel().ShownBoard().board().wires.size() : 0; };

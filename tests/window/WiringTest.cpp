@@ -97,6 +97,30 @@ TEST_F(Wiring, APupilWiresTheTwoWayCircuitByDragsAndTapsAndTheCheckSaysRight) {
   EXPECT_FALSE(TheModel().Wiring());
 }
 
+// Where two wires cross, a tap selects the one it lies on, not the one laid last: the wire from
+// G1.- to S2.2 comes down across the upper traveller at x 390.
+TEST_F(Wiring, ATapBesideACrossingSelectsTheWireItLiesOn) {
+  Board board = SolvedBoard(TwoWayCircuit());
+  board.wires.push_back({*TerminalNamed(TwoWayCircuit(), "G1.-"), *TerminalNamed(TwoWayCircuit(), "S2.2")});
+  TheModel().StartWiring(board);
+  app().ProcessMessages();
+  const auto traveller = [&] {
+    const auto& wires = TheModel().ShownBoard().board().wires;
+    for (std::size_t w = 0; w < wires.size(); ++w)
+      if (TerminalName(TwoWayCircuit(), wires[w].from) == "S1.1" ||
+          TerminalName(TwoWayCircuit(), wires[w].to) == "S1.1")
+        return w;
+    return wires.size();
+  }();
+  const TPoint beside = form->WindowPoint({380, 310});
+  click(beside.X, beside.Y);
+  ASSERT_TRUE(form->WiringLayer->Selected());
+  EXPECT_EQ(*form->WiringLayer->Selected(), traveller) << "the traveller, 10 px from the wire across it";
+  const TPoint on = form->WindowPoint({390, 290});
+  click(on.X, on.Y);
+  EXPECT_EQ(*form->WiringLayer->Selected(), board.wires.size() - 1) << "the wire across, above the traveller";
+}
+
 // A wire from a traveller to the minus plate: the flip that makes the short trips the fuse, and
 // the panel says so; E switches it on again once the wire has gone.
 TEST_F(Wiring, AShortTripsTheFuseAndThePanelSaysSo) {
