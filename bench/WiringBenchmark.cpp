@@ -11,9 +11,9 @@
 
 #include "circuit/board/Board.h"
 #include "circuit/board/BoardCheck.h"
-#include "circuit/board/WireRoute.h"
 #include "circuit/netlist/TerminalNames.h"
 #include "model/Model.h"
+#include "model/WiringBoard.h"
 #include "support/OffscreenProgram.h"
 
 namespace {
@@ -72,7 +72,7 @@ BENCHMARK(CheckABoardOf200Wires)->Unit(benchmark::kMillisecond);
 // and the largest board it allows, every terminal joined to every other (91 wires).
 void LayTheThreePlaceTasksWires(benchmark::State& state) {
   const Board board = SolvedBoard(Kreuzschaltung());
-  for (auto _ : state) benchmark::DoNotOptimize(RoutedWires(board.task->netlist.parts, board.wires).netlist());
+  for (auto _ : state) benchmark::DoNotOptimize(WiringBoard(board).netlist());
 }
 BENCHMARK(LayTheThreePlaceTasksWires)->Unit(benchmark::kMillisecond);
 
@@ -82,7 +82,7 @@ void LayEveryWireTheThreePlaceTaskAllows(benchmark::State& state) {
   for (size_t a = 0; a < terminals.size(); ++a)
     for (size_t b = a + 1; b < terminals.size(); ++b) board.wires.push_back({terminals[a], terminals[b]});
   state.counters["wires"] = static_cast<double>(board.wires.size());
-  for (auto _ : state) benchmark::DoNotOptimize(RoutedWires(board.task->netlist.parts, board.wires).netlist());
+  for (auto _ : state) benchmark::DoNotOptimize(WiringBoard(board).netlist());
 }
 BENCHMARK(LayEveryWireTheThreePlaceTaskAllows)->Unit(benchmark::kMillisecond);
 

@@ -131,12 +131,12 @@ void rays(TCanvas& c, TPoint origin, const Netlist& netlist) {
   }
 }
 
-// Each switch terminal's name (TerminalNames.h): L at the common terminal, below it; the
-// contacts' above the upper ones and below the lower ones.
 bool hasTerminalMarks(const Part& part) {
   return part.kind == PartKind::ChangeoverSwitch || part.kind == PartKind::IntermediateSwitch;
 }
 
+// Where each switch terminal's name (TerminalNames.h) stands: L at the common terminal, below
+// it; the contacts' above the upper ones and below the lower ones.
 TPoint terminalMarkPlace(const Part& part, int t) {
   const TPoint at = TerminalPoint(part, t);
   const bool common = part.kind == PartKind::ChangeoverSwitch && t == 0;

@@ -1,6 +1,5 @@
 #include "model/WiringBoard.h"
 
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -22,7 +21,6 @@ WiringBoard::WiringBoard(Board board)
 
 void WiringBoard::become(Board board) {
   board_ = std::move(board);
-  parts_ = fusedParts(board_);
   routed_ = std::make_unique<RoutedWires>(parts_, board_.wires);
   verdict_.reset();
 }

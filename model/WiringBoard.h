@@ -36,7 +36,8 @@ class WiringBoard {
   bool step(std::vector<Board>& from, std::vector<Board>& to);
 
   Board board_;
-  std::vector<Part> parts_;
+  // The task's, which every change keeps.
+  const std::vector<Part> parts_;
   std::unique_ptr<RoutedWires> routed_;
   std::vector<Board> undone_, redone_;
   std::optional<BoardVerdict> verdict_;

@@ -45,9 +45,9 @@ std::string goalWords(const Circuit& task) {
   }
 }
 
-// Where each terminal's wires lead, the parts left out: terminals that share a number are
-// joined by wires alone.
-std::vector<int> wiredTogether(const Board& board) {
+// As in a house, where N runs straight to the lamp and only L is switched: one of each lamp's
+// terminals is wired straight to the cell's − plate, by wires alone.
+bool switchedInPlus(const Board& board) {
   const std::vector<Terminal> terminals = board.terminals();
   const auto number = [&](Terminal t) {
     return static_cast<int>(std::find(terminals.begin(), terminals.end(), t) - terminals.begin());
@@ -59,24 +59,12 @@ std::vector<int> wiredTogether(const Board& board) {
     return i;
   };
   for (const Wire& w : board.wires) root[static_cast<size_t>(find(number(w.from)))] = find(number(w.to));
-  for (int& r : root) r = find(r);
-  return root;
-}
-
-// As in a house, where N runs straight to the lamp and only L is switched: one of the lamp's
-// terminals is wired straight to the cell's − plate.
-bool switchedInPlus(const Board& board) {
-  const std::vector<Terminal> terminals = board.terminals();
-  const std::vector<int> together = wiredTogether(board);
-  const auto groupOf = [&](Terminal t) {
-    return together[static_cast<size_t>(std::find(terminals.begin(), terminals.end(), t) - terminals.begin())];
-  };
+  const auto joined = [&](Terminal a, Terminal b) { return find(number(a)) == find(number(b)); };
   const auto& parts = board.task->netlist.parts;
   for (int p = 0; p < static_cast<int>(parts.size()); ++p) {
     if (parts[static_cast<size_t>(p)].kind != PartKind::Cell) continue;
     for (int q = 0; q < static_cast<int>(parts.size()); ++q)
-      if (parts[static_cast<size_t>(q)].kind == PartKind::Lamp && groupOf({q, 0}) != groupOf({p, 0}) &&
-          groupOf({q, 1}) != groupOf({p, 0}))
+      if (parts[static_cast<size_t>(q)].kind == PartKind::Lamp && !joined({q, 0}, {p, 0}) && !joined({q, 1}, {p, 0}))
         return false;
   }
   return true;

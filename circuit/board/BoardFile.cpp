@@ -100,10 +100,6 @@ class Reader {
   bool begun_ = false;
 };
 
-}  // namespace
-
-namespace {
-
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 // Windows' editors write UTF-16 as "Unicode": each of its first letters a byte and a zero, after

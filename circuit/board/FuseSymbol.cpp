@@ -6,9 +6,8 @@
 namespace {
 
 constexpr int kHalfWidth = 6, kHalfHeight = 14;
-// From the + plate, which lies 5 px below the cell's middle, to the fuse's middle; and on to
-// where the line leaves it.
-constexpr int kBelowCell = 30, kLeadBelowCell = kFusedPlusBelowCell, kPlateBelowCell = 5;
+// From the cell's middle to the fuse's middle, and to the + plate, 5 px below it.
+constexpr int kBelowCell = 30, kPlateBelowCell = 5;
 // The name's room left of the rectangle.
 constexpr int kNameWidth = 22;
 const TFont kNameFont{.Name = "Arial", .Height = -12, .Color = clBlack, .Style = {fsBold}};
@@ -16,8 +15,6 @@ const TFont kNameFont{.Name = "Arial", .Height = -12, .Color = clBlack, .Style =
 }  // namespace
 
 TPoint FusePlace(TPoint cell) { return {cell.X, cell.Y + kBelowCell}; }
-
-TPoint FuseLeadEnd(TPoint cell) { return {cell.X, cell.Y + kLeadBelowCell}; }
 
 TRect FuseBox(TPoint cell) {
   const TPoint centre = FusePlace(cell);
@@ -29,7 +26,8 @@ void DrawFuse(TCanvas& c, TPoint cell, bool tripped, bool live) {
   const TPen pen = c.Pen;
   const TBrush brush = c.Brush;
   const TFont font = c.Font;
-  const TPoint centre = FusePlace(cell), leadEnd = FuseLeadEnd(cell);
+  // The line leaves it where a fused cell's + terminal lies.
+  const TPoint centre = FusePlace(cell), leadEnd{cell.X, cell.Y + kFusedPlusBelowCell};
   const TColor colour = live ? clRed : clBlack;
   const int left = centre.X - kHalfWidth, right = centre.X + kHalfWidth;
   const int top = centre.Y - kHalfHeight, bottom = centre.Y + kHalfHeight;

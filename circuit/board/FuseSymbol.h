@@ -8,7 +8,5 @@
 void DrawFuse(TCanvas& c, TPoint cell, bool tripped, bool live);
 // Its middle, below the cell's + plate.
 TPoint FusePlace(TPoint cell);
-// Where the line leaves it: a fused cell's + terminal, where the wires go on.
-TPoint FuseLeadEnd(TPoint cell);
 // The room its rectangle and its name take, which no other wire of the board crosses.
 TRect FuseBox(TPoint cell);

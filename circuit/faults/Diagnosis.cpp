@@ -94,10 +94,14 @@ std::string shownBy(const Circuit& circuit, const std::vector<Observation>& seen
   return tr("Deine Beobachtungen hatten das noch nicht gezeigt.");
 }
 
+std::string notDecidedYet() {
+  return tr("Deine Beobachtungen widerlegen das noch nicht, beweisen es aber auch nicht.");
+}
+
 // Which kind of observation would tell the supposed fault from the hidden one.
 std::string whatWouldDecide(const Circuit& circuit, const Fault& supposed, const Fault& hidden) {
   const std::optional<Observation> telling = Telling(circuit, supposed, hidden);
-  const std::string open = tr("Deine Beobachtungen widerlegen das noch nicht, beweisen es aber auch nicht.");
+  const std::string open = notDecidedYet();
   if (!telling) return open;
   switch (telling->kind) {
     case Observation::Kind::Lamp: return open + " " + tr("Probiere weitere Stellungen der Schalter aus.");
@@ -135,8 +139,8 @@ std::vector<Fault> FaultsAt(const Circuit& circuit, const Guess& guess) {
 DiagnosisVerdict Diagnose(const Circuit& circuit, const Fault& hidden, const Guess& guess,
                           const std::vector<Observation>& seen) {
   const std::vector<Fault> supposed = FaultsAt(circuit, guess);
-  // Right where the guess names the fault, or one that no measurement tells from it.
-  // Found only where the pupil's own observations show it: a lucky guess is asked for its proof.
+  // Right where the guess names the fault, or one that no measurement tells from it; found only
+  // where the pupil's own observations show it: a lucky guess is asked for its proof.
   for (const Fault& fault : supposed)
     if (fault.name == hidden.name || !Telling(circuit, fault, hidden)) {
       if (!toldFromEveryOther(circuit, hidden, guess, seen))
@@ -144,8 +148,7 @@ DiagnosisVerdict Diagnose(const Circuit& circuit, const Fault& hidden, const Gue
       return {.found = true, .words = trf("Gefunden! %1 %2", {FaultSentence(circuit, hidden), shownBy(circuit, seen)})};
     }
   // Every place has faults of its own; a place that had none would still not be given away.
-  if (supposed.empty())
-    return {.words = tr("Deine Beobachtungen widerlegen das noch nicht, beweisen es aber auch nicht.")};
+  if (supposed.empty()) return {.words = notDecidedYet()};
   // Wrong: what the pupil has seen contradicts every fault that could lie there, or not yet. Of
   // several, the one that held out longest is explained.
   const Fault* latest = nullptr;

@@ -59,9 +59,8 @@ std::optional<Guess> GuessAt(const Netlist& netlist, TPoint at, int reach) {
         return Guess{.wire = w};
     }
   }
-  for (int p = 0; p < static_cast<int>(netlist.parts.size()); ++p) {
+  for (int p = 0; p < static_cast<int>(netlist.parts.size()); ++p)
     if (PartBody(netlist.parts[static_cast<size_t>(p)]).Contains(at.X, at.Y)) return Guess{.part = p};
-  }
   return std::nullopt;
 }
 

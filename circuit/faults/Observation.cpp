@@ -39,7 +39,6 @@ TestedCircuit::TestedCircuit(const Circuit& circuit, const std::optional<Fault>&
   for (const Positions& setting : all) {
     Setting& s = settings_[static_cast<size_t>(circuit.rowOf(setting) - 1)];
     s.solution = Solve(netlist, setting);
-    s.switchedOff = Solve(off, setting);
     s.lit = CurrentOf(netlist, s.solution, setting).lampLit;
     // Joined by wires and the parts' links, each terminal pointing towards its group's first.
     std::vector<int>& root = s.group;
@@ -64,8 +63,10 @@ std::optional<double> TestedCircuit::volts(const Positions& setting, Terminal a,
   return across(in(setting).solution, a, b);
 }
 
+// Solved when asked, for the model's tester alone: the diagnosis, which builds a circuit for
+// every fault, never reads it.
 std::optional<double> TestedCircuit::voltsSwitchedOff(const Positions& setting, Terminal a, Terminal b) const {
-  return across(in(setting).switchedOff, a, b);
+  return across(Solve(switchedOff_.netlist(), setting), a, b);
 }
 
 bool TestedCircuit::liveSwitchedOff(const Positions& setting, Terminal a, Terminal b) const {

@@ -48,7 +48,7 @@ class TestedCircuit {
 
  private:
   struct Setting {
-    Solution solution, switchedOff;
+    Solution solution;
     bool lit = false;
     // By terminal of the switched-off netlist, a number shared by the terminals joined for
     // continuity.

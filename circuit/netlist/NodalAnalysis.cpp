@@ -76,8 +76,8 @@ std::vector<Element> elementsOf(const Netlist& netlist, const Positions& positio
 }
 
 // The node voltages where the lamps join nodes to the plates: the conductance equations of the
-// nodes between, the plates held at 0 and the cell's voltage. Nodes that no lamp chain joins to a plate
-// stay open.
+// nodes between, the plates held at 0 and the cell's voltage. Nodes that no lamp chain joins to
+// a plate stay open.
 std::vector<std::optional<double>> nodeVolts(const std::vector<Element>& elements, Nodes& nodes, int terminalCount,
                                              int minus, int plus, double cellVolts) {
   std::vector<std::optional<double>> volts(terminalCount);

@@ -1,8 +1,8 @@
 // The fault finding in the real window, as a pupil works it: started with a broken traveller
 // (--fehlersuche NAME), both switches flipped by clicks, switched off and the continuity tester
-// across the traveller, X and a click on the traveller, K; the
-// window shows to the pixel what the off-screen window shows after the same, whose verdict the
-// window's tests read: "Gefunden!".
+// across the traveller, X and a click on the traveller, K; the window shows to the pixel what
+// the off-screen window shows after the same, whose verdict the window's tests read:
+// "Gefunden!".
 #include <gtest/gtest.h>
 
 #include <chrono>

@@ -8,8 +8,8 @@
 // by the window itself where no window manager runs; press, release, double click (500 ms,
 // 4 pixels), motion, wheel (buttons 4 to 7), pointer grab; keys by their meaning through XKB,
 // repeats told apart; focus, enter, leave, exposure and size changes; the scale from Xft.dpi,
-// the work area from _NET_WORKAREA; SIGTERM, SIGINT and SIGHUP as a request to end, after which the
-// process ends with the backend, without waiting for the server.
+// the work area from _NET_WORKAREA; SIGTERM, SIGINT and SIGHUP as a request to end, after which
+// the process ends with the backend, without waiting for the server.
 // Pixels to TrueColor screens of 15, 16, 24 and 30 bits (converted where not 24), kept for the
 // picture area alone; the server fills the rest of the window with its colour.
 // Lacks: an error box of its own (the application builds one of its controls), screens with
@@ -48,8 +48,8 @@ class X11Backend : public Backend {
   const X11PixelFormat& pixelFormat() const { return format_; }
   // Whether a window manager runs, which places, frames, maximizes and focuses the windows.
   bool hasWindowManager() const;
-  // Whether the program ends because of SIGTERM, SIGINT or SIGHUP: then nothing more is asked of the
-  // server, which may no longer answer, and the process ends with the backend.
+  // Whether the program ends because of SIGTERM, SIGINT or SIGHUP: then nothing more is asked of
+  // the server, which may no longer answer, and the process ends with the backend.
   bool endedBySignal() const { return endedBySignal_; }
   // The screen less its panels, in root coordinates.
   TRect workAreaRect() const;
