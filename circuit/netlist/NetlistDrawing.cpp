@@ -9,8 +9,9 @@
 namespace {
 
 constexpr int kWireWidth = 4;
-// A short's way, twice as wide: a sign that is not its colour alone.
-constexpr int kShortWidth = 8;
+// A short's way, half as wide again: a sign that is not its colour alone, yet narrow enough that
+// the wires 10 px apart on the board stay apart.
+constexpr int kShortWidth = 6;
 // An open on/off lever points up and away from its contact.
 constexpr TPoint kOpenLeverTip{45, 10};
 

@@ -127,10 +127,10 @@ TEST_F(Wiring, AShortTripsTheFuseAndThePanelSaysSo) {
   TheModel().StartWiring(SolvedBoard(TwoWayCircuit()));
   drag(at("S1.1"), at("G1.-"));
   // With the right lever up, as it starts, the wire shorts the cell at once: its way runs along
-  // the upper traveller, twice as wide as the dead lower one, not only red.
+  // the upper traveller, wider than the dead lower one, not only red.
   EXPECT_TRUE(TheModel().FuseTripped());
-  EXPECT_EQ(pixel(form->WindowPoint({280, 313})), clRed);
-  EXPECT_EQ(pixel(form->WindowPoint({280, 353})), clSilver);
+  EXPECT_EQ(pixel(form->WindowPoint({280, 312})), clRed);
+  EXPECT_EQ(pixel(form->WindowPoint({280, 352})), clSilver);
   letter('l');
   EXPECT_TRUE(TheModel().FuseTripped());
   EXPECT_EQ(form->Result[0]->Caption().rfind("Kurzschluss!", 0), 0u) << form->Result[0]->Caption();
